@@ -1,0 +1,24 @@
+#pragma once
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace pellavan {
+
+struct Options {
+    std::string gameDir;  // empty: the folder of the program file
+    bool skipDialogs = false;
+    bool windowed = false;
+    bool headless = false;
+    std::string script;  // file name, "-" for standard input, empty for none
+    std::optional<uint64_t> seed;
+    std::string record;
+    std::string backend;  // directdraw, gdi, direct3d or empty
+};
+
+// Parses the arguments after the program name; on an error returns nothing and fills `error`.
+std::optional<Options> ParseCommandLine(const std::vector<std::string>& args, std::string& error);
+const char* UsageText();
+
+}  // namespace pellavan

@@ -1,0 +1,139 @@
+#include "app/game_runner.h"
+
+#include <chrono>
+#include <fstream>
+#include <iostream>
+#include <thread>
+
+#include "app/game_session.h"
+#include "app/script.h"
+#include "app/script_runner.h"
+#include "app/session_recorder.h"
+#include "platform/headless_system.h"
+#include "platform/instance_lock.h"
+#include "platform/sdl/sdl_platform.h"
+#include "shell/exit_signal.h"
+
+namespace pellavan {
+
+namespace {
+
+// Reads the script named on the command line; reports problems the way the exit status 2 promises.
+std::optional<std::vector<ScriptCommand>> LoadScript(const std::string& name) {
+    ScriptError error;
+    std::optional<std::vector<ScriptCommand>> commands;
+    if (name == "-") {
+        commands = ParseScript(std::cin, error);
+    } else {
+        std::ifstream in(name);
+        if (!in) {
+            std::cerr << "pellavan: cannot read script " << name << '\n';
+            return std::nullopt;
+        }
+        commands = ParseScript(in, error);
+    }
+    if (!commands) std::cerr << "pellavan: " << name << " line " << error.line << ": " << error.message << '\n';
+    return commands;
+}
+
+int ScriptFailure(const std::string& script, const ScriptCommand& command, const std::string& error) {
+    std::cout.flush();
+    std::cerr << "pellavan: " << script << " line " << command.line << ": " << error << '\n';
+    return kExitUsage;
+}
+
+void Dispatch(const InputEvent& event, GameScreen& screen) {
+    switch (event.kind) {
+        case InputEvent::Kind::KeyPress:
+            screen.KeyPress(event.key);
+            break;
+        case InputEvent::Kind::MouseDown:
+            screen.MouseDown(event.button, event.x, event.y);
+            break;
+        case InputEvent::Kind::MouseMove:
+            screen.MouseMove(event.x, event.y);
+            break;
+        case InputEvent::Kind::Close:
+            screen.Unload();
+            break;
+        case InputEvent::Kind::None:
+            break;
+    }
+}
+
+}  // namespace
+
+int RunHeadless(const Options& options, const std::string& gamePath) {
+    const auto script = LoadScript(options.script);
+    if (!script) return kExitUsage;
+    HeadlessSystem system(std::cout);
+    VirtualClock clock;
+    GameSession session(system, clock, options, gamePath);
+    auto waitFor = [&](int64_t ms) { session.Timers().AdvanceTo(clock, clock.NowMs() + ms); };
+    try {
+        session.Start();
+        for (const auto& command : *script) {
+            const std::string error = RunScriptCommand(command, session, std::cout, waitFor);
+            if (!error.empty()) return ScriptFailure(options.script, command, error);
+        }
+    } catch (const ExitSignal&) {
+        session.Finish();
+        return kExitOk;
+    }
+    // The end of the script ends the run as a killed process would: no exit steps, the marker stays.
+    std::cout.flush();
+    return kExitOk;
+}
+
+int RunInteractive(const Options& options, const std::string& gamePath) {
+    if (!SdlDisplayAvailable()) {
+        std::cerr << "pellavan: no display to open the game window on; use --headless --script FILE\n";
+        return kExitFailure;
+    }
+    std::optional<std::vector<ScriptCommand>> script;
+    if (!options.script.empty()) {
+        script = LoadScript(options.script);
+        if (!script) return kExitUsage;
+    }
+    InstanceLock lock;
+    if (!lock.Acquire(gamePath + "/pellavan.lock")) {
+        std::cerr << "pellavan: the game in " << gamePath << " is already running\n";
+        return kExitFailure;
+    }
+    auto system = CreateSdlSystem(options.windowed);
+    auto clock = CreateSdlClock();
+    GameSession session(*system, *clock, options, gamePath);
+    SessionRecorder recorder;
+    if (!options.record.empty() && !recorder.Open(options.record, clock->NowMs())) {
+        std::cerr << "pellavan: cannot write " << options.record << '\n';
+        return kExitUsage;
+    }
+    size_t next = 0;
+    int64_t resumeAt = 0;  // a script `wait` lets the game run in real time until then
+    auto waitFor = [&](int64_t ms) { resumeAt = clock->NowMs() + ms; };
+    try {
+        session.Start();
+        for (;;) {
+            const int64_t now = clock->NowMs();
+            int64_t timeout = 100;
+            if (auto due = session.Timers().NextDue()) timeout = std::clamp<int64_t>(*due - now, 0, timeout);
+            if (script && next < script->size()) timeout = std::clamp<int64_t>(resumeAt - now, 0, timeout);
+            for (const auto& event : system->WaitForInput(timeout)) {
+                recorder.Record(event, clock->NowMs());
+                Dispatch(event, session.Screen());
+            }
+            session.Timers().FireDue();
+            while (script && next < script->size() && clock->NowMs() >= resumeAt) {
+                const ScriptCommand& command = (*script)[next++];
+                const std::string error = RunScriptCommand(command, session, std::cout, waitFor);
+                if (!error.empty()) return ScriptFailure(options.script, command, error);
+            }
+            if (script && next >= script->size() && clock->NowMs() >= resumeAt) return kExitOk;
+        }
+    } catch (const ExitSignal&) {
+        session.Finish();
+        return kExitOk;
+    }
+}
+
+}  // namespace pellavan

@@ -1,0 +1,28 @@
+#include "app/game_session.h"
+
+#include "shell/exit_signal.h"
+
+namespace pellavan {
+
+GameSession::GameSession(System& system, const Clock& clock, const Options& options, const std::string& gamePath)
+    : system_(system),
+      timers_(clock),
+      random_(options.seed.value_or(static_cast<uint64_t>(clock.NowMs()))),
+      context_(system, clock, timers_, files_, random_),
+      screen_(context_) {
+    context_.GamePath = gamePath;
+    context_.BackendOverride = options.backend;
+    context_.GameRunningFlag = true;  // what the start window does before the game starts
+}
+
+void GameSession::Start() {
+    system_.OpenMainWindow(GameScreen::kCaption);
+    screen_.Load();
+}
+
+void GameSession::Finish() {
+    RunExitSteps(context_);
+    system_.CloseMainWindow();
+}
+
+}  // namespace pellavan

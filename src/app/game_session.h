@@ -1,0 +1,39 @@
+#pragma once
+#include <memory>
+
+#include "app/command_line.h"
+#include "platform/clock.h"
+#include "platform/file_system.h"
+#include "platform/random.h"
+#include "platform/system.h"
+#include "platform/timer_service.h"
+#include "shell/game_context.h"
+#include "shell/game_screen.h"
+
+namespace pellavan {
+
+// One run of the game on given system services: the context with its timers, files and random numbers.
+class GameSession {
+public:
+    GameSession(System& system, const Clock& clock, const Options& options, const std::string& gamePath);
+
+    // Opens the main window and loads it, which starts the game. May raise ExitSignal.
+    void Start();
+    // The orderly exit after ExitSignal.
+    void Finish();
+
+    GameContext& Context() { return context_; }
+    GameScreen& Screen() { return screen_; }
+    TimerService& Timers() { return timers_; }
+    System& Sys() { return system_; }
+
+private:
+    System& system_;
+    TimerService timers_;
+    FileSystem files_;
+    Random random_;
+    GameContext context_;
+    GameScreen screen_;
+};
+
+}  // namespace pellavan

@@ -1,0 +1,37 @@
+#include <unistd.h>
+
+#include <filesystem>
+#include <iostream>
+
+#include "app/command_line.h"
+#include "app/game_runner.h"
+
+namespace {
+
+// The game folder is the folder of the program file unless the command line names one.
+std::string GameFolder(const pellavan::Options& options) {
+    namespace fs = std::filesystem;
+    if (!options.gameDir.empty()) return fs::absolute(options.gameDir).lexically_normal().string();
+    std::error_code ec;
+    const fs::path program = fs::read_symlink("/proc/self/exe", ec);
+    return ec ? fs::current_path().string() : program.parent_path().string();
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    std::string error;
+    const auto options = pellavan::ParseCommandLine(std::vector<std::string>(argv + 1, argv + argc), error);
+    if (!options) {
+        std::cerr << "pellavan: " << error << '\n' << pellavan::UsageText() << '\n';
+        return pellavan::kExitUsage;
+    }
+    std::string gamePath = GameFolder(*options);
+    while (gamePath.size() > 1 && gamePath.back() == '/') gamePath.pop_back();
+    if (!std::filesystem::is_directory(gamePath)) {
+        std::cerr << "pellavan: the game folder " << gamePath << " does not exist\n";
+        return pellavan::kExitUsage;
+    }
+    return options->headless ? pellavan::RunHeadless(*options, gamePath)
+                             : pellavan::RunInteractive(*options, gamePath);
+}

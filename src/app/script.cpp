@@ -1,0 +1,121 @@
+#include "app/script.h"
+
+#include <charconv>
+#include <sstream>
+
+#include "platform/text_compare.h"
+
+namespace pellavan {
+
+namespace {
+
+bool ToInteger(const std::string& text, long long& value) {
+    auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+    return ec == std::errc() && end == text.data() + text.size();
+}
+
+std::string Trim(const std::string& text) {
+    const auto first = text.find_first_not_of(" \t\r");
+    if (first == std::string::npos) return {};
+    const auto last = text.find_last_not_of(" \t\r");
+    return text.substr(first, last - first + 1);
+}
+
+bool EndsWithIgnoreCase(const std::string& text, const std::string& end) {
+    return text.size() >= end.size() && EqualsIgnoreCase(text.substr(text.size() - end.size()), end);
+}
+
+// Parses one non-blank line; returns an error text or "" on success.
+std::string ParseLine(const std::string& line, ScriptCommand& command) {
+    std::istringstream words(line);
+    std::string verb;
+    words >> verb;
+    std::vector<std::string> rest;
+    for (std::string word; words >> word;) rest.push_back(word);
+    auto point = [&](ScriptCommand::Kind kind) -> std::string {
+        long long x = 0, y = 0;
+        if (rest.size() != 2 || !ToInteger(rest[0], x) || !ToInteger(rest[1], y) || x < -32768 || x > 32767 ||
+            y < -32768 || y > 32767)
+            return verb + " needs two whole numbers X Y";
+        command.kind = kind;
+        command.x = static_cast<int>(x);
+        command.y = static_cast<int>(y);
+        return "";
+    };
+    if (verb == "wait") {
+        long long ms = 0;
+        if (rest.size() != 1 || !ToInteger(rest[0], ms) || ms < 0) return "wait needs a number of milliseconds";
+        command.kind = ScriptCommand::Kind::Wait;
+        command.ms = ms;
+    } else if (verb == "move") {
+        return point(ScriptCommand::Kind::Move);
+    } else if (verb == "click") {
+        return point(ScriptCommand::Kind::Click);
+    } else if (verb == "key") {
+        // The character may itself be a blank or '#', so it is taken from the raw line.
+        const std::string arg = line.size() > 4 ? line.substr(4) : "";
+        command.kind = ScriptCommand::Kind::Key;
+        if (EqualsIgnoreCase(Trim(arg), "esc")) {
+            command.key = 27;
+        } else if (arg.size() == 1) {
+            command.key = static_cast<unsigned char>(arg[0]);
+        } else {
+            return "key needs esc or one character";
+        }
+    } else if (verb == "close" || verb == "dump") {
+        if (!rest.empty()) return verb + " takes nothing after it";
+        command.kind = verb == "close" ? ScriptCommand::Kind::Close : ScriptCommand::Kind::Dump;
+    } else if (verb == "send") {
+        command.kind = ScriptCommand::Kind::Send;
+        command.text = Trim(line.substr(4));
+        if (command.text.empty()) return "send needs a message";
+    } else if (verb == "shot") {
+        command.kind = ScriptCommand::Kind::Shot;
+        command.text = Trim(line.substr(4));
+        if (!EndsWithIgnoreCase(command.text, ".bmp") && !EndsWithIgnoreCase(command.text, ".png"))
+            return "shot needs a file name ending in .bmp or .png";
+    } else if (verb == "ui") {
+        if (rest.size() < 2) return "ui needs FORM CONTROL [ARG]";
+        command.kind = ScriptCommand::Kind::Ui;
+        command.text = rest[0];
+        command.control = rest[1];
+        // ARG is the rest of the line, so a path may hold blanks.
+        const size_t at = line.find(rest[1], line.find(rest[0]) + rest[0].size()) + rest[1].size();
+        command.arg = Trim(line.substr(at));
+    } else if (verb == "uiclick") {
+        if (rest.size() != 3) return "uiclick needs FORM X Y";
+        const std::string form = rest[0];
+        rest.erase(rest.begin());
+        const std::string error = point(ScriptCommand::Kind::UiClick);
+        command.text = form;
+        return error;
+    } else {
+        return "unknown command '" + verb + "'";
+    }
+    return "";
+}
+
+}  // namespace
+
+std::optional<std::vector<ScriptCommand>> ParseScript(std::istream& in, ScriptError& error) {
+    std::vector<ScriptCommand> commands;
+    std::string raw;
+    for (int number = 1; std::getline(in, raw); ++number) {
+        if (!raw.empty() && raw.back() == '\r') raw.pop_back();
+        const std::string trimmed = Trim(raw);
+        if (trimmed.empty() || trimmed[0] == '#') continue;
+        // Only leading blanks go: "key  " presses the space bar.
+        const std::string line = raw.substr(raw.find_first_not_of(" \t"));
+        ScriptCommand command;
+        command.line = number;
+        const std::string problem = ParseLine(line, command);
+        if (!problem.empty()) {
+            error = ScriptError{number, problem};
+            return std::nullopt;
+        }
+        commands.push_back(std::move(command));
+    }
+    return commands;
+}
+
+}  // namespace pellavan

@@ -1,0 +1,56 @@
+#include "app/script_runner.h"
+
+#include <ostream>
+
+#include "app/dump_writer.h"
+#include "app/game_session.h"
+#include "logic/game_logic_layer.h"
+#include "platform/sdl/sdl_platform.h"
+
+namespace pellavan {
+
+std::string RunScriptCommand(const ScriptCommand& command, GameSession& session, std::ostream& out,
+                             const std::function<void(int64_t)>& waitFor) {
+    GameScreen& screen = session.Screen();
+    GameContext& context = session.Context();
+    using Kind = ScriptCommand::Kind;
+    switch (command.kind) {
+        case Kind::Wait:
+            waitFor(command.ms);
+            break;
+        case Kind::Move:
+            screen.MouseMove(command.x, command.y);
+            break;
+        case Kind::Click:
+            screen.MouseDown(1, command.x, command.y);
+            break;
+        case Kind::Key:
+            screen.KeyPress(command.key);
+            break;
+        case Kind::Close:
+            screen.Unload();
+            break;
+        case Kind::Send:
+            if (auto layer = context.TheLogicLayer) {
+                std::string message = command.text;
+                bool isValid = false;
+                layer->HandleMessage(message, nullptr, false, isValid);
+            }
+            break;
+        case Kind::Dump:
+            WriteDump(context, out);
+            break;
+        case Kind::Shot: {
+            std::string error;
+            if (!SaveFrameImage(context.system.LastFrame(), command.text, error)) return error;
+            break;
+        }
+        case Kind::Ui:
+        case Kind::UiClick:
+            // Start-up windows have no controls to act on yet.
+            return "no window '" + command.text + "' to act on";
+    }
+    return "";
+}
+
+}  // namespace pellavan

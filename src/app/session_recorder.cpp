@@ -1,0 +1,43 @@
+#include "app/session_recorder.h"
+
+#include <cmath>
+
+namespace pellavan {
+
+bool SessionRecorder::Open(const std::string& path, int64_t startMs) {
+    out_.open(path, std::ios::trunc);
+    lastMs_ = startMs;
+    if (out_) out_ << "# recorded session\n";
+    return static_cast<bool>(out_);
+}
+
+void SessionRecorder::Record(const InputEvent& event, int64_t nowMs) {
+    if (!out_.is_open() || event.kind == InputEvent::Kind::None) return;
+    if (nowMs > lastMs_) out_ << "wait " << (nowMs - lastMs_) << '\n';
+    lastMs_ = nowMs;
+    const auto x = static_cast<long long>(std::floor(event.x));
+    const auto y = static_cast<long long>(std::floor(event.y));
+    switch (event.kind) {
+        case InputEvent::Kind::MouseMove:
+            out_ << "move " << x << ' ' << y << '\n';
+            break;
+        case InputEvent::Kind::MouseDown:
+            out_ << "click " << x << ' ' << y << '\n';
+            break;
+        case InputEvent::Kind::KeyPress:
+            if (event.key == 27) {
+                out_ << "key esc\n";
+            } else if (event.key > 0 && event.key < 256 && event.key != '\n' && event.key != '\r') {
+                out_ << "key " << static_cast<char>(event.key) << '\n';
+            }
+            break;
+        case InputEvent::Kind::Close:
+            out_ << "close\n";
+            break;
+        case InputEvent::Kind::None:
+            break;
+    }
+    out_.flush();  // a session that ends abruptly keeps what was played
+}
+
+}  // namespace pellavan

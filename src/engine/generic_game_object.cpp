@@ -1,0 +1,249 @@
+#include "engine/generic_game_object.h"
+
+#include "logic/game_logic_layer.h"
+#include "shell/game_context.h"
+#include "shell/game_files.h"
+#include "shell/global_lookups.h"
+#include "shell/string_functions.h"
+
+namespace pellavan {
+
+GenericGameObject::GenericGameObject(GameContext& context) : context_(context) {}
+
+GenericGameObject::~GenericGameObject() {
+    // A destroyed object must never be stepped again; everything else it holds goes with it.
+    StopAnimationTimer();
+}
+
+GameObjectPtr GenericGameObject::Derived() {
+    if (auto derived = m_ptrDerivedObject.lock()) return derived;
+    return shared_from_this();
+}
+
+void GenericGameObject::SetPuzzlePieceInfo(const std::shared_ptr<PuzzlePieceMemento>& info) {
+    m_PuzzlePieceInfo = info;
+}
+
+std::string GenericGameObject::CurrentState() const { return m_ptrCurrObjState ? m_strCurrObjStateName : ""; }
+
+void GenericGameObject::AddAnimationState(const std::shared_ptr<AnimationState>& a, const std::string& k) {
+    m_ptrAnimStates.Add(k, a);
+}
+
+bool GenericGameObject::AreWeOnTheObject(int16_t X, int16_t Y) {
+    // Box test until pictures and regions can be consulted.
+    m_strCurrRegion.clear();
+    return X >= m_xpos && Y >= m_ypos && X < m_xpos + m_width && Y < m_ypos + m_height;
+}
+
+std::string GenericGameObject::ProcessState(const std::string& state) {
+    // States arrive with their own records; until then an object has no state to enter.
+    (void)state;
+    return CurrentState();
+}
+
+std::shared_ptr<ObjState> GenericGameObject::QueryObjState(const std::string& state) {
+    auto* found = m_ptrObjStates.Find(state);
+    return found ? *found : nullptr;
+}
+
+std::shared_ptr<SoundState> GenericGameObject::QuerySoundState(const std::string& state) {
+    auto* found = m_ptrSoundStates.Find(state);
+    return found ? *found : nullptr;
+}
+
+std::shared_ptr<AnimationState> GenericGameObject::QueryAnimationState(const std::string& state) {
+    auto* found = m_ptrAnimStates.Find(state);
+    return found ? *found : nullptr;
+}
+
+std::shared_ptr<AnimationFrame> GenericGameObject::QueryFrameState(const std::string& state) {
+    auto* found = m_ptrFrames.Find(state);
+    return found ? *found : nullptr;
+}
+
+std::string GenericGameObject::PeekCurrentState(int16_t, int16_t, const std::string&) { return CurrentState(); }
+
+void GenericGameObject::UpdateGameObject(int16_t X, int16_t Y, const std::string& action) {
+    // 1. The action text: unchanged for an event without position, the region name in front on a hit,
+    //    "not" behind on a miss.
+    std::string text;
+    if (X == -1 && Y == -1 && m_Visible) {
+        text = action;
+    } else if (m_Visible && Derived()->AreWeOnTheObject(X, Y)) {
+        text = m_strCurrRegion + action;
+    } else {
+        text = action + "not";
+    }
+    // 2. and 3. Remember it and run the current state's script with it.
+    m_strLastAction = text;
+    RunCurrentScript(text);
+    // 4. Visible children get the original action at the point in their parent's coordinates.
+    const int16_t childX = SaturateInt16(static_cast<long long>(X) - m_xpos);
+    const int16_t childY = SaturateInt16(static_cast<long long>(Y) - m_ypos);
+    for (const auto& child : m_Children.Snapshot()) {
+        if (child->Visible()) child->UpdateGameObject(childX, childY, action);
+    }
+}
+
+void GenericGameObject::RunCurrentScript(const std::string&) {
+    // Scripts are attached to states; with no current state there is no script to run.
+}
+
+void GenericGameObject::StopPlayingSound() {
+    // Sounds are played by the object's media player once sound exists; nothing plays before.
+}
+
+void GenericGameObject::LoadObject(LoadRequest& request) {
+    m_ObjectType = request.objType;
+    m_ObjectName = request.objName;
+    m_Parent = request.parent;
+    m_ptrDerivedObject = request.derivedObject;
+    m_strDirectory = GetObjectDirectory(context_.GamePath, request.dataFileName);
+    m_width = request.width;
+    m_height = request.height;
+    m_nLoadWidth = m_width;
+    m_nLoadHeight = m_height;
+}
+
+void GenericGameObject::Refresh(int32_t, int16_t, int16_t) {}
+void GenericGameObject::RefreshDirectXDD(int32_t, int16_t, int16_t) {}
+void GenericGameObject::RefreshDirectX(int32_t, int16_t, int16_t) {}
+
+void GenericGameObject::TurnOn() {
+    m_ObjectOn = true;
+    // Entering the current state again starts its sound and animation now that the object runs.
+    if (m_ptrCurrObjState) Derived()->ProcessState(CurrentState());
+    const GameObjectPtr self = Derived();
+    for (const auto& child : m_Children.Snapshot()) {
+        child->SetParent(ParentRef::Of(self));
+        child->TurnOn();
+    }
+    m_bEffectsOn = false;
+}
+
+void GenericGameObject::TurnOff() {
+    m_ObjectOn = false;
+    StopAnimationTimer();
+    if (!m_strPlayingSound.empty()) StopPlayingSound();
+    m_strCurrAnimState.clear();
+    if (!m_ptrReturnStates.empty()) {
+        const std::string back = m_ptrReturnStates.front();
+        Derived()->ProcessState(back);
+        m_ptrReturnStates.clear();
+    }
+    for (const auto& child : m_Children.Snapshot()) child->TurnOff();
+}
+
+std::shared_ptr<BitmapObject> GenericGameObject::GetFrameAsObject(const std::string&) { return nullptr; }
+
+void GenericGameObject::AddChildObject(const GameObjectPtr& newObject) {
+    if (!newObject) return;
+    if (!m_Children.Add(newObject->ObjectName(), newObject)) return;  // a sibling already has that name
+    if (m_ObjectOn) newObject->TurnOn();
+}
+
+void GenericGameObject::UpdateAnimationState() {}
+
+void GenericGameObject::NotifyChild(const std::string& message, const std::string& className) {
+    const GameObjectPtr self = shared_from_this();
+    for (const auto& child : m_Children.Snapshot()) {
+        if (!EqualsIgnoreCase(child->ObjectType(), className)) continue;
+        std::string text = message;
+        bool isValid = false;
+        child->HandleMessage(text, self, false, isValid);
+    }
+}
+
+void GenericGameObject::NotifyParent(std::string& message, bool verifyMode, bool& isValid) {
+    const GameObjectPtr self = shared_from_this();
+    if (auto layer = m_Parent.logic.lock()) {
+        layer->HandleMessage(message, self, verifyMode, isValid);
+    } else if (auto parent = m_Parent.object.lock()) {
+        parent->HandleMessage(message, self, verifyMode, isValid);
+    }
+}
+
+void GenericGameObject::HandleMessage(std::string& message, const GameObjectPtr&, bool verifyMode, bool& isValid) {
+    // Until objects answer messages themselves, every message climbs to the parent.
+    NotifyParent(message, verifyMode, isValid);
+}
+
+void GenericGameObject::Interpret(const std::string&, bool, bool&) {}
+
+std::string GenericGameObject::LoadCurrentDirectory(const std::string& fileName) {
+    return ResolvePathDirectives(m_strDirectory, fileName);
+}
+
+void GenericGameObject::Release(bool finalRelease) {
+    // A global object survives every release but the final one, so the next screen finds it whole.
+    if (!finalRelease && IsGlobalObject(context_, m_ObjectName)) return;
+    for (const auto& child : m_Children.Snapshot()) child->Release(false);
+    m_Children.Clear();
+    m_Parent = {};
+    m_ptrCurrObjState.reset();
+    m_ptrObjStates.Clear();
+    m_ptrSoundStates.Clear();
+    m_ptrAnimStates.Clear();
+    m_ptrFrames.Clear();
+    m_ptrCurrFrames.Clear();
+    m_ptrFrameRegions.Clear();
+    m_ptrScriptStates.Clear();
+    m_ptrReturnStates.clear();
+    m_ptrDerivedObject.reset();
+    m_ptrDShowObj.reset();
+    m_DirectDrawingSurface.reset();
+    m_PictureHandle = 0;
+    m_DrawingSurface = 0;
+    m_ptrEffects.clear();
+    m_PuzzlePieceInfo.reset();
+}
+
+void GenericGameObject::RemoveChild(const std::string& Name) {
+    GameObjectPtr* child = m_Children.Find(Name);
+    if (!child) return;
+    const GameObjectPtr removed = *child;
+    removed->TurnOff();
+    m_Children.Remove(Name);
+}
+
+void GenericGameObject::LoadChildrenObjects(const std::string&, int32_t) {}
+void GenericGameObject::GetObjHeader(const std::string&) {}
+void GenericGameObject::CreateMemento(GameObjectMemento&) {}
+void GenericGameObject::LoadMemento(GameObjectMemento&) {}
+void GenericGameObject::Verify() {}
+
+ObjectReport GenericGameObject::Report() const {
+    ObjectReport report;
+    report.anim = m_strCurrAnimState;
+    for (const auto& entry : m_ptrCurrFrames.Entries()) {
+        if (!report.frames.empty()) report.frames += ",";
+        report.frames += entry.key;
+    }
+    report.sound = m_strPlayingSound;
+    return report;
+}
+
+void GenericGameObject::StartAnimationTimer(int64_t intervalMs) {
+    StopAnimationTimer();
+    GameContext& context = context_;
+    m_TimerID = context.timers.Start(intervalMs, [&context](uint32_t id) { AnimationTimerProc(context, id); });
+    if (context.AnimationTimers) context.AnimationTimers->Add(std::to_string(m_TimerID), weak_from_this());
+}
+
+void GenericGameObject::StopAnimationTimer() {
+    if (m_TimerID == 0) return;
+    context_.timers.Kill(m_TimerID);
+    if (context_.AnimationTimers) context_.AnimationTimers->Remove(std::to_string(m_TimerID));
+    m_TimerID = 0;
+}
+
+void GenericGameObject::AnimationTimerProc(GameContext& context, uint32_t id) {
+    if (!context.GameRunningFlag || !context.AnimationTimers) return;
+    for (const auto& weak : context.AnimationTimers->Snapshot()) {
+        auto object = weak.lock();
+        if (object && object->TimerID() == id) object->UpdateAnimationState();
+    }
+}
+
+}  // namespace pellavan

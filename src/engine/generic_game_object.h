@@ -1,0 +1,145 @@
+#pragma once
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/game_object.h"
+
+namespace pellavan {
+
+class GameContext;
+class ScriptState;
+class Region;
+class Effect;
+
+// The one implementation of GameObject; every object kind wraps one and forwards to it.
+class GenericGameObject : public GameObject, public std::enable_shared_from_this<GenericGameObject> {
+public:
+    explicit GenericGameObject(GameContext& context);
+    ~GenericGameObject() override;
+
+    std::shared_ptr<PuzzlePieceMemento> PuzzlePieceInfo() const override { return m_PuzzlePieceInfo; }
+    void SetPuzzlePieceInfo(const std::shared_ptr<PuzzlePieceMemento>& info) override;
+    std::shared_ptr<DShowObj> GetDShowObj() override { return m_ptrDShowObj; }
+    ChildList& Children() override { return m_Children; }
+    void SetChildren(const ChildList& children) override { m_Children = children; }
+    std::shared_ptr<TextureRef> DirectDrawingSurface() const override { return m_DirectDrawingSurface; }
+    std::string CurrentState() const override;
+    ParentRef Parent() const override { return m_Parent; }
+    void SetParent(const ParentRef& parent) override { m_Parent = parent; }
+    int32_t CurrentTextureYCoord() const override { return m_CurrentTextureYCoord; }
+    void SetCurrentTextureYCoord(int32_t value) override { m_CurrentTextureYCoord = value; }
+    int32_t CurrentTextureXCoord() const override { return m_CurrentTextureXCoord; }
+    void SetCurrentTextureXCoord(int32_t value) override { m_CurrentTextureXCoord = value; }
+    uint32_t TimerID() const override { return m_TimerID; }
+    void SetTimerID(uint32_t id) override { m_TimerID = id; }
+    int32_t DrawingSurface() const override { return m_DrawingSurface; }
+    void AddAnimationState(const std::shared_ptr<AnimationState>& a, const std::string& k) override;
+    void SetDrawingSurface(int32_t surface) override { m_DrawingSurface = surface; }
+    std::shared_ptr<DrawingSurfaceRef> picture() const override { return nullptr; }
+    int32_t PictureHandle() const override { return m_PictureHandle; }
+    void SetPictureHandle(int32_t handle) override { m_PictureHandle = handle; }
+    void SetPictureName(const std::string& name) override { m_PictureName = name; }
+    std::string PictureName() const override { return m_PictureName; }
+    void SetObjectName(const std::string& name) override { m_ObjectName = name; }
+    std::string ObjectName() const override { return m_ObjectName; }
+    void SetObjectType(const std::string& type) override { m_ObjectType = type; }
+    std::string ObjectType() const override { return m_ObjectType; }
+    void SetVisible(bool visible) override { m_Visible = visible; }
+    bool Visible() const override { return m_Visible; }
+    void SetObjectOn(bool on) override { m_ObjectOn = on; }
+    bool ObjectOn() const override { return m_ObjectOn; }
+    void xval(int16_t x) override { m_xpos = x; }
+    int16_t xpos() const override { return m_xpos; }
+    void yval(int16_t y) override { m_ypos = y; }
+    int16_t ypos() const override { return m_ypos; }
+    void heightVal(int16_t h) override { m_height = h; }
+    int16_t height() const override { return m_height; }
+    int16_t width() const override { return m_width; }
+    void WidthValue(int16_t w) override { m_width = w; }
+    bool AreWeOnTheObject(int16_t X, int16_t Y) override;
+    std::string ProcessState(const std::string& state) override;
+    std::shared_ptr<ObjState> QueryObjState(const std::string& state) override;
+    std::shared_ptr<SoundState> QuerySoundState(const std::string& state) override;
+    std::shared_ptr<AnimationState> QueryAnimationState(const std::string& state) override;
+    std::shared_ptr<AnimationFrame> QueryFrameState(const std::string& state) override;
+    std::string PeekCurrentState(int16_t X, int16_t Y, const std::string& action) override;
+    void UpdateGameObject(int16_t X, int16_t Y, const std::string& action) override;
+    void LoadObject(LoadRequest& request) override;
+    void Refresh(int32_t surface, int16_t offsetX, int16_t offsetY) override;
+    void RefreshDirectXDD(int32_t surface, int16_t offsetX, int16_t offsetY) override;
+    void RefreshDirectX(int32_t surface, int16_t offsetX, int16_t offsetY) override;
+    void TurnOn() override;
+    void TurnOff() override;
+    std::shared_ptr<BitmapObject> GetFrameAsObject(const std::string& framename) override;
+    void AddChildObject(const GameObjectPtr& newObject) override;
+    void UpdateAnimationState() override;
+    void NotifyChild(const std::string& message, const std::string& className) override;
+    void NotifyParent(std::string& message, bool verifyMode, bool& isValid) override;
+    void HandleMessage(std::string& message, const GameObjectPtr& child, bool verifyMode, bool& isValid) override;
+    void Interpret(const std::string& statement, bool verifyMode, bool& isValid) override;
+    std::string LoadCurrentDirectory(const std::string& fileName) override;
+    void Release(bool finalRelease) override;
+    void RemoveChild(const std::string& Name) override;
+    void LoadChildrenObjects(const std::string& fileName, int32_t surface) override;
+    void GetObjHeader(const std::string& savedFile) override;
+    void CreateMemento(GameObjectMemento& memento) override;
+    void LoadMemento(GameObjectMemento& memento) override;
+    void Verify() override;
+    ObjectReport Report() const override;
+
+    // The animation timer: at most one per object, registered in AnimationTimers under its decimal id.
+    void StartAnimationTimer(int64_t intervalMs);
+    void StopAnimationTimer();
+    static void AnimationTimerProc(GameContext& context, uint32_t id);
+
+    // The object as the world sees it: the kind that wraps this generic object, or the object itself.
+    GameObjectPtr Derived();
+    GameContext& Context() const { return context_; }
+    const std::string& LastAction() const { return m_strLastAction; }
+
+private:
+    void RunCurrentScript(const std::string& action);
+    void StopPlayingSound();
+
+    GameContext& context_;
+
+    std::string m_ObjectName;
+    std::string m_ObjectType;
+    int16_t m_xpos = 0, m_ypos = 0, m_width = 0, m_height = 0;
+    bool m_Visible = true;
+    bool m_ObjectOn = false;
+    ParentRef m_Parent;
+    std::weak_ptr<GameObject> m_ptrDerivedObject;
+    ChildList m_Children;
+    std::string m_strDirectory;
+    KeyedList<std::shared_ptr<ObjState>> m_ptrObjStates;
+    std::shared_ptr<ObjState> m_ptrCurrObjState;
+    std::string m_strCurrObjStateName;  // name of m_ptrCurrObjState until states are records of their own
+    KeyedList<std::shared_ptr<SoundState>> m_ptrSoundStates;
+    std::string m_strPrevSound = "nothing";
+    std::string m_strPlayingSound;
+    KeyedList<std::shared_ptr<AnimationState>> m_ptrAnimStates;
+    std::string m_strCurrAnimState;
+    KeyedList<std::shared_ptr<AnimationFrame>> m_ptrFrames;
+    KeyedList<std::shared_ptr<AnimationFrame>> m_ptrCurrFrames;
+    KeyedList<std::shared_ptr<std::vector<std::shared_ptr<Region>>>> m_ptrFrameRegions;
+    std::string m_strCurrRegion;
+    KeyedList<std::shared_ptr<ScriptState>> m_ptrScriptStates;
+    std::string m_strLastAction;
+    std::vector<std::string> m_ptrReturnStates;
+    uint32_t m_TimerID = 0;
+    int32_t m_CurrentTextureXCoord = 0, m_CurrentTextureYCoord = 0;
+    bool m_bNoPicture = false;
+    int16_t m_nLoadWidth = 0, m_nLoadHeight = 0;
+    std::string m_PictureName;
+    int32_t m_PictureHandle = 0;
+    int32_t m_DrawingSurface = 0;
+    std::shared_ptr<TextureRef> m_DirectDrawingSurface;
+    std::shared_ptr<DShowObj> m_ptrDShowObj;
+    std::shared_ptr<PuzzlePieceMemento> m_PuzzlePieceInfo;
+    std::vector<std::shared_ptr<Effect>> m_ptrEffects;
+    bool m_bEffectsOn = false;
+};
+
+}  // namespace pellavan

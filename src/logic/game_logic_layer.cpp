@@ -1,0 +1,128 @@
+#include "logic/game_logic_layer.h"
+
+#include "logic/screen_keeper.h"
+#include "shell/exit_signal.h"
+#include "shell/game_context.h"
+#include "shell/global_lookups.h"
+#include "shell/help_flags.h"
+#include "shell/string_functions.h"
+
+namespace pellavan {
+
+namespace {
+// Handles of the back buffer: any non-zero value says it exists.
+constexpr int32_t kBackBufferHandle = 1;
+}  // namespace
+
+GameLogicLayer::GameLogicLayer(GameContext& context) : context_(context) {}
+
+GameLogicLayer::~GameLogicLayer() { Release(); }
+
+void GameLogicLayer::Initialize(int32_t windowDC) {
+    // 1. The game draws its own cursor.
+    context_.system.ShowSystemCursor(false);
+    // 2. to 4. Drawing surface, screen keeper, back buffer.
+    m_hWindowDC = windowDC;
+    m_ptrScreenKeeper = std::make_unique<ScreenKeeper>(context_);
+    m_ptrScreenKeeper->Initialize("\\Info\\screens.txt", weak_from_this(), windowDC);
+    m_hBackBufferDC = kBackBufferHandle;
+    m_hBackBufferBitmap = kBackBufferHandle;
+    backBuffer_ = Frame(800, 600);
+    // 5. The hints already given.
+    const HelpFlags help = ReadHelpFlags(context_);
+    m_bHelpMedicalBook = help[0];
+    m_bHelpPatientRoom = help[1];
+    m_bHelpToolRoom = help[2];
+    m_bHelpElevator = help[3];
+    m_bHelpToolItem = help[4];
+    // 6. The saved game is read into the screen keeper once saved games exist.
+    // 7.
+    m_bFloorDone = false;
+}
+
+void GameLogicLayer::TurnOn() {
+    // 1. The first screen.
+    m_ptrCurrentScreen = m_ptrScreenKeeper ? m_ptrScreenKeeper->GetScreen("introscreen") : nullptr;
+    // 2. Background music starts with the sound system.
+    // 3.
+    if (m_ptrCurrentScreen) m_ptrCurrentScreen->TurnOn();
+    // 4. The tool tray, drawn only once the story turns it on.
+    m_ptrToolsLayer = m_ptrScreenKeeper ? m_ptrScreenKeeper->GetScreen("tools") : nullptr;
+    if (m_ptrToolsLayer) m_ptrToolsLayer->TurnOn();
+    m_strToolsState = "off";
+    m_strCursorName = "hand";
+    // 5. The cursors layer.
+    m_ptrCursorsLayer = m_ptrScreenKeeper ? m_ptrScreenKeeper->GetScreen("cursors") : nullptr;
+    if (m_ptrCursorsLayer) m_ptrCursorsLayer->TurnOn();
+    // 6. and 7. The person cursor while personalised, then the hand cursor.
+    m_ptrPersonCursor = context_.PersonalizeOn ? GetGlobalObject(context_, "personcursor") : nullptr;
+    if (m_ptrPersonCursor && m_ptrCursorsLayer) m_ptrCursorsLayer->AddChildObject(m_ptrPersonCursor);
+    m_ptrCursorObject = GetGlobalObject(context_, "handcursor");
+    if (m_ptrCursorObject && m_ptrCursorsLayer) m_ptrCursorsLayer->AddChildObject(m_ptrCursorObject);
+    // 8. The tick.
+    GameContext& context = context_;
+    m_nTickTimerID = context_.timers.Start(kTickMs, [&context](uint32_t) { TickProc(context); });
+}
+
+void GameLogicLayer::TurnOff() {
+    // 1. and 2.
+    context_.timers.Kill(m_nTickTimerID);
+    m_nTickTimerID = 0;
+    context_.system.ShowSystemCursor(true);
+    // 3. The game is saved to "userdata.txt" unless reset, once saved games exist.
+    // 4.
+    WriteHelpFlags(context_, {m_bHelpMedicalBook, m_bHelpPatientRoom, m_bHelpToolRoom, m_bHelpElevator,
+                              m_bHelpToolItem});
+}
+
+void GameLogicLayer::Release() {
+    // 1. to 3.
+    if (m_ptrCurrentScreen) {
+        m_ptrCurrentScreen->TurnOff();
+        if (m_ptrScreenKeeper) m_ptrScreenKeeper->SaveScreen(m_ptrCurrentScreen);
+        m_ptrCurrentScreen.reset();
+    }
+    if (m_ptrPreviousScreen) {
+        m_ptrPreviousScreen->TurnOff();
+        m_ptrPreviousScreen.reset();
+    }
+    if (m_ptrToolsLayer) m_ptrToolsLayer->TurnOff();
+    m_ptrToolsLayer.reset();
+    if (m_ptrCursorsLayer) m_ptrCursorsLayer->TurnOff();
+    m_ptrCursorsLayer.reset();
+    // 4.
+    if (m_ptrCursorObject) m_ptrCursorObject->Release(false);
+    m_ptrCursorObject.reset();
+    // 5. to 7.
+    context_.AnimationTimers.reset();
+    if (m_ptrScreenKeeper) m_ptrScreenKeeper->Release();
+    m_ptrScreenKeeper.reset();
+    if (m_nTickTimerID != 0) context_.timers.Kill(m_nTickTimerID);
+    m_nTickTimerID = 0;
+    // 8.
+    m_hBackBufferDC = 0;
+    m_hBackBufferBitmap = 0;
+    backBuffer_ = Frame();
+}
+
+void GameLogicLayer::HandleMessage(std::string& message, const GameObjectPtr& /*child*/, bool /*verifyMode*/,
+                                   bool& /*isValid*/) {
+    // The full router arrives with screens and tools; the way out already works.
+    if (EqualsIgnoreCase(message, "exitgame")) ExitGame(context_);
+}
+
+void GameLogicLayer::MapMouseClick(int16_t /*x*/, int16_t /*y*/) {}
+
+void GameLogicLayer::MapMouseCoords(int16_t /*x*/, int16_t /*y*/) {}
+
+void GameLogicLayer::draw() {
+    m_nFrameCounter = SaturateInt16(static_cast<long long>(m_nFrameCounter) + 1);
+    if (backBuffer_.pixels.empty()) backBuffer_ = Frame(800, 600);
+    context_.system.PresentFrame(backBuffer_);
+}
+
+void GameLogicLayer::TickProc(GameContext& context) {
+    if (context.GameRunningFlag && context.TheLogicLayer) context.TheLogicLayer->draw();
+}
+
+}  // namespace pellavan

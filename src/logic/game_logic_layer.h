@@ -1,0 +1,67 @@
+#pragma once
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "engine/game_object.h"
+#include "platform/frame.h"
+
+namespace pellavan {
+
+class GameContext;
+class ScreenKeeper;
+
+// The one game-logic layer: the parent of every screen, owner of the screen keeper, the music and the tick.
+class GameLogicLayer : public std::enable_shared_from_this<GameLogicLayer> {
+public:
+    static constexpr int64_t kTickMs = 50;
+
+    explicit GameLogicLayer(GameContext& context);
+    ~GameLogicLayer();
+
+    void Initialize(int32_t windowDC);
+    void TurnOn();
+    void TurnOff();
+    void Release();
+
+    void HandleMessage(std::string& message, const GameObjectPtr& child, bool verifyMode, bool& isValid);
+    void MapMouseClick(int16_t x, int16_t y);
+    void MapMouseCoords(int16_t x, int16_t y);
+    // Composes the frame: current screen, tool tray while on, cursors layer.
+    void draw();
+
+    static void TickProc(GameContext& context);
+
+    std::string ObjectType = "GameLogic";
+    GameObjectPtr m_ptrCurrentScreen;
+    GameObjectPtr m_ptrPreviousScreen;
+    GameObjectPtr m_ptrToolsLayer;
+    GameObjectPtr m_ptrCursorsLayer;
+    GameObjectPtr m_ptrCursorObject;
+    GameObjectPtr m_ptrPersonCursor;
+    std::string m_strCursorName;
+    std::string m_strPreviousCursorName;
+    std::string m_strToolsState = "off";
+    std::unique_ptr<ScreenKeeper> m_ptrScreenKeeper;
+    std::shared_ptr<SoundState> m_ptrMusic;
+    bool m_bExitDialog = false;
+    bool m_bCursorJustChanged = false;
+    bool m_bResetRequested = false;
+    bool m_bFloorDone = false;
+    bool m_bHelpMedicalBook = false;
+    bool m_bHelpPatientRoom = false;
+    bool m_bHelpToolRoom = false;
+    bool m_bHelpElevator = false;
+    bool m_bHelpToolItem = false;
+    uint32_t m_nTickTimerID = 0;
+    int32_t m_hWindowDC = 0;
+    int32_t m_hBackBufferDC = 0;
+    int32_t m_hBackBufferBitmap = 0;
+    int16_t m_nFrameCounter = 0;
+
+private:
+    GameContext& context_;
+    Frame backBuffer_;
+};
+
+}  // namespace pellavan

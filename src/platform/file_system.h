@@ -1,0 +1,50 @@
+#pragma once
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace pellavan {
+
+// An open single-byte text file. Lines are read without their end (CR LF or LF) and written with CR LF.
+class TextStream {
+public:
+    virtual ~TextStream() = default;
+    virtual bool AtEndOfStream() const = 0;
+    virtual std::string ReadLine() = 0;
+    virtual std::string ReadAll() = 0;
+    virtual void WriteLine(const std::string& line) = 0;
+    virtual void Write(const std::string& text) = 0;
+    virtual void Close() = 0;
+};
+
+enum class FileMode { Read = 1, Write = 2, Append = 8 };
+
+// Maps the game's Windows paths onto the disk. Backslashes become slashes and every component is matched
+// without regard to case against its directory, so "\info\doodle.wma" finds "Info/doodle.wma".
+class FileSystem {
+public:
+    // The disk path for a Windows-style path. Components that exist in another case take the disk's case;
+    // components that do not exist keep the caller's case, so new files are created as named.
+    std::string ToDiskPath(const std::string& path) const;
+
+    bool FileExists(const std::string& path) const;
+    bool DirectoryExists(const std::string& path) const;
+    // Opens a text stream; nullptr when the file cannot be opened. Write and Append create the file.
+    std::unique_ptr<TextStream> Open(const std::string& path, FileMode mode);
+    bool DeleteFile(const std::string& path);  // also when read-only; false when there was nothing
+    bool CopyFile(const std::string& from, const std::string& to);
+    bool CreateDirectory(const std::string& path);
+
+    // Forget what is known of a directory's listing; the file layer calls it for every write it makes.
+    void Invalidate(const std::string& diskDirectory) const;
+
+private:
+    const std::vector<std::string>& Listing(const std::string& diskDirectory, bool refresh) const;
+    std::string MatchComponent(const std::string& diskDirectory, const std::string& name) const;
+    void InvalidateParentOf(const std::string& diskPath) const;
+
+    mutable std::map<std::string, std::vector<std::string>> listings_;
+};
+
+}  // namespace pellavan

@@ -1,0 +1,48 @@
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include "platform/sdl/sdl_platform.h"
+#include "platform/text_compare.h"
+
+namespace pellavan {
+
+namespace {
+
+bool EndsWithIgnoreCase(const std::string& text, const std::string& ending) {
+    return text.size() >= ending.size() &&
+           EqualsIgnoreCase(std::string_view(text).substr(text.size() - ending.size()), ending);
+}
+
+}  // namespace
+
+// Plain surfaces and the image writers need no video driver, so headless runs can use this too.
+bool SaveFrameImage(const Frame& frame, const std::string& path, std::string& error) {
+    const bool bmp = EndsWithIgnoreCase(path, ".bmp");
+    const bool png = EndsWithIgnoreCase(path, ".png");
+    if (!bmp && !png) {
+        error = "cannot write " + path + ": the name must end in .bmp or .png";
+        return false;
+    }
+    if (frame.width <= 0 || frame.height <= 0 ||
+        frame.pixels.size() != static_cast<size_t>(frame.width) * frame.height) {
+        error = "cannot write " + path + ": the frame is empty";
+        return false;
+    }
+    // The surface only reads the pixels; SDL's API is simply not const-correct here.
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(
+        const_cast<uint32_t*>(frame.pixels.data()), frame.width, frame.height, 32, frame.width * 4,
+        SDL_PIXELFORMAT_XRGB8888);
+    if (!surface) {
+        error = "cannot write " + path + ": " + SDL_GetError();
+        return false;
+    }
+    const int result = bmp ? SDL_SaveBMP(surface, path.c_str()) : IMG_SavePNG(surface, path.c_str());
+    SDL_FreeSurface(surface);
+    if (result != 0) {
+        error = "cannot write " + path + ": " + SDL_GetError();
+        return false;
+    }
+    return true;
+}
+
+}  // namespace pellavan

@@ -1,0 +1,433 @@
+#include "platform/sdl/sdl_system.h"
+
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <climits>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+
+#include "platform/headless_system.h"
+#include "platform/sdl/font_finder.h"
+#include "platform/sdl/form_painter.h"
+#include "platform/sdl/sdl_platform.h"
+
+namespace pellavan {
+
+namespace {
+
+constexpr int kFrameWidth = 800;
+constexpr int kFrameHeight = 600;
+
+SDL_Renderer* CreateRenderer(SDL_Window* window) {
+    SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED);
+    if (!renderer) renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+    return renderer;
+}
+
+// The code of each character of a UTF-8 text that a single-byte (Latin-1) game can take.
+std::vector<int> SingleByteCharacters(const char* text) {
+    std::vector<int> codes;
+    const auto* p = reinterpret_cast<const unsigned char*>(text);
+    while (*p) {
+        int code = *p;
+        int extra = 0;
+        if (code >= 0xF0) {
+            code &= 0x07, extra = 3;
+        } else if (code >= 0xE0) {
+            code &= 0x0F, extra = 2;
+        } else if (code >= 0xC0) {
+            code &= 0x1F, extra = 1;
+        } else if (code >= 0x80) {
+            ++p;  // a stray continuation byte
+            continue;
+        }
+        ++p;
+        for (; extra > 0 && (*p & 0xC0) == 0x80; --extra, ++p) code = (code << 6) | (*p & 0x3F);
+        if (extra == 0 && code < 256) codes.push_back(code);
+    }
+    return codes;
+}
+
+// A small borderless window drawn from its FormContent.
+class SdlForm final : public FormWindow {
+public:
+    SdlForm(const std::string& name, std::shared_ptr<SdlShared> shared)
+        : FormWindow(name), shared_(std::move(shared)) {}
+    ~SdlForm() override {
+        if (renderer_) SDL_DestroyRenderer(renderer_);
+        if (window_) SDL_DestroyWindow(window_);
+    }
+    SdlForm(const SdlForm&) = delete;
+    SdlForm& operator=(const SdlForm&) = delete;
+
+    void SetContent(const FormContent& content) override {
+        FormWindow::SetContent(content);
+        if (!window_) {
+            if (Visible()) SetVisible(true);
+            return;
+        }
+        int w = 0, h = 0;
+        SDL_GetWindowSize(window_, &w, &h);
+        if (w != Width() || h != Height()) {
+            SDL_SetWindowSize(window_, Width(), Height());
+            if (!positioned_) SDL_SetWindowPosition(window_, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED);
+        }
+        Repaint();
+    }
+
+    void SetVisible(bool visible) override {
+        FormWindow::SetVisible(visible);
+        if (visible) {
+            if (!EnsureWindow()) return;
+            SDL_ShowWindow(window_);
+            SDL_RaiseWindow(window_);
+            Repaint();
+        } else if (window_) {
+            SDL_HideWindow(window_);
+        }
+    }
+
+    void SetPosition(int x, int y) override {
+        positioned_ = true;
+        x_ = x;
+        y_ = y;
+        if (window_) SDL_SetWindowPosition(window_, x, y);
+    }
+
+    Uint32 WindowId() const { return window_ ? SDL_GetWindowID(window_) : 0; }
+
+    void Repaint() {
+        if (!renderer_ || !Visible()) return;
+        PaintForm(renderer_, Content(), shared_->Fonts());
+        SDL_RenderPresent(renderer_);
+    }
+
+private:
+    int Width() const { return std::max(1, Content().width); }
+    int Height() const { return std::max(1, Content().height); }
+
+    bool EnsureWindow() {
+        if (window_) return true;
+        if (!shared_->EnsureVideo()) return false;
+        const int x = positioned_ ? x_ : SDL_WINDOWPOS_CENTERED;
+        const int y = positioned_ ? y_ : SDL_WINDOWPOS_CENTERED;
+        window_ = SDL_CreateWindow(Name().c_str(), x, y, Width(), Height(),
+                                   SDL_WINDOW_BORDERLESS | SDL_WINDOW_SKIP_TASKBAR | SDL_WINDOW_HIDDEN);
+        if (!window_) {
+            std::fprintf(stderr, "warning: cannot open window %s: %s\n", Name().c_str(), SDL_GetError());
+            return false;
+        }
+        renderer_ = CreateRenderer(window_);
+        if (!renderer_) {
+            std::fprintf(stderr, "warning: cannot draw window %s: %s\n", Name().c_str(), SDL_GetError());
+        }
+        return true;
+    }
+
+    std::shared_ptr<SdlShared> shared_;
+    SDL_Window* window_ = nullptr;
+    SDL_Renderer* renderer_ = nullptr;
+    bool positioned_ = false;
+    int x_ = 0, y_ = 0;
+};
+
+}  // namespace
+
+SdlShared::SdlShared() = default;
+
+SdlShared::~SdlShared() {
+    fonts_.reset();
+    if (videoState_ == VideoState::Ready) SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+bool SdlShared::EnsureVideo() {
+    if (videoState_ == VideoState::NotStarted) {
+        // The game's windows are closed by the game itself, never by SDL behind its back; and a click
+        // that activates the window is still a click, as players expect.
+        SDL_SetHint(SDL_HINT_QUIT_ON_LAST_WINDOW_CLOSE, "0");
+        SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+        if (SDL_InitSubSystem(SDL_INIT_VIDEO) == 0) {
+            videoState_ = VideoState::Ready;
+        } else {
+            videoState_ = VideoState::Failed;
+            std::fprintf(stderr, "warning: no display: %s\n", SDL_GetError());
+        }
+    }
+    return videoState_ == VideoState::Ready;
+}
+
+FontCache& SdlShared::Fonts() {
+    if (!fonts_) fonts_ = std::make_unique<FontCache>();
+    return *fonts_;
+}
+
+SdlSystem::SdlSystem(bool windowed) : windowed_(windowed), shared_(std::make_shared<SdlShared>()) {}
+
+SdlSystem::~SdlSystem() {
+    CloseMainWindow();
+    ReapChildren();
+}
+
+MessageBoxAnswer SdlSystem::ShowMessageBox(const std::string& title, const std::string& text,
+                                           MessageBoxButtons buttons) {
+    std::vector<SDL_MessageBoxButtonData> list;
+    auto add = [&list](MessageBoxAnswer answer, const char* caption) {
+        list.push_back(SDL_MessageBoxButtonData{0, static_cast<int>(answer), caption});
+    };
+    switch (buttons) {
+        case MessageBoxButtons::Ok:
+            add(MessageBoxAnswer::Ok, "OK");
+            break;
+        case MessageBoxButtons::OkCancel:
+            add(MessageBoxAnswer::Ok, "OK");
+            add(MessageBoxAnswer::Cancel, "Cancel");
+            break;
+        case MessageBoxButtons::YesNo:
+            add(MessageBoxAnswer::Yes, "Yes");
+            add(MessageBoxAnswer::No, "No");
+            break;
+        case MessageBoxButtons::YesNoCancel:
+            add(MessageBoxAnswer::Yes, "Yes");
+            add(MessageBoxAnswer::No, "No");
+            add(MessageBoxAnswer::Cancel, "Cancel");
+            break;
+    }
+    // Return takes the first button; Escape the last one, which is Cancel or No (or the lone OK).
+    list.front().flags |= SDL_MESSAGEBOX_BUTTON_RETURNKEY_DEFAULT;
+    list.back().flags |= SDL_MESSAGEBOX_BUTTON_ESCAPEKEY_DEFAULT;
+
+    const SDL_MessageBoxData data{SDL_MESSAGEBOX_INFORMATION,
+                                  window_,
+                                  title.c_str(),
+                                  text.c_str(),
+                                  static_cast<int>(list.size()),
+                                  list.data(),
+                                  nullptr};
+    int chosen = -1;
+    if (SDL_ShowMessageBox(&data, &chosen) != 0) {
+        // Nobody can see it: say it on stderr and take the default answer, as a headless run does.
+        std::fprintf(stderr, "messagebox: %s | %s\n", OneLine(title).c_str(), OneLine(text).c_str());
+        return static_cast<MessageBoxAnswer>(list.front().buttonid);
+    }
+    // Closed without choosing: the same as pressing Escape.
+    if (chosen < 0) chosen = list.back().buttonid;
+    return static_cast<MessageBoxAnswer>(chosen);
+}
+
+void SdlSystem::Beep() {
+    // The terminal bell: audible where there is one, and it never needs an audio device.
+    std::fputs("\a", stderr);
+    std::fflush(stderr);
+}
+
+void SdlSystem::OpenAddress(const std::string& address) {
+    ReapChildren();
+    std::string program = "xdg-open";
+    std::string argument = address;
+    char* argv[] = {program.data(), argument.data(), nullptr};
+    pid_t pid = 0;
+    // Without a shell, so nothing in the address is ever interpreted; a failure just opens nothing.
+    if (posix_spawnp(&pid, program.c_str(), nullptr, nullptr, argv, environ) == 0) children_.push_back(pid);
+}
+
+void SdlSystem::ReapChildren() {
+    std::erase_if(children_, [](pid_t pid) { return waitpid(pid, nullptr, WNOHANG) != 0; });
+}
+
+bool SdlSystem::OpenMainWindow(const std::string& caption) {
+    if (window_) return true;
+    if (!shared_->EnsureVideo()) return false;
+    Uint32 flags = SDL_WINDOW_SHOWN;
+    int width = kFrameWidth, height = kFrameHeight;
+    if (!windowed_) {
+        flags |= SDL_WINDOW_BORDERLESS | SDL_WINDOW_FULLSCREEN_DESKTOP;
+        // Already the size of the desktop, so the window covers it even where no window manager
+        // carries out the full-screen request (the frame would otherwise be cut to 800 x 600).
+        SDL_DisplayMode desktop;
+        if (SDL_GetDesktopDisplayMode(0, &desktop) == 0) width = desktop.w, height = desktop.h;
+    }
+    window_ = SDL_CreateWindow(caption.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
+                               flags);
+    if (!window_) {
+        std::fprintf(stderr, "warning: cannot open the main window: %s\n", SDL_GetError());
+        return false;
+    }
+    renderer_ = CreateRenderer(window_);
+    if (!renderer_) {
+        std::fprintf(stderr, "warning: cannot draw the main window: %s\n", SDL_GetError());
+        CloseMainWindow();
+        return false;
+    }
+    // The frame keeps its 800 x 600 shape on any screen: scaled to fit, the rest black. SDL then also
+    // maps mouse positions back to frame coordinates.
+    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
+    SDL_RenderSetLogicalSize(renderer_, kFrameWidth, kFrameHeight);
+    SDL_ShowCursor(cursorShown_ ? SDL_ENABLE : SDL_DISABLE);
+    SDL_StartTextInput();
+    mainEnabled_ = true;
+    framePresented_ = false;
+    ShowLastFrame();
+    return true;
+}
+
+void SdlSystem::CloseMainWindow() {
+    if (!window_) return;
+    SDL_StopTextInput();
+    if (texture_) SDL_DestroyTexture(texture_);
+    if (renderer_) SDL_DestroyRenderer(renderer_);
+    SDL_DestroyWindow(window_);
+    texture_ = nullptr;
+    renderer_ = nullptr;
+    window_ = nullptr;
+    textureWidth_ = textureHeight_ = 0;
+}
+
+void SdlSystem::PresentFrame(const Frame& frame) {
+    lastFrame_ = frame;
+    framePresented_ = true;
+    ShowLastFrame();
+}
+
+void SdlSystem::ShowLastFrame() {
+    if (!renderer_) return;
+    const Frame& frame = lastFrame_;
+    if (framePresented_ && frame.width > 0 && frame.height > 0) {
+        if (!texture_ || textureWidth_ != frame.width || textureHeight_ != frame.height) {
+            if (texture_) SDL_DestroyTexture(texture_);
+            texture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_XRGB8888, SDL_TEXTUREACCESS_STREAMING,
+                                         frame.width, frame.height);
+            textureWidth_ = texture_ ? frame.width : 0;
+            textureHeight_ = texture_ ? frame.height : 0;
+        }
+        if (texture_) SDL_UpdateTexture(texture_, nullptr, frame.pixels.data(), frame.width * 4);
+    }
+    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, SDL_ALPHA_OPAQUE);
+    SDL_RenderClear(renderer_);
+    if (framePresented_ && texture_) SDL_RenderCopy(renderer_, texture_, nullptr, nullptr);
+    SDL_RenderPresent(renderer_);
+}
+
+void SdlSystem::ShowSystemCursor(bool show) {
+    cursorShown_ = show;
+    if (shared_->VideoReady()) SDL_ShowCursor(show ? SDL_ENABLE : SDL_DISABLE);
+}
+
+std::vector<InputEvent> SdlSystem::WaitForInput(int64_t timeoutMs) {
+    ReapChildren();
+    std::vector<InputEvent> events;
+    if (!shared_->EnsureVideo()) {
+        if (timeoutMs > 0) SDL_Delay(static_cast<Uint32>(std::min<int64_t>(timeoutMs, INT_MAX)));
+        return events;
+    }
+    SDL_Event event;
+    bool got = timeoutMs > 0 ? SDL_WaitEventTimeout(&event, static_cast<int>(std::min<int64_t>(timeoutMs, INT_MAX)))
+                             : SDL_PollEvent(&event);
+    while (got) {
+        Translate(event, events);
+        got = SDL_PollEvent(&event);
+    }
+    return events;
+}
+
+void SdlSystem::Translate(const SDL_Event& event, std::vector<InputEvent>& out) {
+    const Uint32 mainId = MainWindowId();
+    auto emit = [&out](InputEvent input) {
+        // One close is enough, and only the latest of a run of moves matters.
+        if (input.kind == InputEvent::Kind::Close) {
+            for (const InputEvent& e : out) {
+                if (e.kind == InputEvent::Kind::Close) return;
+            }
+        }
+        if (input.kind == InputEvent::Kind::MouseMove && !out.empty() &&
+            out.back().kind == InputEvent::Kind::MouseMove) {
+            out.back() = input;
+            return;
+        }
+        out.push_back(input);
+    };
+    const bool mainInput = mainId != 0 && mainEnabled_;
+
+    switch (event.type) {
+        case SDL_QUIT:
+            emit({InputEvent::Kind::Close});
+            break;
+        case SDL_WINDOWEVENT:
+            if (event.window.windowID != mainId) {
+                if (event.window.event == SDL_WINDOWEVENT_EXPOSED) RepaintForm(event.window.windowID);
+            } else if (event.window.event == SDL_WINDOWEVENT_CLOSE) {
+                if (mainEnabled_) emit({InputEvent::Kind::Close});
+            } else if (event.window.event == SDL_WINDOWEVENT_EXPOSED ||
+                       event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
+                ShowLastFrame();
+            }
+            break;
+        case SDL_KEYDOWN:
+            if (mainInput && event.key.windowID == mainId && event.key.keysym.sym == SDLK_ESCAPE) {
+                InputEvent input{InputEvent::Kind::KeyPress};
+                input.key = 27;
+                emit(input);
+            }
+            break;
+        case SDL_TEXTINPUT:
+            if (mainInput && event.text.windowID == mainId) {
+                for (int code : SingleByteCharacters(event.text.text)) {
+                    InputEvent input{InputEvent::Kind::KeyPress};
+                    input.key = code;
+                    emit(input);
+                }
+            }
+            break;
+        case SDL_MOUSEBUTTONDOWN:
+            // SDL has already mapped the position to frame coordinates; a click on the black bars
+            // around a letter-boxed frame is on nothing of the game.
+            if (mainInput && event.button.windowID == mainId && event.button.x >= 0 &&
+                event.button.x < kFrameWidth && event.button.y >= 0 && event.button.y < kFrameHeight) {
+                InputEvent input{InputEvent::Kind::MouseDown};
+                input.x = event.button.x;
+                input.y = event.button.y;
+                input.button = event.button.button;
+                emit(input);
+            }
+            break;
+        case SDL_MOUSEMOTION:
+            if (mainInput && event.motion.windowID == mainId) {
+                InputEvent input{InputEvent::Kind::MouseMove};
+                input.x = std::clamp(event.motion.x, 0, kFrameWidth - 1);
+                input.y = std::clamp(event.motion.y, 0, kFrameHeight - 1);
+                emit(input);
+            }
+            break;
+        default:
+            break;
+    }
+}
+
+void SdlSystem::RepaintForm(Uint32 windowId) {
+    for (const auto& form : Forms()) {
+        auto* sdlForm = dynamic_cast<SdlForm*>(form.get());
+        if (sdlForm && sdlForm->WindowId() == windowId) sdlForm->Repaint();
+    }
+}
+
+std::unique_ptr<FormWindow> SdlSystem::CreateForm(const std::string& name) {
+    return std::make_unique<SdlForm>(name, shared_);
+}
+
+std::unique_ptr<System> CreateSdlSystem(bool windowed) { return std::make_unique<SdlSystem>(windowed); }
+
+bool SdlDisplayAvailable() {
+    const char* x11 = std::getenv("DISPLAY");
+    const char* wayland = std::getenv("WAYLAND_DISPLAY");
+    if ((!x11 || !*x11) && (!wayland || !*wayland)) return false;
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return false;
+    const char* driver = SDL_GetCurrentVideoDriver();
+    const bool real = driver && std::strcmp(driver, "dummy") != 0 && std::strcmp(driver, "offscreen") != 0;
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    return real;
+}
+
+}  // namespace pellavan

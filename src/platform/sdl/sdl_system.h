@@ -1,0 +1,83 @@
+#pragma once
+#include <SDL.h>
+#include <sys/types.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/system.h"
+
+namespace pellavan {
+
+class FontCache;
+
+// What the system and its forms share. Forms are destroyed after the system's own members (the base
+// class owns them), so the video subsystem and the fonts live as long as the last holder of this.
+class SdlShared {
+public:
+    SdlShared();
+    ~SdlShared();
+    SdlShared(const SdlShared&) = delete;
+    SdlShared& operator=(const SdlShared&) = delete;
+
+    // Starts SDL's video (and event) subsystem on first use; false, after one warning, when it cannot.
+    bool EnsureVideo();
+    bool VideoReady() const { return videoState_ == VideoState::Ready; }
+    FontCache& Fonts();
+
+private:
+    enum class VideoState { NotStarted, Ready, Failed };
+    VideoState videoState_ = VideoState::NotStarted;
+    std::unique_ptr<FontCache> fonts_;
+};
+
+// The real system: SDL windows, message boxes and input.
+class SdlSystem final : public System {
+public:
+    explicit SdlSystem(bool windowed);
+    ~SdlSystem() override;
+    SdlSystem(const SdlSystem&) = delete;
+    SdlSystem& operator=(const SdlSystem&) = delete;
+
+    MessageBoxAnswer ShowMessageBox(const std::string& title, const std::string& text,
+                                    MessageBoxButtons buttons) override;
+    void Beep() override;
+    void OpenAddress(const std::string& address) override;
+
+    bool OpenMainWindow(const std::string& caption) override;
+    void CloseMainWindow() override;
+    bool MainWindowOpen() const override { return window_ != nullptr; }
+    void SetMainWindowEnabled(bool enabled) override { mainEnabled_ = enabled; }
+    bool MainWindowEnabled() const override { return mainEnabled_; }
+    void PresentFrame(const Frame& frame) override;
+    void ShowSystemCursor(bool show) override;
+    bool SystemCursorShown() const override { return cursorShown_; }
+
+    std::vector<InputEvent> WaitForInput(int64_t timeoutMs) override;
+
+    // SDL's id of the main window; 0 while it is closed.
+    Uint32 MainWindowId() const { return window_ ? SDL_GetWindowID(window_) : 0; }
+
+protected:
+    std::unique_ptr<FormWindow> CreateForm(const std::string& name) override;
+
+private:
+    void ShowLastFrame();
+    void Translate(const SDL_Event& event, std::vector<InputEvent>& out);
+    void RepaintForm(Uint32 windowId);
+    void ReapChildren();
+
+    const bool windowed_;
+    std::shared_ptr<SdlShared> shared_;
+    SDL_Window* window_ = nullptr;
+    SDL_Renderer* renderer_ = nullptr;
+    SDL_Texture* texture_ = nullptr;
+    int textureWidth_ = 0, textureHeight_ = 0;
+    bool framePresented_ = false;
+    bool mainEnabled_ = true;
+    bool cursorShown_ = true;
+    std::vector<pid_t> children_;
+};
+
+}  // namespace pellavan

@@ -1,0 +1,86 @@
+#pragma once
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/form_content.h"
+#include "platform/frame.h"
+
+namespace pellavan {
+
+enum class MessageBoxButtons { Ok, OkCancel, YesNo, YesNoCancel };
+enum class MessageBoxAnswer { Ok, Cancel, Yes, No };
+
+// A small top-level window (progress window, dialogs). The system keeps the list of forms for `dump`.
+class FormWindow {
+public:
+    virtual ~FormWindow() = default;
+    const std::string& Name() const { return name_; }
+    bool Visible() const { return visible_; }
+    bool Enabled() const { return enabled_; }
+    const FormContent& Content() const { return content_; }
+
+    virtual void SetContent(const FormContent& content) { content_ = content; }
+    virtual void SetVisible(bool visible) { visible_ = visible; }
+    virtual void SetEnabled(bool enabled) { enabled_ = enabled; }
+    virtual void SetPosition(int /*x*/, int /*y*/) {}
+
+protected:
+    explicit FormWindow(std::string name) : name_(std::move(name)) {}
+
+private:
+    std::string name_;
+    bool visible_ = false;
+    bool enabled_ = true;
+    FormContent content_;
+};
+
+// One input event of the main window, in window pixels.
+struct InputEvent {
+    enum class Kind { None, KeyPress, MouseDown, MouseMove, Close };
+    Kind kind = Kind::None;
+    double x = 0, y = 0;
+    int key = 0;     // character code; 27 for Escape
+    int button = 0;  // 1 left, 2 middle, 3 right, ...
+};
+
+// The operating-system services the game asks for: message boxes, beep, windows, the system cursor.
+// A real run shows them with SDL; a headless run prints them and answers with the default button.
+class System {
+public:
+    virtual ~System() = default;
+
+    virtual MessageBoxAnswer ShowMessageBox(const std::string& title, const std::string& text,
+                                            MessageBoxButtons buttons) = 0;
+    virtual void Beep() = 0;
+    virtual void OpenAddress(const std::string& address) = 0;
+
+    // The main window: opened once, shows each finished 800 x 600 frame.
+    virtual bool OpenMainWindow(const std::string& caption) = 0;
+    virtual void CloseMainWindow() = 0;
+    virtual bool MainWindowOpen() const = 0;
+    virtual void SetMainWindowEnabled(bool enabled) = 0;
+    virtual bool MainWindowEnabled() const = 0;
+    virtual void PresentFrame(const Frame& frame) = 0;
+    virtual void ShowSystemCursor(bool show) = 0;
+    virtual bool SystemCursorShown() const = 0;
+
+    // Waits at most timeoutMs for input; real runs only (headless input comes from the script).
+    virtual std::vector<InputEvent> WaitForInput(int64_t timeoutMs) = 0;
+
+    FormWindow& Form(const std::string& name);
+    const std::vector<std::unique_ptr<FormWindow>>& Forms() const { return forms_; }
+
+    // The last frame given to the main window (blank before the first one).
+    const Frame& LastFrame() const { return lastFrame_; }
+
+protected:
+    virtual std::unique_ptr<FormWindow> CreateForm(const std::string& name) = 0;
+    Frame lastFrame_{800, 600};
+
+private:
+    std::vector<std::unique_ptr<FormWindow>> forms_;
+};
+
+}  // namespace pellavan

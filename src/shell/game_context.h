@@ -1,0 +1,73 @@
+#pragma once
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "platform/clock.h"
+#include "platform/file_system.h"
+#include "platform/random.h"
+#include "platform/system.h"
+#include "platform/timer_service.h"
+#include "shell/keyed_list.h"
+
+namespace pellavan {
+
+class GameLogicLayer;
+class GameObject;
+class GenericGameObject;
+class TestingObject;
+class SoundState;
+class ScriptState;
+class ProgressWindow;
+
+// Stand-in for a picture reference of the global picture list until pictures are drawn.
+struct PictureRef {
+    std::string name;
+};
+
+// Everything the game keeps at module level, in one object, so a test can build, run and drop a whole game.
+class GameContext {
+public:
+    GameContext(System& system, const Clock& clock, TimerService& timers, FileSystem& files, Random& random);
+    ~GameContext();
+    GameContext(const GameContext&) = delete;
+    GameContext& operator=(const GameContext&) = delete;
+
+    System& system;
+    const Clock& clock;
+    TimerService& timers;
+    FileSystem& files;
+    Random& random;
+
+    std::string GamePath;  // disk folder of the game, no trailing separator
+    bool MainWindow = false;
+    std::shared_ptr<GameLogicLayer> TheLogicLayer;
+    std::unique_ptr<TestingObject> EventLog;
+    std::optional<KeyedList<std::shared_ptr<GameObject>>> GlobalObjects;
+    std::optional<KeyedList<std::shared_ptr<SoundState>>> GlobalSoundStates;
+    std::optional<KeyedList<std::shared_ptr<ScriptState>>> GlobalScriptStates;
+    std::optional<KeyedList<std::shared_ptr<PictureRef>>> GlobalPictures;
+    std::optional<KeyedList<std::weak_ptr<GenericGameObject>>> AnimationTimers;
+    bool ReleasingGlobals = false;
+    bool GameRunningFlag = false;
+
+    // Settings.
+    std::string Difficulty = "normal";
+    bool PersonalizeOn = false;
+    bool SafeMode = false;
+    bool NotEasy = true;
+
+    // Graphics.
+    bool UseDirect3D = false;
+    bool DirectXMode = true;
+    bool FullScreenMode = true;
+    int16_t ColourDepth = 32;
+    uint32_t TransparentColour = 0;
+    std::string BackendOverride;  // "directdraw", "gdi", "direct3d" or empty
+    std::string ActiveBackEnd;    // what SetUpGraphics chose
+
+    std::unique_ptr<ProgressWindow> ProgressBar;
+};
+
+}  // namespace pellavan

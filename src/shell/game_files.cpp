@@ -1,0 +1,63 @@
+#include "shell/game_files.h"
+
+#include "shell/game_context.h"
+#include "shell/string_functions.h"
+
+namespace pellavan {
+
+std::unique_ptr<TextStream> OpenGameTextFile(GameContext& context, const std::string& path, FileMode mode,
+                                             bool create) {
+    if (context.files.FileExists(path) || create) {
+        // A file that exists but cannot be read is treated like a missing one, so callers see one failure.
+        auto stream = context.files.Open(path, mode);
+        if (stream) return stream;
+    }
+    context.system.ShowMessageBox("Pellavan", "File " + path + " not found", MessageBoxButtons::Ok);
+    return nullptr;
+}
+
+bool FileExists(GameContext& context, const std::string& path) { return context.files.FileExists(path); }
+
+void DeleteFileIfExists(GameContext& context, const std::string& path) {
+    if (context.files.FileExists(path)) context.files.DeleteFile(path);
+}
+
+std::vector<std::string> ReadAllLines(TextStream& stream) {
+    std::vector<std::string> lines;
+    while (!stream.AtEndOfStream()) lines.push_back(stream.ReadLine());
+    return lines;
+}
+
+void AppendFileLines(GameContext& context, const std::string& reference, std::vector<std::string>& lines) {
+    const std::string directory = GetObjectDirectory(context.GamePath, reference);
+    const std::string path = ResolvePathDirectives(directory, reference);
+    auto stream = OpenGameTextFile(context, context.GamePath + path, FileMode::Read, false);
+    if (!stream) return;
+    for (auto& line : ReadAllLines(*stream)) lines.push_back(std::move(line));
+    stream->Close();
+}
+
+std::string GetObjectDirectory(const std::string& gamePath, const std::string& path) {
+    const std::string relative = SF_remove(path, gamePath);
+    const int n = SF_InstrRev(relative, "\\");
+    return relative.substr(0, static_cast<size_t>(n));
+}
+
+std::string ResolvePathDirectives(const std::string& directory, const std::string& reference) {
+    static const std::string kCurrent = "<CurrentDirectory>\\";
+    static const std::string kPrevious = "<PreviousDirectory>\\";
+    static const std::string kGlobal = "<GlobalDirectory>\\";
+    if (ContainsIgnoreCase(reference, kCurrent)) return directory + SF_remove(reference, kCurrent);
+    if (ContainsIgnoreCase(reference, kPrevious)) {
+        // The parent ends at the last backslash before the directory's own final one. A directory with
+        // no parent (empty, or just "\") resolves to the game folder itself, never to a path glued onto it.
+        const std::string trimmed = directory.empty() ? directory : directory.substr(0, directory.size() - 1);
+        const int k = SF_InstrRev(trimmed, "\\");
+        const std::string parent = k == 0 ? "\\" : directory.substr(0, static_cast<size_t>(k));
+        return parent + SF_remove(reference, kPrevious);
+    }
+    if (ContainsIgnoreCase(reference, kGlobal)) return "\\Info\\GlobalReferences\\" + SF_remove(reference, kGlobal);
+    return reference;
+}
+
+}  // namespace pellavan

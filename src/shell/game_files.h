@@ -1,0 +1,29 @@
+#pragma once
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/file_system.h"
+
+namespace pellavan {
+
+class GameContext;
+
+// Opens a text file of the game. A missing file without `create` shows "File <path> not found" and gives
+// nothing. `path` is a full path: GamePath followed by a reference.
+std::unique_ptr<TextStream> OpenGameTextFile(GameContext& context, const std::string& path, FileMode mode,
+                                             bool create);
+bool FileExists(GameContext& context, const std::string& path);
+void DeleteFileIfExists(GameContext& context, const std::string& path);
+// Appends every line of the referenced file to `lines`.
+void AppendFileLines(GameContext& context, const std::string& reference, std::vector<std::string>& lines);
+// Every line of an open stream, in order.
+std::vector<std::string> ReadAllLines(TextStream& stream);
+
+// The directory of a data path relative to the game folder, with its trailing backslash ("" if none).
+std::string GetObjectDirectory(const std::string& gamePath, const std::string& path);
+// A reference with its first matching directive (<CurrentDirectory>\, <PreviousDirectory>\,
+// <GlobalDirectory>\) replaced by the folder it names.
+std::string ResolvePathDirectives(const std::string& directory, const std::string& reference);
+
+}  // namespace pellavan

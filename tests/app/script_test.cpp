@@ -1,0 +1,66 @@
+#include "app/script.h"
+
+#include <gtest/gtest.h>
+
+#include <sstream>
+
+#include "app/command_line.h"
+
+namespace pellavan {
+namespace {
+
+TEST(Script, ReadsEveryCommandAndSkipsBlankAndCommentLines) {
+    std::istringstream in(
+        "# a tour\n\nwait 100\nmove 10 20\r\nclick 799 599\nkey esc\nkey C\nkey  \nsend toscreen_hall\n"
+        "dump\nshot out/first.PNG\nclose\nui frmSelectPicture browse /tmp/a b.png\nuiclick frmPartitionPicture 5 6\n");
+    ScriptError error;
+    const auto commands = ParseScript(in, error);
+    ASSERT_TRUE(commands) << error.message;
+    using Kind = ScriptCommand::Kind;
+    ASSERT_EQ(commands->size(), 12u);
+    EXPECT_EQ((*commands)[0].kind, Kind::Wait);
+    EXPECT_EQ((*commands)[0].ms, 100);
+    EXPECT_EQ((*commands)[0].line, 3);
+    EXPECT_EQ((*commands)[1].x, 10);
+    EXPECT_EQ((*commands)[2].kind, Kind::Click);
+    EXPECT_EQ((*commands)[3].key, 27);
+    EXPECT_EQ((*commands)[4].key, 'C');
+    EXPECT_EQ((*commands)[5].key, ' ');
+    EXPECT_EQ((*commands)[6].text, "toscreen_hall");
+    EXPECT_EQ((*commands)[8].text, "out/first.PNG");
+    EXPECT_EQ((*commands)[10].kind, Kind::Ui);
+    EXPECT_EQ((*commands)[10].arg, "/tmp/a b.png");
+    EXPECT_EQ((*commands)[11].text, "frmPartitionPicture");
+    EXPECT_EQ((*commands)[11].y, 6);
+}
+
+TEST(Script, ABadLineIsNamedByItsNumber) {
+    const char* bad[] = {"wait", "wait -5", "wait 1.5", "move 1", "click a b", "key ab", "send", "shot x.jpg",
+                         "dump now", "jump 1 2", "ui frmDone"};
+    for (const char* line : bad) {
+        std::istringstream in(std::string("dump\n\n") + line + "\n");
+        ScriptError error;
+        EXPECT_FALSE(ParseScript(in, error)) << line;
+        EXPECT_EQ(error.line, 3) << line;
+        EXPECT_FALSE(error.message.empty());
+    }
+}
+
+TEST(CommandLine, OptionsAndTheirErrors) {
+    std::string error;
+    auto options = ParseCommandLine({"--game-dir", "g", "--headless", "--script", "-", "--seed", "42", "--backend",
+                                     "gdi", "--skip-dialogs", "--windowed", "--record", "r.txt"},
+                                    error);
+    ASSERT_TRUE(options) << error;
+    EXPECT_EQ(options->gameDir, "g");
+    EXPECT_EQ(options->seed, 42u);
+    EXPECT_EQ(options->backend, "gdi");
+    EXPECT_TRUE(options->headless && options->skipDialogs && options->windowed);
+    for (std::vector<std::string> bad : std::vector<std::vector<std::string>>{
+             {"--headless"}, {"--seed", "x"}, {"--backend", "vulkan"}, {"--script"}, {"--fast"}}) {
+        EXPECT_FALSE(ParseCommandLine(bad, error)) << bad[0];
+    }
+}
+
+}  // namespace
+}  // namespace pellavan

@@ -1,0 +1,98 @@
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include <cstdlib>
+
+#include "support/test_game.h"
+
+namespace pellavan {
+namespace {
+
+using testing::TempFolder;
+
+struct RunResult {
+    int status = -1;
+    std::string out, err;
+};
+
+// Runs the real program headless on a game folder with the given script.
+RunResult RunHeadless(const TempFolder& game, const std::string& script, const std::string& extra = "") {
+    TempFolder work;
+    work.Write("script.txt", script);
+    const std::string command = std::string(PELLAVAN_BINARY) + " --headless --skip-dialogs --game-dir " + game.Path() +
+                                " --script " + work.Path() + "/script.txt " + extra + " >" + work.Path() +
+                                "/out.txt 2>" + work.Path() + "/err.txt";
+    const int raw = std::system(command.c_str());
+    RunResult result;
+    result.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
+    result.out = work.Read("out.txt");
+    result.err = work.Read("err.txt");
+    return result;
+}
+
+TEST(HeadlessRun, AnEmptyGameFolderReportsMissingFilesAndEndsWithTheMarkerOn) {
+    TempFolder game;
+    const auto run = RunHeadless(game, "wait 100\n");
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_NE(run.out.find("messagebox: Pellavan | File " + game.Path() + "\\Info\\TimeToLoad.txt not found\n"),
+              std::string::npos)
+        << run.out;
+    EXPECT_NE(run.out.find("\\Info\\screens.txt not found"), std::string::npos);
+    EXPECT_EQ(game.Read("GameRunning.txt"), "On\r\n");
+}
+
+TEST(HeadlessRun, CloseAndExitGameWriteTheMarkerOff) {
+    for (const char* last : {"close", "send exitgame"}) {
+        TempFolder game;
+        const auto run = RunHeadless(game, std::string("wait 50\n") + last + "\ndump\n");
+        EXPECT_EQ(run.status, 0) << run.err;
+        EXPECT_EQ(game.Read("GameRunning.txt"), "Off\r\n") << last;
+        EXPECT_EQ(run.out.find("== logic"), std::string::npos) << "nothing runs after the exit";
+    }
+}
+
+TEST(HeadlessRun, DumpShowsTheLogicLayerAndCountsFrames) {
+    TempFolder game;
+    game.Write("Info/TimeToLoad.txt", "50\r\n100\r\n");
+    const auto run = RunHeadless(game, "wait 1000\nkey esc\nkey x\ndump\n", "--backend gdi");
+    ASSERT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(run.out,
+              "messagebox: Pellavan | File " + game.Path() + "\\Info\\screens.txt not found\n"
+              "== logic\n"
+              "screen=- previous=- cursor=hand previouscursor=- tools=off exitdialog=0 cursorjustchanged=0 "
+              "floordone=0 reset=0 music=none frames=20\n"
+              "help=0,0,0,0,0\n"
+              "settings difficulty=normal personalize=0 safemode=0 noteasy=1 colourdepth=32 backend=gdi\n"
+              "== screen\n== tools\n== cursors\n== globals\n"
+              "== windows\n"
+              "Kiddaro_Game_Screen visible=1 enabled=1\n"
+              "frmProgressBar visible=0 enabled=0\n");
+}
+
+TEST(HeadlessRun, ShotWritesTheLastFrame) {
+    TempFolder game;
+    TempFolder shots;
+    const auto run = RunHeadless(game, "wait 100\nshot " + shots.Path() + "/frame.png\nshot " + shots.Path() +
+                                           "/frame.bmp\n");
+    ASSERT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(shots.Read("frame.png").substr(1, 3), "PNG");
+    EXPECT_EQ(shots.Read("frame.bmp").substr(0, 2), "BM");
+}
+
+TEST(HeadlessRun, ScriptAndCommandLineErrorsExitWithTwo) {
+    TempFolder game;
+    auto bad = RunHeadless(game, "wait 10\n\nfly away\n");
+    EXPECT_EQ(bad.status, 2);
+    EXPECT_NE(bad.err.find("line 3"), std::string::npos) << bad.err;
+    EXPECT_FALSE(game.Exists("GameRunning.txt"));  // a bad script runs nothing
+
+    auto unwritable = RunHeadless(game, "wait 10\nshot /nonexistent-folder/x.png\n");
+    EXPECT_EQ(unwritable.status, 2);
+    EXPECT_NE(unwritable.err.find("line 2"), std::string::npos) << unwritable.err;
+
+    auto option = RunHeadless(game, "dump\n", "--backend vulkan");
+    EXPECT_EQ(option.status, 2);
+}
+
+}  // namespace
+}  // namespace pellavan

@@ -1,0 +1,69 @@
+#include "platform/file_system.h"
+
+#include <gtest/gtest.h>
+
+#include "support/test_game.h"
+
+namespace pellavan {
+namespace {
+
+using testing::TempFolder;
+
+TEST(FileSystem, WindowsPathsFindFilesWhateverTheCase) {
+    TempFolder folder;
+    folder.Write("Info/Floor1/Lobby/doctor.txt", "doc");
+    FileSystem files;
+    const std::string root = folder.Path();
+    EXPECT_EQ(files.ToDiskPath(root + "\\info\\FLOOR1\\lobby\\Doctor.TXT"), root + "/Info/Floor1/Lobby/doctor.txt");
+    EXPECT_TRUE(files.FileExists(root + "\\INFO\\floor1\\LOBBY\\doctor.txt"));
+    EXPECT_FALSE(files.FileExists(root + "\\Info\\Floor1"));  // a folder is not a file
+    EXPECT_TRUE(files.DirectoryExists(root + "\\info\\floor1"));
+}
+
+TEST(FileSystem, NewFilesTakeTheCallersCaseInTheExistingFolder) {
+    TempFolder folder;
+    folder.Write("Info/a.txt", "");
+    FileSystem files;
+    EXPECT_FALSE(files.FileExists(folder.Path() + "\\info\\NewFile.txt"));  // cached listing of Info
+    auto stream = files.Open(folder.Path() + "\\INFO\\NewFile.txt", FileMode::Write);
+    ASSERT_NE(stream, nullptr);
+    stream->Close();
+    EXPECT_TRUE(folder.Exists("Info/NewFile.txt"));
+    EXPECT_FALSE(folder.Exists("INFO"));
+    // The write refreshed what is known of the folder, so the new file is found in any case.
+    EXPECT_TRUE(files.FileExists(folder.Path() + "\\info\\newfile.TXT"));
+    EXPECT_TRUE(files.DeleteFile(folder.Path() + "\\Info\\NEWFILE.txt"));
+    EXPECT_FALSE(files.FileExists(folder.Path() + "\\Info\\NewFile.txt"));
+}
+
+TEST(FileSystem, FilesMadeByOthersAfterAListingAreStillFound) {
+    TempFolder folder;
+    folder.Write("Info/a.txt", "");
+    FileSystem files;
+    EXPECT_TRUE(files.FileExists(folder.Path() + "\\Info\\A.TXT"));
+    folder.Write("Info/Later.txt", "x");
+    EXPECT_TRUE(files.FileExists(folder.Path() + "\\Info\\later.txt"));
+}
+
+TEST(FileSystem, ExactNameWinsOverAnotherCase) {
+    TempFolder folder;
+    folder.Write("Info/x.txt", "lower");
+    folder.Write("Info/X.txt", "upper");
+    FileSystem files;
+    EXPECT_EQ(files.ToDiskPath(folder.Path() + "\\Info\\X.txt"), folder.Path() + "/Info/X.txt");
+    EXPECT_EQ(files.ToDiskPath(folder.Path() + "\\Info\\x.txt"), folder.Path() + "/Info/x.txt");
+}
+
+TEST(FileSystem, CopyReplacesTheTarget) {
+    TempFolder folder;
+    folder.Write("s/aSAFE.txt", "easy");
+    folder.Write("s/a.txt", "old");
+    FileSystem files;
+    EXPECT_TRUE(files.CopyFile(folder.Path() + "\\S\\asafe.txt", folder.Path() + "\\S\\A.txt"));
+    EXPECT_EQ(folder.Read("s/a.txt"), "easy");
+    EXPECT_FALSE(files.CopyFile(folder.Path() + "\\S\\missing.txt", folder.Path() + "\\S\\A.txt"));
+    EXPECT_EQ(folder.Read("s/a.txt"), "easy");
+}
+
+}  // namespace
+}  // namespace pellavan

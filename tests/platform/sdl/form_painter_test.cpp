@@ -1,0 +1,199 @@
+#include "platform/sdl/form_painter.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <ostream>
+
+#include "platform/sdl/font_finder.h"
+
+namespace pellavan {
+
+std::ostream& operator<<(std::ostream& out, const Colour& c) {
+    return out << "RGB(" << int(c.r) << "," << int(c.g) << "," << int(c.b) << ")";
+}
+
+namespace {
+
+constexpr Colour kWhite{255, 255, 255};
+constexpr Colour kRed{255, 0, 0};
+constexpr Colour kBlue{0, 0, 255};
+constexpr Colour kBlack{0, 0, 0};
+
+// A plain surface with a software renderer: no video driver needed.
+class Canvas {
+public:
+    Canvas(int w, int h, Colour background) {
+        surface_ = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_XRGB8888);
+        renderer_ = SDL_CreateSoftwareRenderer(surface_);
+        SDL_SetRenderDrawColor(renderer_, background.r, background.g, background.b, 255);
+        SDL_RenderClear(renderer_);
+    }
+    ~Canvas() {
+        SDL_DestroyRenderer(renderer_);
+        SDL_FreeSurface(surface_);
+    }
+    Canvas(const Canvas&) = delete;
+    Canvas& operator=(const Canvas&) = delete;
+
+    SDL_Renderer* Renderer() const { return renderer_; }
+    int Width() const { return surface_->w; }
+    int Height() const { return surface_->h; }
+    Colour At(int x, int y) {
+        SDL_RenderFlush(renderer_);
+        const auto* row =
+            reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(surface_->pixels) + y * surface_->pitch);
+        Colour c;
+        SDL_GetRGB(row[x], surface_->format, &c.r, &c.g, &c.b);
+        return c;
+    }
+
+private:
+    SDL_Surface* surface_ = nullptr;
+    SDL_Renderer* renderer_ = nullptr;
+};
+
+TEST(FillRoundedRect, RoundsOnlyTheCornersAndStaysSymmetric) {
+    struct Case {
+        int radius;
+        bool cornerFilled;
+    };
+    for (const Case c : {Case{0, true}, Case{1, true}, Case{10, false}, Case{100, false}}) {
+        SCOPED_TRACE(c.radius);
+        Canvas canvas(50, 40, kWhite);
+        ASSERT_NE(canvas.Renderer(), nullptr);
+        const SDL_Rect rect{5, 5, 40, 30};
+        FillRoundedRect(canvas.Renderer(), rect, c.radius, kRed);
+
+        EXPECT_EQ(canvas.At(25, 20), kRed);
+        EXPECT_EQ(canvas.At(5, 20), kRed);   // middle of the left edge
+        EXPECT_EQ(canvas.At(44, 20), kRed);  // middle of the right edge
+        EXPECT_EQ(canvas.At(25, 5), kRed);   // middle of the top edge
+        EXPECT_EQ(canvas.At(25, 34), kRed);  // middle of the bottom edge
+        EXPECT_EQ(canvas.At(5, 5) == kRed, c.cornerFilled);
+        // Nothing outside the rectangle, and the four corners are mirror images of each other.
+        for (int y = 0; y < canvas.Height(); ++y) {
+            for (int x = 0; x < canvas.Width(); ++x) {
+                const bool inside = x >= 5 && x < 45 && y >= 5 && y < 35;
+                if (!inside) {
+                    ASSERT_EQ(canvas.At(x, y), kWhite) << x << "," << y;
+                } else {
+                    ASSERT_EQ(canvas.At(x, y), canvas.At(49 - x, 39 - y)) << x << "," << y;
+                    ASSERT_EQ(canvas.At(x, y), canvas.At(49 - x, y)) << x << "," << y;
+                }
+            }
+        }
+    }
+}
+
+TEST(FillRoundedRect, CornerFollowsTheCircle) {
+    // Radius 10: a pixel is filled when its centre is inside the circle around (10, 10).
+    Canvas canvas(30, 30, kWhite);
+    FillRoundedRect(canvas.Renderer(), SDL_Rect{0, 0, 30, 30}, 10, kRed);
+    for (int y = 0; y < 10; ++y) {
+        for (int x = 0; x < 10; ++x) {
+            const double dx = x + 0.5 - 10, dy = y + 0.5 - 10;
+            EXPECT_EQ(canvas.At(x, y) == kRed, dx * dx + dy * dy <= 100) << x << "," << y;
+        }
+    }
+}
+
+TEST(DrawShape, OnePixelBorderAroundTheFill) {
+    Canvas canvas(60, 30, kWhite);
+    FormShape shape;
+    shape.x = 10, shape.y = 5, shape.width = 40, shape.height = 20;
+    shape.fill = kBlue, shape.border = kBlack, shape.cornerRadius = 6;
+    DrawShape(canvas.Renderer(), shape);
+    EXPECT_EQ(canvas.At(10, 15), kBlack);
+    EXPECT_EQ(canvas.At(11, 15), kBlue);
+    EXPECT_EQ(canvas.At(49, 15), kBlack);
+    EXPECT_EQ(canvas.At(48, 15), kBlue);
+    EXPECT_EQ(canvas.At(30, 5), kBlack);
+    EXPECT_EQ(canvas.At(30, 6), kBlue);
+    EXPECT_EQ(canvas.At(30, 24), kBlack);
+    EXPECT_EQ(canvas.At(10, 5), kWhite);
+
+    shape.visible = false;
+    shape.fill = kRed;
+    DrawShape(canvas.Renderer(), shape);
+    EXPECT_EQ(canvas.At(30, 15), kBlue);
+}
+
+TEST(PaintForm, RaisedBevelHasLightTopLeftAndDarkBottomRight) {
+    const Colour green{128, 255, 128};
+    Canvas canvas(60, 40, kBlack);
+    FormContent content;
+    content.width = 60, content.height = 40, content.background = green, content.bevelBorder = true;
+    FontCache fonts;
+    PaintForm(canvas.Renderer(), content, fonts);
+
+    struct Probe {
+        int x, y;
+        Colour colour;
+    };
+    const Probe probes[] = {
+        {0, 20, kBevelOuterLight}, {1, 20, kBevelInnerLight}, {2, 20, kBevelFace},       {3, 20, green},
+        {30, 0, kBevelOuterLight}, {30, 1, kBevelInnerLight}, {59, 20, kBevelOuterDark}, {58, 20, kBevelInnerDark},
+        {57, 20, kBevelFace},      {56, 20, green},           {30, 39, kBevelOuterDark}, {30, 38, kBevelInnerDark},
+        {0, 0, kBevelOuterLight},  {59, 0, kBevelOuterDark},  {0, 39, kBevelOuterDark},  {30, 20, green},
+    };
+    for (const Probe& p : probes) EXPECT_EQ(canvas.At(p.x, p.y), p.colour) << p.x << "," << p.y;
+}
+
+// The bounding box of pixels that differ from `background`; w = 0 when there are none.
+SDL_Rect Ink(Canvas& canvas, Colour background) {
+    int left = canvas.Width(), top = canvas.Height(), right = -1, bottom = -1;
+    for (int y = 0; y < canvas.Height(); ++y) {
+        for (int x = 0; x < canvas.Width(); ++x) {
+            if (canvas.At(x, y) == background) continue;
+            left = std::min(left, x), right = std::max(right, x);
+            top = std::min(top, y), bottom = std::max(bottom, y);
+        }
+    }
+    return right < 0 ? SDL_Rect{0, 0, 0, 0} : SDL_Rect{left, top, right - left + 1, bottom - top + 1};
+}
+
+TEST(PaintForm, LabelsAreAlignedAndClippedToTheirRectangle) {
+    const Colour green{128, 255, 128};
+    const Colour navy{0, 0, 128};
+    struct Case {
+        const char* text;
+        SDL_Rect box;
+        bool centred;
+    };
+    for (const Case& c : {Case{"Loading Game...", {10, 10, 100, 30}, false},
+                          Case{"Hi", {0, 5, 300, 60}, true}, Case{"Hi", {20, 5, 280, 60}, false}}) {
+        SCOPED_TRACE(c.text);
+        Canvas canvas(300, 80, kBlack);
+        FormContent content;
+        content.width = 300, content.height = 80, content.background = green;
+        FormLabel label;
+        label.x = c.box.x, label.y = c.box.y, label.width = c.box.w, label.height = c.box.h;
+        label.text = c.text, label.pointSize = 36, label.colour = navy, label.centred = c.centred;
+        content.labels.push_back(label);
+        FontCache fonts;
+        PaintForm(canvas.Renderer(), content, fonts);
+
+        const SDL_Rect ink = Ink(canvas, green);
+        ASSERT_GT(ink.w, 0);
+        EXPECT_TRUE(ink.x >= c.box.x && ink.y >= c.box.y && ink.x + ink.w <= c.box.x + c.box.w &&
+                    ink.y + ink.h <= c.box.y + c.box.h)
+            << "ink " << ink.x << "," << ink.y << " " << ink.w << "x" << ink.h;
+        if (c.centred) {
+            EXPECT_NEAR(ink.x + ink.w / 2.0, c.box.x + c.box.w / 2.0, 3);
+        } else {
+            EXPECT_LE(ink.x - c.box.x, 6);
+        }
+        // Text starts at the top of the label, not centred vertically.
+        EXPECT_LE(ink.y - c.box.y, 15);
+        // The navy of the glyphs is really drawn, not just anti-aliasing.
+        bool solid = false;
+        for (int y = ink.y; y < ink.y + ink.h && !solid; ++y) {
+            for (int x = ink.x; x < ink.x + ink.w && !solid; ++x) solid = canvas.At(x, y) == navy;
+        }
+        EXPECT_TRUE(solid);
+    }
+}
+
+}  // namespace
+}  // namespace pellavan

@@ -1,0 +1,168 @@
+#include "platform/sdl/sdl_system.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+
+namespace pellavan {
+namespace {
+
+using Kind = InputEvent::Kind;
+
+// SDL's dummy video driver: real SDL windows and renderers that are never shown anywhere.
+class SdlSystemTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        SDL_SetHint(SDL_HINT_VIDEODRIVER, "dummy");
+        while (SDL_PollEvent(nullptr)) {
+        }
+    }
+
+    static void Push(SDL_Event event) { ASSERT_EQ(SDL_PushEvent(&event), 1) << SDL_GetError(); }
+    static SDL_Event WindowEvent(Uint32 window, Uint8 what) {
+        SDL_Event e{};
+        e.type = SDL_WINDOWEVENT, e.window.windowID = window, e.window.event = what;
+        return e;
+    }
+    static SDL_Event Key(Uint32 window, SDL_Keycode key) {
+        SDL_Event e{};
+        e.type = SDL_KEYDOWN, e.key.windowID = window, e.key.keysym.sym = key, e.key.state = SDL_PRESSED;
+        return e;
+    }
+    static SDL_Event Text(Uint32 window, const char* text) {
+        SDL_Event e{};
+        e.type = SDL_TEXTINPUT, e.text.windowID = window;
+        std::strncpy(e.text.text, text, sizeof e.text.text - 1);
+        return e;
+    }
+    static SDL_Event Click(Uint32 window, int x, int y, Uint8 button = SDL_BUTTON_LEFT) {
+        SDL_Event e{};
+        e.type = SDL_MOUSEBUTTONDOWN, e.button.windowID = window, e.button.button = button;
+        e.button.state = SDL_PRESSED, e.button.x = x, e.button.y = y;
+        return e;
+    }
+    static SDL_Event Motion(Uint32 window, int x, int y) {
+        SDL_Event e{};
+        e.type = SDL_MOUSEMOTION, e.motion.windowID = window, e.motion.x = x, e.motion.y = y;
+        return e;
+    }
+};
+
+std::string Describe(const std::vector<InputEvent>& events) {
+    std::string out;
+    for (const InputEvent& e : events) {
+        switch (e.kind) {
+            case Kind::KeyPress: out += "key " + std::to_string(e.key) + ";"; break;
+            case Kind::MouseDown:
+                out += "down " + std::to_string(int(e.x)) + "," + std::to_string(int(e.y)) + " b" +
+                       std::to_string(e.button) + ";";
+                break;
+            case Kind::MouseMove: out += "move " + std::to_string(int(e.x)) + "," + std::to_string(int(e.y)) + ";"; break;
+            case Kind::Close: out += "close;"; break;
+            case Kind::None: out += "none;"; break;
+        }
+    }
+    return out;
+}
+
+TEST_F(SdlSystemTest, TranslatesMainWindowInput) {
+    SdlSystem system(true);
+    ASSERT_TRUE(system.OpenMainWindow("test"));
+    const Uint32 main = system.MainWindowId();
+    const Uint32 other = main + 100;
+    struct Case {
+        const char* name;
+        std::vector<SDL_Event> events;
+        std::string expected;
+    };
+    const Case cases[] = {
+        {"escape", {Key(main, SDLK_ESCAPE)}, "key 27;"},
+        {"other keys come as text", {Key(main, SDLK_a), Text(main, "a")}, "key 97;"},
+        {"latin-1 text", {Text(main, "\xC3\xA9Z")}, "key 233;key 90;"},
+        {"right click", {Click(main, 100, 200, SDL_BUTTON_RIGHT)}, "down 100,200 b3;"},
+        {"moves in a row collapse", {Motion(main, 1, 2), Motion(main, 3, 4), Click(main, 5, 6), Motion(main, 7, 8)},
+         "move 3,4;down 5,6 b1;move 7,8;"},
+        {"close once", {WindowEvent(main, SDL_WINDOWEVENT_CLOSE), SDL_Event{SDL_QUIT}}, "close;"},
+        {"other windows' input", {Key(other, SDLK_ESCAPE), Click(other, 1, 1), WindowEvent(other, SDL_WINDOWEVENT_CLOSE)}, ""},
+    };
+    for (const Case& c : cases) {
+        for (const SDL_Event& e : c.events) Push(e);
+        EXPECT_EQ(Describe(system.WaitForInput(0)), c.expected) << c.name;
+    }
+
+    system.SetMainWindowEnabled(false);
+    for (const SDL_Event& e : {Key(main, SDLK_ESCAPE), Text(main, "a"), Click(main, 5, 5), Motion(main, 1, 1),
+                               WindowEvent(main, SDL_WINDOWEVENT_CLOSE)}) {
+        Push(e);
+    }
+    EXPECT_EQ(Describe(system.WaitForInput(0)), "") << "disabled";
+    Push(SDL_Event{SDL_QUIT});
+    EXPECT_EQ(Describe(system.WaitForInput(0)), "close;") << "a quit request still counts when disabled";
+}
+
+TEST_F(SdlSystemTest, MousePositionsAreFrameCoordinatesUnderLetterboxing) {
+    struct Case {
+        bool windowed;
+        int windowWidth, windowHeight;  // 0: as opened
+        std::vector<SDL_Event> (*events)(Uint32);
+        std::string expected;
+    };
+    const Case cases[] = {
+        // The dummy desktop is 1024 x 768: full screen scales by 1.28 without bars.
+        {false, 0, 0, [](Uint32 w) { return std::vector{Click(w, 512, 384), Click(w, 1023, 767)}; },
+         "down 400,300 b1;down 799,599 b1;"},
+        // 1280 x 600 keeps the scale at 1 with 240-pixel bars left and right.
+        {true, 1280, 600,
+         [](Uint32 w) { return std::vector{Click(w, 340, 50), Click(w, 100, 50), Click(w, 1100, 50), Motion(w, 10, 50)}; },
+         "down 100,50 b1;move 0,50;"},
+        // 1920 x 1080 scales by 1.8 with 240-pixel bars left and right.
+        {true, 1920, 1080, [](Uint32 w) { return std::vector{Click(w, 420, 90), Click(w, 1679, 1079)}; },
+         "down 100,50 b1;down 799,599 b1;"},
+        // 800 x 1200 doubles nothing but adds 300-pixel bars above and below.
+        {true, 800, 1200, [](Uint32 w) { return std::vector{Click(w, 400, 310), Click(w, 400, 200)}; },
+         "down 400,10 b1;"},
+    };
+    for (const Case& c : cases) {
+        SdlSystem system(c.windowed);
+        ASSERT_TRUE(system.OpenMainWindow("test"));
+        SDL_Window* window = SDL_GetWindowFromID(system.MainWindowId());
+        if (c.windowWidth) SDL_SetWindowSize(window, c.windowWidth, c.windowHeight);
+        system.PresentFrame(Frame(800, 600, 0x123456));
+        system.WaitForInput(0);
+        for (const SDL_Event& e : c.events(system.MainWindowId())) Push(e);
+        EXPECT_EQ(Describe(system.WaitForInput(0)), c.expected) << c.windowWidth << "x" << c.windowHeight;
+    }
+}
+
+TEST_F(SdlSystemTest, FormsOutliveTheSystemMembersSafely) {
+    // The base class destroys the forms after SdlSystem's own members; their windows must still close cleanly.
+    auto system = std::make_unique<SdlSystem>(true);
+    FormContent content;
+    content.width = 200, content.height = 80, content.bevelBorder = true;
+    FormLabel label;
+    label.text = "Loading Game...", label.width = 200, label.height = 40;
+    content.labels.push_back(label);
+    FormWindow& form = system->Form("Progress");
+    form.SetContent(content);
+    form.SetVisible(true);
+    content.width = 300;
+    form.SetContent(content);
+    EXPECT_TRUE(form.Visible());
+    system.reset();
+}
+
+TEST_F(SdlSystemTest, PresentFrameKeepsTheLastFrame) {
+    SdlSystem system(false);
+    Frame frame(800, 600, 0x00FF00);
+    system.PresentFrame(frame);  // before the window opens: kept, shown once it does
+    ASSERT_TRUE(system.OpenMainWindow("test"));
+    frame.pixels[5] = 0xABCDEF;
+    system.PresentFrame(frame);
+    EXPECT_EQ(system.LastFrame().At(5, 0), 0xABCDEFu);
+    system.CloseMainWindow();
+    EXPECT_FALSE(system.MainWindowOpen());
+    EXPECT_EQ(system.MainWindowId(), 0u);
+}
+
+}  // namespace
+}  // namespace pellavan

@@ -1,0 +1,102 @@
+#include "shell/game_files.h"
+
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include "support/test_game.h"
+
+namespace pellavan {
+namespace {
+
+using testing::TestGame;
+
+TEST(ObjectPaths, ObjectDirectoryIsRelativeToTheGameFolder) {
+    const std::string game = "/games/kid";
+    EXPECT_EQ(GetObjectDirectory(game, game + "\\Info\\rolemodel\\patientobj.txt"), "\\Info\\rolemodel\\");
+    EXPECT_EQ(GetObjectDirectory(game, "\\Info\\x.txt"), "\\Info\\");
+    EXPECT_EQ(GetObjectDirectory(game, game + "patientobj.txt"), "");
+}
+
+TEST(ObjectPaths, DirectivesResolveFirstMatchOnly) {
+    struct Case {
+        std::string directory, reference, expected;
+    } cases[] = {
+        {"\\Info\\rolemodel\\", "<CurrentDirectory>\\a.txt", "\\Info\\rolemodel\\a.txt"},
+        {"\\Info\\rolemodel\\", "<currentdirectory>\\a.txt", "\\Info\\rolemodel\\a.txt"},
+        {"\\Info\\rolemodel\\", "<PreviousDirectory>\\a.txt", "\\Info\\a.txt"},
+        {"\\Info\\Floor1\\lobby\\", "<PREVIOUSDIRECTORY>\\b\\a.txt", "\\Info\\Floor1\\b\\a.txt"},
+        {"\\Info\\rolemodel\\", "<GlobalDirectory>\\a.txt", "\\Info\\GlobalReferences\\a.txt"},
+        {"\\Info\\rolemodel\\", "\\Info\\a.txt", "\\Info\\a.txt"},
+        // Current wins over Global and leaves the other directive in the path.
+        {"\\Info\\x\\", "<GlobalDirectory>\\<CurrentDirectory>\\a.txt", "\\Info\\x\\<GlobalDirectory>\\a.txt"},
+        // Wherever a directive stands, the directory goes in front of the whole rest.
+        {"\\Info\\x\\", "sub\\<CurrentDirectory>\\a.txt", "\\Info\\x\\sub\\a.txt"},
+        // A directory without a parent resolves against the game folder itself.
+        {"", "<PreviousDirectory>\\a.txt", "\\a.txt"},
+        {"\\Info\\", "<PreviousDirectory>\\a.txt", "\\a.txt"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(ResolvePathDirectives(c.directory, c.reference), c.expected) << c.directory << " + " << c.reference;
+    }
+}
+
+TEST(GameFiles, MissingFileIsReportedAndGivesNothing) {
+    TestGame game;
+    const std::string path = game.context.GamePath + "\\Info\\missing.txt";
+    EXPECT_EQ(OpenGameTextFile(game.context, path, FileMode::Read, false), nullptr);
+    EXPECT_EQ(game.TakeOutput(), "messagebox: Pellavan | File " + path + " not found\n");
+    // With create the file is made, and no message is shown.
+    game.folder.Write("Info/other.txt", "");
+    EXPECT_NE(OpenGameTextFile(game.context, path, FileMode::Append, true), nullptr);
+    EXPECT_EQ(game.TakeOutput(), "");
+}
+
+TEST(GameFiles, ModesReadWriteAndAppendWithCrLf) {
+    TestGame game;
+    const std::string path = game.context.GamePath + "\\Notes.txt";
+    auto write = OpenGameTextFile(game.context, path, FileMode::Write, true);
+    write->WriteLine("one");
+    write->Close();
+    auto append = OpenGameTextFile(game.context, path, FileMode::Append, false);
+    append->WriteLine("two");
+    append->Close();
+    EXPECT_EQ(game.folder.Read("Notes.txt"), "one\r\ntwo\r\n");
+    // Writing empties the file first.
+    auto again = OpenGameTextFile(game.context, path, FileMode::Write, false);
+    again->WriteLine("three");
+    again->Close();
+    EXPECT_EQ(game.folder.Read("Notes.txt"), "three\r\n");
+}
+
+TEST(GameFiles, LinesAreReadWithoutTheirEnds) {
+    TestGame game;
+    game.folder.Write("Info/mixed.txt", "a\r\nb\nc\r\n\r\nlast");
+    auto stream = OpenGameTextFile(game.context, game.context.GamePath + "\\Info\\mixed.txt", FileMode::Read, false);
+    ASSERT_NE(stream, nullptr);
+    EXPECT_EQ(ReadAllLines(*stream), (std::vector<std::string>{"a", "b", "c", "", "last"}));
+    EXPECT_TRUE(stream->AtEndOfStream());
+}
+
+TEST(GameFiles, AppendFileLinesFollowsGlobalDirectory) {
+    TestGame game;
+    game.folder.Write("Info/GlobalReferences/list.txt", "x\r\ny\r\n");
+    std::vector<std::string> lines{"first"};
+    AppendFileLines(game.context, "<GlobalDirectory>\\list.txt", lines);
+    EXPECT_EQ(lines, (std::vector<std::string>{"first", "x", "y"}));
+    AppendFileLines(game.context, "\\Info\\nothere.txt", lines);
+    EXPECT_EQ(lines.size(), 3u);
+    EXPECT_NE(game.TakeOutput().find("not found"), std::string::npos);
+}
+
+TEST(GameFiles, DeleteFileIfExistsRemovesReadOnlyFiles) {
+    TestGame game;
+    game.folder.Write("locked.txt", "x");
+    ::chmod((game.folder.Path() + "/locked.txt").c_str(), 0444);
+    DeleteFileIfExists(game.context, game.context.GamePath + "\\LOCKED.TXT");
+    EXPECT_FALSE(game.folder.Exists("locked.txt"));
+    DeleteFileIfExists(game.context, game.context.GamePath + "\\locked.txt");  // nothing there: no harm
+    EXPECT_EQ(game.TakeOutput(), "");
+}
+
+}  // namespace
+}  // namespace pellavan

@@ -1,0 +1,69 @@
+#pragma once
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include "platform/clock.h"
+#include "platform/file_system.h"
+#include "platform/headless_system.h"
+#include "platform/random.h"
+#include "platform/timer_service.h"
+#include "shell/game_context.h"
+
+namespace pellavan::testing {
+
+// A fresh, empty folder below the system's temporary folder, removed again at the end of the test.
+class TempFolder {
+public:
+    TempFolder() {
+        std::string pattern = (std::filesystem::temp_directory_path() / "pellavan-test-XXXXXX").string();
+        path_ = ::mkdtemp(pattern.data());
+    }
+    ~TempFolder() {
+        std::error_code ec;
+        std::filesystem::permissions(path_, std::filesystem::perms::owner_all, ec);
+        std::filesystem::remove_all(path_, ec);
+    }
+    const std::string& Path() const { return path_; }
+    // Writes a file below the folder (slashes in `relative`), making folders on the way.
+    void Write(const std::string& relative, const std::string& content) const {
+        const auto full = std::filesystem::path(path_) / relative;
+        std::filesystem::create_directories(full.parent_path());
+        std::ofstream(full, std::ios::binary) << content;
+    }
+    std::string Read(const std::string& relative) const {
+        std::ifstream in(std::filesystem::path(path_) / relative, std::ios::binary);
+        std::ostringstream content;
+        content << in.rdbuf();
+        return content.str();
+    }
+    bool Exists(const std::string& relative) const {
+        return std::filesystem::exists(std::filesystem::path(path_) / relative);
+    }
+
+private:
+    std::string path_;
+};
+
+// A whole game's services on a virtual clock with printed message boxes, over a temporary game folder.
+struct TestGame {
+    TempFolder folder;
+    std::ostringstream output;
+    HeadlessSystem system{output};
+    VirtualClock clock;
+    TimerService timers{clock};
+    FileSystem files;
+    Random random{1};
+    GameContext context{system, clock, timers, files, random};
+
+    TestGame() { context.GamePath = folder.Path(); }
+    void Wait(int64_t ms) { timers.AdvanceTo(clock, clock.NowMs() + ms); }
+    std::string TakeOutput() {
+        std::string text = output.str();
+        output.str("");
+        return text;
+    }
+};
+
+}  // namespace pellavan::testing
