@@ -15,12 +15,12 @@ public:
     using ForwardingObject::ForwardingObject;
     void HandleMessage(std::string& message, const GameObjectPtr& child, bool verifyMode, bool& isValid) override {
         messages.push_back(message);
-        senders.push_back(child);
+        senders.push_back(child.get());  // raw: holding the sender would make a cycle
         (void)verifyMode;
         (void)isValid;
     }
     std::vector<std::string> messages;
-    std::vector<GameObjectPtr> senders;
+    std::vector<GameObject*> senders;
 };
 
 std::shared_ptr<RecordingKind> MakeObject(GameContext& context, const std::string& name, const std::string& type = "obj",
@@ -118,7 +118,7 @@ TEST(ObjectCore, NotificationsGoUpToTheParentAndDownByType) {
     bool isValid = true;
     patient->NotifyParent(message, false, isValid);
     ASSERT_EQ(screen->messages, std::vector<std::string>{"toobj_doctor_runstate_talk"});
-    EXPECT_EQ(screen->senders[0], patient->Inner());  // the child is the generic object itself
+    EXPECT_EQ(screen->senders[0], patient->Inner().get());  // the child is the generic object itself
     EXPECT_TRUE(isValid);                              // untouched outside verify mode
 
     screen->NotifyChild("useraction_gamewon", "patient");

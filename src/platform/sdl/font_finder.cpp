@@ -66,7 +66,9 @@ FontFile FindFontFile(const std::string& family, bool bold) {
     return FileOf(fallback.get(), bold);
 }
 
-int PointsToPixels(int points) { return (points * 96 + 36) / 72; }
+int PointsToPixels(int points) {
+    return (points * 96 + 36) / 72;
+}
 
 FontCache::FontCache() {
     ttfReady_ = TTF_Init() == 0;

@@ -10,7 +10,7 @@ namespace pellavan {
 
 // A font file on this machine for a family name of the game's dialogs.
 struct FontFile {
-    std::string path;        // empty when the machine has no usable font at all
+    std::string path;            // empty when the machine has no usable font at all
     bool syntheticBold = false;  // bold was asked for but the file found is a regular face
 };
 
@@ -23,7 +23,7 @@ int PointsToPixels(int points);
 
 // Opened fonts, kept per (file, size) for the life of the cache. Owns one reference of SDL_ttf.
 class FontCache {
-public:
+  public:
     FontCache();
     ~FontCache();
     FontCache(const FontCache&) = delete;
@@ -32,7 +32,7 @@ public:
     // The font, or null (after one warning on stderr) when it cannot be opened.
     TTF_Font* Get(const std::string& family, int pointSize, bool bold);
 
-private:
+  private:
     bool ttfReady_ = false;
     std::map<std::pair<std::string, bool>, FontFile> files_;
     std::map<std::tuple<std::string, int, bool>, TTF_Font*> fonts_;

@@ -23,7 +23,7 @@ void FillSpan(SDL_Renderer* renderer, int x, int y, int width, int height) {
 
 // Fills with an opaque colour whatever blend mode the caller left set.
 class OpaqueDrawing {
-public:
+  public:
     explicit OpaqueDrawing(SDL_Renderer* renderer) : renderer_(renderer) {
         SDL_GetRenderDrawBlendMode(renderer_, &saved_);
         SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
@@ -32,7 +32,7 @@ public:
     OpaqueDrawing(const OpaqueDrawing&) = delete;
     OpaqueDrawing& operator=(const OpaqueDrawing&) = delete;
 
-private:
+  private:
     SDL_Renderer* renderer_;
     SDL_BlendMode saved_ = SDL_BLENDMODE_NONE;
 };

@@ -29,9 +29,9 @@ bool SaveFrameImage(const Frame& frame, const std::string& path, std::string& er
         return false;
     }
     // The surface only reads the pixels; SDL's API is simply not const-correct here.
-    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(
-        const_cast<uint32_t*>(frame.pixels.data()), frame.width, frame.height, 32, frame.width * 4,
-        SDL_PIXELFORMAT_XRGB8888);
+    SDL_Surface* surface =
+        SDL_CreateRGBSurfaceWithFormatFrom(const_cast<uint32_t*>(frame.pixels.data()), frame.width,
+                                           frame.height, 32, frame.width * 4, SDL_PIXELFORMAT_XRGB8888);
     if (!surface) {
         error = "cannot write " + path + ": " + SDL_GetError();
         return false;

@@ -8,7 +8,7 @@ namespace {
 
 // SDL's monotonic milliseconds; holds one reference of SDL's timer subsystem.
 class SdlClock final : public Clock {
-public:
+  public:
     SdlClock() : timerReady_(SDL_InitSubSystem(SDL_INIT_TIMER) == 0) {}
     ~SdlClock() override {
         if (timerReady_) SDL_QuitSubSystem(SDL_INIT_TIMER);
@@ -18,12 +18,14 @@ public:
 
     int64_t NowMs() const override { return static_cast<int64_t>(SDL_GetTicks64()); }
 
-private:
+  private:
     bool timerReady_;
 };
 
 }  // namespace
 
-std::unique_ptr<Clock> CreateSdlClock() { return std::make_unique<SdlClock>(); }
+std::unique_ptr<Clock> CreateSdlClock() {
+    return std::make_unique<SdlClock>();
+}
 
 }  // namespace pellavan

@@ -54,7 +54,7 @@ std::vector<int> SingleByteCharacters(const char* text) {
 
 // A small borderless window drawn from its FormContent.
 class SdlForm final : public FormWindow {
-public:
+  public:
     SdlForm(const std::string& name, std::shared_ptr<SdlShared> shared)
         : FormWindow(name), shared_(std::move(shared)) {}
     ~SdlForm() override {
@@ -106,7 +106,7 @@ public:
         SDL_RenderPresent(renderer_);
     }
 
-private:
+  private:
     int Width() const { return std::max(1, Content().width); }
     int Height() const { return std::max(1, Content().height); }
 
@@ -200,13 +200,8 @@ MessageBoxAnswer SdlSystem::ShowMessageBox(const std::string& title, const std::
     list.front().flags |= SDL_MESSAGEBOX_BUTTON_RETURNKEY_DEFAULT;
     list.back().flags |= SDL_MESSAGEBOX_BUTTON_ESCAPEKEY_DEFAULT;
 
-    const SDL_MessageBoxData data{SDL_MESSAGEBOX_INFORMATION,
-                                  window_,
-                                  title.c_str(),
-                                  text.c_str(),
-                                  static_cast<int>(list.size()),
-                                  list.data(),
-                                  nullptr};
+    const SDL_MessageBoxData data{SDL_MESSAGEBOX_INFORMATION,    window_,     title.c_str(), text.c_str(),
+                                  static_cast<int>(list.size()), list.data(), nullptr};
     int chosen = -1;
     if (SDL_ShowMessageBox(&data, &chosen) != 0) {
         // Nobody can see it: say it on stderr and take the default answer, as a headless run does.
@@ -324,8 +319,9 @@ std::vector<InputEvent> SdlSystem::WaitForInput(int64_t timeoutMs) {
         return events;
     }
     SDL_Event event;
-    bool got = timeoutMs > 0 ? SDL_WaitEventTimeout(&event, static_cast<int>(std::min<int64_t>(timeoutMs, INT_MAX)))
-                             : SDL_PollEvent(&event);
+    bool got = timeoutMs > 0
+                   ? SDL_WaitEventTimeout(&event, static_cast<int>(std::min<int64_t>(timeoutMs, INT_MAX)))
+                   : SDL_PollEvent(&event);
     while (got) {
         Translate(event, events);
         got = SDL_PollEvent(&event);
@@ -417,7 +413,9 @@ std::unique_ptr<FormWindow> SdlSystem::CreateForm(const std::string& name) {
     return std::make_unique<SdlForm>(name, shared_);
 }
 
-std::unique_ptr<System> CreateSdlSystem(bool windowed) { return std::make_unique<SdlSystem>(windowed); }
+std::unique_ptr<System> CreateSdlSystem(bool windowed) {
+    return std::make_unique<SdlSystem>(windowed);
+}
 
 bool SdlDisplayAvailable() {
     const char* x11 = std::getenv("DISPLAY");

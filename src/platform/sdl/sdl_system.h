@@ -15,7 +15,7 @@ class FontCache;
 // What the system and its forms share. Forms are destroyed after the system's own members (the base
 // class owns them), so the video subsystem and the fonts live as long as the last holder of this.
 class SdlShared {
-public:
+  public:
     SdlShared();
     ~SdlShared();
     SdlShared(const SdlShared&) = delete;
@@ -26,7 +26,7 @@ public:
     bool VideoReady() const { return videoState_ == VideoState::Ready; }
     FontCache& Fonts();
 
-private:
+  private:
     enum class VideoState { NotStarted, Ready, Failed };
     VideoState videoState_ = VideoState::NotStarted;
     std::unique_ptr<FontCache> fonts_;
@@ -34,7 +34,7 @@ private:
 
 // The real system: SDL windows, message boxes and input.
 class SdlSystem final : public System {
-public:
+  public:
     explicit SdlSystem(bool windowed);
     ~SdlSystem() override;
     SdlSystem(const SdlSystem&) = delete;
@@ -59,10 +59,10 @@ public:
     // SDL's id of the main window; 0 while it is closed.
     Uint32 MainWindowId() const { return window_ ? SDL_GetWindowID(window_) : 0; }
 
-protected:
+  protected:
     std::unique_ptr<FormWindow> CreateForm(const std::string& name) override;
 
-private:
+  private:
     void ShowLastFrame();
     void Translate(const SDL_Event& event, std::vector<InputEvent>& out);
     void RepaintForm(Uint32 windowId);

@@ -14,9 +14,9 @@ TEST(FindFontFile, MapsTheDialogFamiliesToLiberationSans) {
         bool bold;
         const char* file;
     };
-    for (const Case& c : {Case{"Arial", false, "LiberationSans-Regular.ttf"},
-                          Case{"ARIAL", true, "LiberationSans-Bold.ttf"},
-                          Case{"Arial Black", false, "LiberationSans-Bold.ttf"}}) {
+    for (const Case& c :
+         {Case{"Arial", false, "LiberationSans-Regular.ttf"}, Case{"ARIAL", true, "LiberationSans-Bold.ttf"},
+          Case{"Arial Black", false, "LiberationSans-Bold.ttf"}}) {
         const FontFile found = FindFontFile(c.family, c.bold);
         EXPECT_EQ(std::filesystem::path(found.path).filename(), c.file) << c.family << " bold=" << c.bold;
         EXPECT_FALSE(found.syntheticBold) << c.family;

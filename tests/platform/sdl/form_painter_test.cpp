@@ -22,7 +22,7 @@ constexpr Colour kBlack{0, 0, 0};
 
 // A plain surface with a software renderer: no video driver needed.
 class Canvas {
-public:
+  public:
     Canvas(int w, int h, Colour background) {
         surface_ = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_XRGB8888);
         renderer_ = SDL_CreateSoftwareRenderer(surface_);
@@ -41,14 +41,14 @@ public:
     int Height() const { return surface_->h; }
     Colour At(int x, int y) {
         SDL_RenderFlush(renderer_);
-        const auto* row =
-            reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(surface_->pixels) + y * surface_->pitch);
+        const auto* row = reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(surface_->pixels) +
+                                                            y * surface_->pitch);
         Colour c;
         SDL_GetRGB(row[x], surface_->format, &c.r, &c.g, &c.b);
         return c;
     }
 
-private:
+  private:
     SDL_Surface* surface_ = nullptr;
     SDL_Renderer* renderer_ = nullptr;
 };
@@ -132,10 +132,14 @@ TEST(PaintForm, RaisedBevelHasLightTopLeftAndDarkBottomRight) {
         Colour colour;
     };
     const Probe probes[] = {
-        {0, 20, kBevelOuterLight}, {1, 20, kBevelInnerLight}, {2, 20, kBevelFace},       {3, 20, green},
-        {30, 0, kBevelOuterLight}, {30, 1, kBevelInnerLight}, {59, 20, kBevelOuterDark}, {58, 20, kBevelInnerDark},
-        {57, 20, kBevelFace},      {56, 20, green},           {30, 39, kBevelOuterDark}, {30, 38, kBevelInnerDark},
-        {0, 0, kBevelOuterLight},  {59, 0, kBevelOuterDark},  {0, 39, kBevelOuterDark},  {30, 20, green},
+        {0, 20, kBevelOuterLight}, {1, 20, kBevelInnerLight},
+        {2, 20, kBevelFace},       {3, 20, green},
+        {30, 0, kBevelOuterLight}, {30, 1, kBevelInnerLight},
+        {59, 20, kBevelOuterDark}, {58, 20, kBevelInnerDark},
+        {57, 20, kBevelFace},      {56, 20, green},
+        {30, 39, kBevelOuterDark}, {30, 38, kBevelInnerDark},
+        {0, 0, kBevelOuterLight},  {59, 0, kBevelOuterDark},
+        {0, 39, kBevelOuterDark},  {30, 20, green},
     };
     for (const Probe& p : probes) EXPECT_EQ(canvas.At(p.x, p.y), p.colour) << p.x << "," << p.y;
 }

@@ -50,12 +50,13 @@ TEST_P(SaveFrameImageRoundTrip, LoadsBackTheSamePixels) {
     std::filesystem::remove(path);
 }
 
-INSTANTIATE_TEST_SUITE_P(Endings, SaveFrameImageRoundTrip, ::testing::Values("a.png", "b.bmp", "C.PNG", "D.Bmp"));
+INSTANTIATE_TEST_SUITE_P(Endings, SaveFrameImageRoundTrip,
+                         ::testing::Values("a.png", "b.bmp", "C.PNG", "D.Bmp"));
 
 TEST(SaveFrameImage, RefusesOtherEndingsAndUnwritablePlacesNamingTheFile) {
     const Frame frame = KnownFrame();
-    for (const std::string& path : {TempPath("x.jpg"), TempPath("png"), TempPath("missing/dir/x.png"),
-                                    TempPath("missing/dir/x.bmp")}) {
+    for (const std::string& path :
+         {TempPath("x.jpg"), TempPath("png"), TempPath("missing/dir/x.png"), TempPath("missing/dir/x.bmp")}) {
         std::string error;
         EXPECT_FALSE(SaveFrameImage(frame, path, error)) << path;
         EXPECT_NE(error.find(path), std::string::npos) << error;

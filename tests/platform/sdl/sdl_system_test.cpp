@@ -2,7 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <cstdlib>
 #include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <thread>
+
+#include "platform/sdl/sdl_platform.h"
 
 namespace pellavan {
 namespace {
@@ -11,7 +18,7 @@ using Kind = InputEvent::Kind;
 
 // SDL's dummy video driver: real SDL windows and renderers that are never shown anywhere.
 class SdlSystemTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         SDL_SetHint(SDL_HINT_VIDEODRIVER, "dummy");
         while (SDL_PollEvent(nullptr)) {
@@ -52,14 +59,22 @@ std::string Describe(const std::vector<InputEvent>& events) {
     std::string out;
     for (const InputEvent& e : events) {
         switch (e.kind) {
-            case Kind::KeyPress: out += "key " + std::to_string(e.key) + ";"; break;
+            case Kind::KeyPress:
+                out += "key " + std::to_string(e.key) + ";";
+                break;
             case Kind::MouseDown:
                 out += "down " + std::to_string(int(e.x)) + "," + std::to_string(int(e.y)) + " b" +
                        std::to_string(e.button) + ";";
                 break;
-            case Kind::MouseMove: out += "move " + std::to_string(int(e.x)) + "," + std::to_string(int(e.y)) + ";"; break;
-            case Kind::Close: out += "close;"; break;
-            case Kind::None: out += "none;"; break;
+            case Kind::MouseMove:
+                out += "move " + std::to_string(int(e.x)) + "," + std::to_string(int(e.y)) + ";";
+                break;
+            case Kind::Close:
+                out += "close;";
+                break;
+            case Kind::None:
+                out += "none;";
+                break;
         }
     }
     return out;
@@ -80,10 +95,13 @@ TEST_F(SdlSystemTest, TranslatesMainWindowInput) {
         {"other keys come as text", {Key(main, SDLK_a), Text(main, "a")}, "key 97;"},
         {"latin-1 text", {Text(main, "\xC3\xA9Z")}, "key 233;key 90;"},
         {"right click", {Click(main, 100, 200, SDL_BUTTON_RIGHT)}, "down 100,200 b3;"},
-        {"moves in a row collapse", {Motion(main, 1, 2), Motion(main, 3, 4), Click(main, 5, 6), Motion(main, 7, 8)},
+        {"moves in a row collapse",
+         {Motion(main, 1, 2), Motion(main, 3, 4), Click(main, 5, 6), Motion(main, 7, 8)},
          "move 3,4;down 5,6 b1;move 7,8;"},
         {"close once", {WindowEvent(main, SDL_WINDOWEVENT_CLOSE), SDL_Event{SDL_QUIT}}, "close;"},
-        {"other windows' input", {Key(other, SDLK_ESCAPE), Click(other, 1, 1), WindowEvent(other, SDL_WINDOWEVENT_CLOSE)}, ""},
+        {"other windows' input",
+         {Key(other, SDLK_ESCAPE), Click(other, 1, 1), WindowEvent(other, SDL_WINDOWEVENT_CLOSE)},
+         ""},
     };
     for (const Case& c : cases) {
         for (const SDL_Event& e : c.events) Push(e);
@@ -109,17 +127,28 @@ TEST_F(SdlSystemTest, MousePositionsAreFrameCoordinatesUnderLetterboxing) {
     };
     const Case cases[] = {
         // The dummy desktop is 1024 x 768: full screen scales by 1.28 without bars.
-        {false, 0, 0, [](Uint32 w) { return std::vector{Click(w, 512, 384), Click(w, 1023, 767)}; },
+        {false, 0, 0,
+         [](Uint32 w) {
+             return std::vector{Click(w, 512, 384), Click(w, 1023, 767)};
+         },
          "down 400,300 b1;down 799,599 b1;"},
         // 1280 x 600 keeps the scale at 1 with 240-pixel bars left and right.
         {true, 1280, 600,
-         [](Uint32 w) { return std::vector{Click(w, 340, 50), Click(w, 100, 50), Click(w, 1100, 50), Motion(w, 10, 50)}; },
+         [](Uint32 w) {
+             return std::vector{Click(w, 340, 50), Click(w, 100, 50), Click(w, 1100, 50), Motion(w, 10, 50)};
+         },
          "down 100,50 b1;move 0,50;"},
         // 1920 x 1080 scales by 1.8 with 240-pixel bars left and right.
-        {true, 1920, 1080, [](Uint32 w) { return std::vector{Click(w, 420, 90), Click(w, 1679, 1079)}; },
+        {true, 1920, 1080,
+         [](Uint32 w) {
+             return std::vector{Click(w, 420, 90), Click(w, 1679, 1079)};
+         },
          "down 100,50 b1;down 799,599 b1;"},
         // 800 x 1200 doubles nothing but adds 300-pixel bars above and below.
-        {true, 800, 1200, [](Uint32 w) { return std::vector{Click(w, 400, 310), Click(w, 400, 200)}; },
+        {true, 800, 1200,
+         [](Uint32 w) {
+             return std::vector{Click(w, 400, 310), Click(w, 400, 200)};
+         },
          "down 400,10 b1;"},
     };
     for (const Case& c : cases) {
@@ -135,7 +164,8 @@ TEST_F(SdlSystemTest, MousePositionsAreFrameCoordinatesUnderLetterboxing) {
 }
 
 TEST_F(SdlSystemTest, FormsOutliveTheSystemMembersSafely) {
-    // The base class destroys the forms after SdlSystem's own members; their windows must still close cleanly.
+    // The base class destroys the forms after SdlSystem's own members; their windows must still close
+    // cleanly.
     auto system = std::make_unique<SdlSystem>(true);
     FormContent content;
     content.width = 200, content.height = 80, content.bevelBorder = true;
@@ -162,6 +192,67 @@ TEST_F(SdlSystemTest, PresentFrameKeepsTheLastFrame) {
     system.CloseMainWindow();
     EXPECT_FALSE(system.MainWindowOpen());
     EXPECT_EQ(system.MainWindowId(), 0u);
+}
+
+// Sets an environment variable for the life of the object, then puts the old value back.
+class ScopedEnv {
+  public:
+    ScopedEnv(const char* name, const char* value) : name_(name) {
+        if (const char* old = std::getenv(name)) old_ = old, hadOld_ = true;
+        if (value) {
+            setenv(name, value, 1);
+        } else {
+            unsetenv(name);
+        }
+    }
+    ~ScopedEnv() {
+        if (hadOld_) {
+            setenv(name_, old_.c_str(), 1);
+        } else {
+            unsetenv(name_);
+        }
+    }
+    ScopedEnv(const ScopedEnv&) = delete;
+    ScopedEnv& operator=(const ScopedEnv&) = delete;
+
+  private:
+    const char* name_;
+    std::string old_;
+    bool hadOld_ = false;
+};
+
+TEST_F(SdlSystemTest, NoDisplayWithoutADisplayVariableOrOnTheDummyDriver) {
+    {
+        ScopedEnv x11("DISPLAY", nullptr), wayland("WAYLAND_DISPLAY", nullptr);
+        EXPECT_FALSE(SdlDisplayAvailable());
+    }
+    ScopedEnv x11("DISPLAY", ":97");
+    EXPECT_FALSE(SdlDisplayAvailable());  // the dummy driver chosen in SetUp is no display
+}
+
+TEST_F(SdlSystemTest, OpenAddressHandsTheAddressToXdgOpenUntouched) {
+    const std::filesystem::path dir = std::filesystem::path(::testing::TempDir()) / "fake_xdg_open";
+    std::filesystem::create_directories(dir);
+    const std::filesystem::path log = dir / "args.txt";
+    std::filesystem::remove(log);
+    {
+        std::ofstream script(dir / "xdg-open");
+        script << "#!/bin/sh\nprintf '%s|' \"$#\" \"$@\" > " << (dir / "args.tmp") << "\nmv "
+               << (dir / "args.tmp") << " " << log << "\n";
+    }
+    std::filesystem::permissions(dir / "xdg-open", std::filesystem::perms::owner_all);
+    const std::string path = dir.string() + ":" + (std::getenv("PATH") ? std::getenv("PATH") : "");
+    ScopedEnv env("PATH", path.c_str());
+
+    SdlSystem system(true);
+    const std::string address = "http://example.invalid/a b?x=1&y=$(id);`id`";
+    system.OpenAddress(address);
+    for (int i = 0; i < 200 && !std::filesystem::exists(log); ++i) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    std::ifstream in(log);
+    std::string args((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    EXPECT_EQ(args, "1|" + address + "|");
 }
 
 }  // namespace
