@@ -45,7 +45,8 @@ std::optional<Options> ParseCommandLine(const std::vector<std::string>& args, st
             options.seed = seed;
         } else if (arg == "--backend") {
             if (!value(options.backend)) return std::nullopt;
-            if (options.backend != "directdraw" && options.backend != "gdi" && options.backend != "direct3d") {
+            if (options.backend != "directdraw" && options.backend != "gdi" &&
+                options.backend != "direct3d") {
                 error = "--backend must be directdraw, gdi or direct3d, not '" + options.backend + "'";
                 return std::nullopt;
             }

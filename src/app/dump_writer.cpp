@@ -11,17 +11,24 @@ namespace pellavan {
 
 namespace {
 
-std::string OrDash(const std::string& text) { return text.empty() ? "-" : text; }
-std::string Name(const GameObjectPtr& object) { return object ? OrDash(object->ObjectName()) : "-"; }
-char Flag(bool value) { return value ? '1' : '0'; }
+std::string OrDash(const std::string& text) {
+    return text.empty() ? "-" : text;
+}
+std::string Name(const GameObjectPtr& object) {
+    return object ? OrDash(object->ObjectName()) : "-";
+}
+char Flag(bool value) {
+    return value ? '1' : '0';
+}
 
 void WriteObject(const GameObjectPtr& object, int depth, std::ostream& out) {
     const ObjectReport report = object->Report();
     out << std::string(static_cast<size_t>(depth) * 2, ' ') << OrDash(object->ObjectName())
         << " type=" << OrDash(object->ObjectType()) << " state=" << OrDash(object->CurrentState())
         << " x=" << object->xpos() << " y=" << object->ypos() << " w=" << object->width()
-        << " h=" << object->height() << " visible=" << Flag(object->Visible()) << " on=" << Flag(object->ObjectOn())
-        << " anim=" << OrDash(report.anim) << " frames=" << OrDash(report.frames) << " sound=" << OrDash(report.sound)
+        << " h=" << object->height() << " visible=" << Flag(object->Visible())
+        << " on=" << Flag(object->ObjectOn()) << " anim=" << OrDash(report.anim)
+        << " frames=" << OrDash(report.frames) << " sound=" << OrDash(report.sound)
         << " playing=" << Flag(report.playing) << report.extras << '\n';
     for (const auto& child : object->Children().Snapshot()) WriteObject(child, depth + 1, out);
 }
@@ -35,17 +42,19 @@ void WriteLogic(GameContext& context, const GameLogicLayer& layer, std::ostream&
     const std::string music = layer.m_ptrMusic ? "stopped" : "none";
     out << "== logic\n"
         << "screen=" << Name(layer.m_ptrCurrentScreen) << " previous=" << Name(layer.m_ptrPreviousScreen)
-        << " cursor=" << OrDash(layer.m_strCursorName) << " previouscursor=" << OrDash(layer.m_strPreviousCursorName)
-        << " tools=" << layer.m_strToolsState << " exitdialog=" << Flag(layer.m_bExitDialog)
-        << " cursorjustchanged=" << Flag(layer.m_bCursorJustChanged) << " floordone=" << Flag(layer.m_bFloorDone)
-        << " reset=" << Flag(layer.m_bResetRequested) << " music=" << music << " frames=" << layer.m_nFrameCounter
-        << '\n'
+        << " cursor=" << OrDash(layer.m_strCursorName)
+        << " previouscursor=" << OrDash(layer.m_strPreviousCursorName) << " tools=" << layer.m_strToolsState
+        << " exitdialog=" << Flag(layer.m_bExitDialog)
+        << " cursorjustchanged=" << Flag(layer.m_bCursorJustChanged)
+        << " floordone=" << Flag(layer.m_bFloorDone) << " reset=" << Flag(layer.m_bResetRequested)
+        << " music=" << music << " frames=" << layer.m_nFrameCounter << '\n'
         << "help=" << Flag(layer.m_bHelpMedicalBook) << ',' << Flag(layer.m_bHelpPatientRoom) << ','
-        << Flag(layer.m_bHelpToolRoom) << ',' << Flag(layer.m_bHelpElevator) << ',' << Flag(layer.m_bHelpToolItem)
-        << '\n'
-        << "settings difficulty=" << OrDash(context.Difficulty) << " personalize=" << Flag(context.PersonalizeOn)
-        << " safemode=" << Flag(context.SafeMode) << " noteasy=" << Flag(context.NotEasy)
-        << " colourdepth=" << context.ColourDepth << " backend=" << OrDash(context.ActiveBackEnd) << '\n';
+        << Flag(layer.m_bHelpToolRoom) << ',' << Flag(layer.m_bHelpElevator) << ','
+        << Flag(layer.m_bHelpToolItem) << '\n'
+        << "settings difficulty=" << OrDash(context.Difficulty)
+        << " personalize=" << Flag(context.PersonalizeOn) << " safemode=" << Flag(context.SafeMode)
+        << " noteasy=" << Flag(context.NotEasy) << " colourdepth=" << context.ColourDepth
+        << " backend=" << OrDash(context.ActiveBackEnd) << '\n';
 }
 
 void WriteWindows(GameContext& context, std::ostream& out) {
@@ -55,7 +64,8 @@ void WriteWindows(GameContext& context, std::ostream& out) {
         out << GameScreen::kFormName << " visible=1 enabled=" << Flag(system.MainWindowEnabled()) << '\n';
     }
     for (const auto& form : system.Forms()) {
-        out << form->Name() << " visible=" << Flag(form->Visible()) << " enabled=" << Flag(form->Enabled()) << '\n';
+        out << form->Name() << " visible=" << Flag(form->Visible()) << " enabled=" << Flag(form->Enabled())
+            << '\n';
     }
 }
 

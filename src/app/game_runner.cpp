@@ -32,7 +32,8 @@ std::optional<std::vector<ScriptCommand>> LoadScript(const std::string& name) {
         }
         commands = ParseScript(in, error);
     }
-    if (!commands) std::cerr << "pellavan: " << name << " line " << error.line << ": " << error.message << '\n';
+    if (!commands)
+        std::cerr << "pellavan: " << name << " line " << error.line << ": " << error.message << '\n';
     return commands;
 }
 

@@ -4,7 +4,8 @@
 
 namespace pellavan {
 
-GameSession::GameSession(System& system, const Clock& clock, const Options& options, const std::string& gamePath)
+GameSession::GameSession(System& system, const Clock& clock, const Options& options,
+                         const std::string& gamePath)
     : system_(system),
       timers_(clock),
       random_(options.seed.value_or(static_cast<uint64_t>(clock.NowMs()))),

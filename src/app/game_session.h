@@ -14,7 +14,7 @@ namespace pellavan {
 
 // One run of the game on given system services: the context with its timers, files and random numbers.
 class GameSession {
-public:
+  public:
     GameSession(System& system, const Clock& clock, const Options& options, const std::string& gamePath);
 
     // Opens the main window and loads it, which starts the game. May raise ExitSignal.
@@ -27,7 +27,7 @@ public:
     TimerService& Timers() { return timers_; }
     System& Sys() { return system_; }
 
-private:
+  private:
     System& system_;
     TimerService timers_;
     FileSystem files_;

@@ -44,7 +44,8 @@ std::string ParseLine(const std::string& line, ScriptCommand& command) {
     };
     if (verb == "wait") {
         long long ms = 0;
-        if (rest.size() != 1 || !ToInteger(rest[0], ms) || ms < 0) return "wait needs a number of milliseconds";
+        if (rest.size() != 1 || !ToInteger(rest[0], ms) || ms < 0)
+            return "wait needs a number of milliseconds";
         command.kind = ScriptCommand::Kind::Wait;
         command.ms = ms;
     } else if (verb == "move") {

@@ -14,7 +14,7 @@ struct ScriptCommand {
     int line = 0;
     int64_t ms = 0;
     int x = 0, y = 0;
-    int key = 0;  // 27 for esc, else the character
+    int key = 0;          // 27 for esc, else the character
     std::string text;     // send: the message; shot: the file; ui/uiclick: the form
     std::string control;  // ui: the control or action
     std::string arg;      // ui: the optional argument

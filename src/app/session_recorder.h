@@ -9,12 +9,12 @@ namespace pellavan {
 
 // Writes the input of a real run as script lines, with `wait` lines for the time between them.
 class SessionRecorder {
-public:
+  public:
     bool Open(const std::string& path, int64_t startMs);
     bool IsOpen() const { return out_.is_open(); }
     void Record(const InputEvent& event, int64_t nowMs);
 
-private:
+  private:
     std::ofstream out_;
     int64_t lastMs_ = 0;
 };

@@ -10,16 +10,20 @@ namespace pellavan {
 // Release always forwards with finalRelease false: at shutdown no object counts as global, so the generic
 // object is freed all the same.
 class ForwardingObject : public GameObject {
-public:
+  public:
     explicit ForwardingObject(GameContext& context) : inner_(std::make_shared<GenericGameObject>(context)) {}
     ~ForwardingObject() override = default;
 
     std::shared_ptr<PuzzlePieceMemento> PuzzlePieceInfo() const override { return inner_->PuzzlePieceInfo(); }
-    void SetPuzzlePieceInfo(const std::shared_ptr<PuzzlePieceMemento>& info) override { inner_->SetPuzzlePieceInfo(info); }
+    void SetPuzzlePieceInfo(const std::shared_ptr<PuzzlePieceMemento>& info) override {
+        inner_->SetPuzzlePieceInfo(info);
+    }
     std::shared_ptr<DShowObj> GetDShowObj() override { return inner_->GetDShowObj(); }
     ChildList& Children() override { return inner_->Children(); }
     void SetChildren(const ChildList& children) override { inner_->SetChildren(children); }
-    std::shared_ptr<TextureRef> DirectDrawingSurface() const override { return inner_->DirectDrawingSurface(); }
+    std::shared_ptr<TextureRef> DirectDrawingSurface() const override {
+        return inner_->DirectDrawingSurface();
+    }
     std::string CurrentState() const override { return inner_->CurrentState(); }
     ParentRef Parent() const override { return inner_->Parent(); }
     void SetParent(const ParentRef& parent) override { inner_->SetParent(parent); }
@@ -30,7 +34,9 @@ public:
     uint32_t TimerID() const override { return inner_->TimerID(); }
     void SetTimerID(uint32_t id) override { inner_->SetTimerID(id); }
     int32_t DrawingSurface() const override { return inner_->DrawingSurface(); }
-    void AddAnimationState(const std::shared_ptr<AnimationState>& a, const std::string& k) override { inner_->AddAnimationState(a, k); }
+    void AddAnimationState(const std::shared_ptr<AnimationState>& a, const std::string& k) override {
+        inner_->AddAnimationState(a, k);
+    }
     void SetDrawingSurface(int32_t surface) override { inner_->SetDrawingSurface(surface); }
     std::shared_ptr<DrawingSurfaceRef> picture() const override { return inner_->picture(); }
     int32_t PictureHandle() const override { return inner_->PictureHandle(); }
@@ -55,29 +61,62 @@ public:
     void WidthValue(int16_t w) override { inner_->WidthValue(w); }
     bool AreWeOnTheObject(int16_t X, int16_t Y) override { return inner_->AreWeOnTheObject(X, Y); }
     std::string ProcessState(const std::string& state) override { return inner_->ProcessState(state); }
-    std::shared_ptr<ObjState> QueryObjState(const std::string& state) override { return inner_->QueryObjState(state); }
-    std::shared_ptr<SoundState> QuerySoundState(const std::string& state) override { return inner_->QuerySoundState(state); }
-    std::shared_ptr<AnimationState> QueryAnimationState(const std::string& state) override { return inner_->QueryAnimationState(state); }
-    std::shared_ptr<AnimationFrame> QueryFrameState(const std::string& state) override { return inner_->QueryFrameState(state); }
-    std::string PeekCurrentState(int16_t X, int16_t Y, const std::string& action) override { return inner_->PeekCurrentState(X, Y, action); }
-    void UpdateGameObject(int16_t X, int16_t Y, const std::string& action) override { inner_->UpdateGameObject(X, Y, action); }
+    std::shared_ptr<ObjState> QueryObjState(const std::string& state) override {
+        return inner_->QueryObjState(state);
+    }
+    std::shared_ptr<SoundState> QuerySoundState(const std::string& state) override {
+        return inner_->QuerySoundState(state);
+    }
+    std::shared_ptr<AnimationState> QueryAnimationState(const std::string& state) override {
+        return inner_->QueryAnimationState(state);
+    }
+    std::shared_ptr<AnimationFrame> QueryFrameState(const std::string& state) override {
+        return inner_->QueryFrameState(state);
+    }
+    std::string PeekCurrentState(int16_t X, int16_t Y, const std::string& action) override {
+        return inner_->PeekCurrentState(X, Y, action);
+    }
+    void UpdateGameObject(int16_t X, int16_t Y, const std::string& action) override {
+        inner_->UpdateGameObject(X, Y, action);
+    }
     void LoadObject(LoadRequest& request) override { inner_->LoadObject(request); }
-    void Refresh(int32_t surface, int16_t offsetX, int16_t offsetY) override { inner_->Refresh(surface, offsetX, offsetY); }
-    void RefreshDirectXDD(int32_t surface, int16_t offsetX, int16_t offsetY) override { inner_->RefreshDirectXDD(surface, offsetX, offsetY); }
-    void RefreshDirectX(int32_t surface, int16_t offsetX, int16_t offsetY) override { inner_->RefreshDirectX(surface, offsetX, offsetY); }
+    void Refresh(int32_t surface, int16_t offsetX, int16_t offsetY) override {
+        inner_->Refresh(surface, offsetX, offsetY);
+    }
+    void RefreshDirectXDD(int32_t surface, int16_t offsetX, int16_t offsetY) override {
+        inner_->RefreshDirectXDD(surface, offsetX, offsetY);
+    }
+    void RefreshDirectX(int32_t surface, int16_t offsetX, int16_t offsetY) override {
+        inner_->RefreshDirectX(surface, offsetX, offsetY);
+    }
     void TurnOn() override { inner_->TurnOn(); }
     void TurnOff() override { inner_->TurnOff(); }
-    std::shared_ptr<BitmapObject> GetFrameAsObject(const std::string& framename) override { return inner_->GetFrameAsObject(framename); }
+    std::shared_ptr<BitmapObject> GetFrameAsObject(const std::string& framename) override {
+        return inner_->GetFrameAsObject(framename);
+    }
     void AddChildObject(const GameObjectPtr& newObject) override { inner_->AddChildObject(newObject); }
     void UpdateAnimationState() override { inner_->UpdateAnimationState(); }
-    void NotifyChild(const std::string& message, const std::string& className) override { inner_->NotifyChild(message, className); }
-    void NotifyParent(std::string& message, bool verifyMode, bool& isValid) override { inner_->NotifyParent(message, verifyMode, isValid); }
-    void HandleMessage(std::string& message, const GameObjectPtr& child, bool verifyMode, bool& isValid) override { inner_->HandleMessage(message, child, verifyMode, isValid); }
-    void Interpret(const std::string& statement, bool verifyMode, bool& isValid) override { inner_->Interpret(statement, verifyMode, isValid); }
-    std::string LoadCurrentDirectory(const std::string& fileName) override { return inner_->LoadCurrentDirectory(fileName); }
+    void NotifyChild(const std::string& message, const std::string& className) override {
+        inner_->NotifyChild(message, className);
+    }
+    void NotifyParent(std::string& message, bool verifyMode, bool& isValid) override {
+        inner_->NotifyParent(message, verifyMode, isValid);
+    }
+    void HandleMessage(std::string& message, const GameObjectPtr& child, bool verifyMode,
+                       bool& isValid) override {
+        inner_->HandleMessage(message, child, verifyMode, isValid);
+    }
+    void Interpret(const std::string& statement, bool verifyMode, bool& isValid) override {
+        inner_->Interpret(statement, verifyMode, isValid);
+    }
+    std::string LoadCurrentDirectory(const std::string& fileName) override {
+        return inner_->LoadCurrentDirectory(fileName);
+    }
     void Release(bool /*finalRelease*/) override { inner_->Release(false); }
     void RemoveChild(const std::string& Name) override { inner_->RemoveChild(Name); }
-    void LoadChildrenObjects(const std::string& fileName, int32_t surface) override { inner_->LoadChildrenObjects(fileName, surface); }
+    void LoadChildrenObjects(const std::string& fileName, int32_t surface) override {
+        inner_->LoadChildrenObjects(fileName, surface);
+    }
     void GetObjHeader(const std::string& savedFile) override { inner_->GetObjHeader(savedFile); }
     void CreateMemento(GameObjectMemento& memento) override { inner_->CreateMemento(memento); }
     void LoadMemento(GameObjectMemento& memento) override { inner_->LoadMemento(memento); }
@@ -86,7 +125,7 @@ public:
 
     const std::shared_ptr<GenericGameObject>& Inner() const { return inner_; }
 
-protected:
+  protected:
     std::shared_ptr<GenericGameObject> inner_;
 };
 

@@ -60,7 +60,7 @@ struct ObjectReport {
 
 // The interface every object of the game presents, members in their slot order.
 class GameObject {
-public:
+  public:
     virtual ~GameObject() = default;
 
     virtual std::shared_ptr<PuzzlePieceMemento> PuzzlePieceInfo() const = 0;

@@ -24,7 +24,9 @@ void GenericGameObject::SetPuzzlePieceInfo(const std::shared_ptr<PuzzlePieceMeme
     m_PuzzlePieceInfo = info;
 }
 
-std::string GenericGameObject::CurrentState() const { return m_ptrCurrObjState ? m_strCurrObjStateName : ""; }
+std::string GenericGameObject::CurrentState() const {
+    return m_ptrCurrObjState ? m_strCurrObjStateName : "";
+}
 
 void GenericGameObject::AddAnimationState(const std::shared_ptr<AnimationState>& a, const std::string& k) {
     m_ptrAnimStates.Add(k, a);
@@ -62,7 +64,9 @@ std::shared_ptr<AnimationFrame> GenericGameObject::QueryFrameState(const std::st
     return found ? *found : nullptr;
 }
 
-std::string GenericGameObject::PeekCurrentState(int16_t, int16_t, const std::string&) { return CurrentState(); }
+std::string GenericGameObject::PeekCurrentState(int16_t, int16_t, const std::string&) {
+    return CurrentState();
+}
 
 void GenericGameObject::UpdateGameObject(int16_t X, int16_t Y, const std::string& action) {
     // 1. The action text: unchanged for an event without position, the region name in front on a hit,
@@ -135,7 +139,9 @@ void GenericGameObject::TurnOff() {
     for (const auto& child : m_Children.Snapshot()) child->TurnOff();
 }
 
-std::shared_ptr<BitmapObject> GenericGameObject::GetFrameAsObject(const std::string&) { return nullptr; }
+std::shared_ptr<BitmapObject> GenericGameObject::GetFrameAsObject(const std::string&) {
+    return nullptr;
+}
 
 void GenericGameObject::AddChildObject(const GameObjectPtr& newObject) {
     if (!newObject) return;
@@ -164,7 +170,8 @@ void GenericGameObject::NotifyParent(std::string& message, bool verifyMode, bool
     }
 }
 
-void GenericGameObject::HandleMessage(std::string& message, const GameObjectPtr&, bool verifyMode, bool& isValid) {
+void GenericGameObject::HandleMessage(std::string& message, const GameObjectPtr&, bool verifyMode,
+                                      bool& isValid) {
     // Until objects answer messages themselves, every message climbs to the parent.
     NotifyParent(message, verifyMode, isValid);
 }
@@ -227,7 +234,8 @@ ObjectReport GenericGameObject::Report() const {
 void GenericGameObject::StartAnimationTimer(int64_t intervalMs) {
     StopAnimationTimer();
     GameContext& context = context_;
-    m_TimerID = context.timers.Start(intervalMs, [&context](uint32_t id) { AnimationTimerProc(context, id); });
+    m_TimerID =
+        context.timers.Start(intervalMs, [&context](uint32_t id) { AnimationTimerProc(context, id); });
     if (context.AnimationTimers) context.AnimationTimers->Add(std::to_string(m_TimerID), weak_from_this());
 }
 

@@ -14,7 +14,7 @@ class Effect;
 
 // The one implementation of GameObject; every object kind wraps one and forwards to it.
 class GenericGameObject : public GameObject, public std::enable_shared_from_this<GenericGameObject> {
-public:
+  public:
     explicit GenericGameObject(GameContext& context);
     ~GenericGameObject() override;
 
@@ -76,7 +76,8 @@ public:
     void UpdateAnimationState() override;
     void NotifyChild(const std::string& message, const std::string& className) override;
     void NotifyParent(std::string& message, bool verifyMode, bool& isValid) override;
-    void HandleMessage(std::string& message, const GameObjectPtr& child, bool verifyMode, bool& isValid) override;
+    void HandleMessage(std::string& message, const GameObjectPtr& child, bool verifyMode,
+                       bool& isValid) override;
     void Interpret(const std::string& statement, bool verifyMode, bool& isValid) override;
     std::string LoadCurrentDirectory(const std::string& fileName) override;
     void Release(bool finalRelease) override;
@@ -98,7 +99,7 @@ public:
     GameContext& Context() const { return context_; }
     const std::string& LastAction() const { return m_strLastAction; }
 
-private:
+  private:
     void RunCurrentScript(const std::string& action);
     void StopPlayingSound();
 

@@ -16,7 +16,9 @@ constexpr int32_t kBackBufferHandle = 1;
 
 GameLogicLayer::GameLogicLayer(GameContext& context) : context_(context) {}
 
-GameLogicLayer::~GameLogicLayer() { Release(); }
+GameLogicLayer::~GameLogicLayer() {
+    Release();
+}
 
 void GameLogicLayer::Initialize(int32_t windowDC) {
     // 1. The game draws its own cursor.

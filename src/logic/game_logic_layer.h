@@ -13,7 +13,7 @@ class ScreenKeeper;
 
 // The one game-logic layer: the parent of every screen, owner of the screen keeper, the music and the tick.
 class GameLogicLayer : public std::enable_shared_from_this<GameLogicLayer> {
-public:
+  public:
     static constexpr int64_t kTickMs = 50;
 
     explicit GameLogicLayer(GameContext& context);
@@ -59,7 +59,7 @@ public:
     int32_t m_hBackBufferBitmap = 0;
     int16_t m_nFrameCounter = 0;
 
-private:
+  private:
     GameContext& context_;
     Frame backBuffer_;
 };

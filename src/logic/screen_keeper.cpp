@@ -14,10 +14,14 @@ void ScreenKeeper::Initialize(const std::string& screensFile, const std::weak_pt
     }
 }
 
-GameObjectPtr ScreenKeeper::GetScreen(const std::string& /*name*/) { return nullptr; }
+GameObjectPtr ScreenKeeper::GetScreen(const std::string& /*name*/) {
+    return nullptr;
+}
 
 void ScreenKeeper::SaveScreen(const GameObjectPtr& /*screen*/) {}
 
-void ScreenKeeper::Release() { lines_.clear(); }
+void ScreenKeeper::Release() {
+    lines_.clear();
+}
 
 }  // namespace pellavan

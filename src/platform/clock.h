@@ -5,18 +5,18 @@ namespace pellavan {
 
 // Milliseconds since an arbitrary start; every timer and "time now" of the game reads one Clock.
 class Clock {
-public:
+  public:
     virtual ~Clock() = default;
     virtual int64_t NowMs() const = 0;
 };
 
 // The clock of headless runs and tests: it moves only when told to.
 class VirtualClock final : public Clock {
-public:
+  public:
     int64_t NowMs() const override { return now_; }
     void Set(int64_t ms) { now_ = ms; }
 
-private:
+  private:
     int64_t now_ = 0;
 };
 

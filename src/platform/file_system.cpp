@@ -15,7 +15,7 @@ namespace fs = std::filesystem;
 namespace {
 
 class FileTextStream final : public TextStream {
-public:
+  public:
     // Reading streams hold the whole file: game text files are small and read once.
     static std::unique_ptr<TextStream> OpenForReading(const std::string& diskPath) {
         std::ifstream in(diskPath, std::ios::binary);
@@ -61,7 +61,7 @@ public:
         pos_ = 0;
     }
 
-private:
+  private:
     std::string content_;
     size_t pos_ = 0;
     std::ofstream out_;
@@ -82,7 +82,8 @@ const std::vector<std::string>& FileSystem::Listing(const std::string& diskDirec
     if (it != listings_.end() && !refresh) return it->second;
     std::vector<std::string> names;
     std::error_code ec;
-    for (fs::directory_iterator entries(diskDirectory, ec), end; !ec && entries != end; entries.increment(ec)) {
+    for (fs::directory_iterator entries(diskDirectory, ec), end; !ec && entries != end;
+         entries.increment(ec)) {
         names.push_back(entries->path().filename().string());
     }
     return listings_[diskDirectory] = std::move(names);
@@ -172,8 +173,12 @@ bool FileSystem::CreateDirectory(const std::string& path) {
     return !ec;
 }
 
-void FileSystem::Invalidate(const std::string& diskDirectory) const { listings_.erase(diskDirectory); }
+void FileSystem::Invalidate(const std::string& diskDirectory) const {
+    listings_.erase(diskDirectory);
+}
 
-void FileSystem::InvalidateParentOf(const std::string& diskPath) const { Invalidate(ParentOf(diskPath)); }
+void FileSystem::InvalidateParentOf(const std::string& diskPath) const {
+    Invalidate(ParentOf(diskPath));
+}
 
 }  // namespace pellavan

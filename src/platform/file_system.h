@@ -8,7 +8,7 @@ namespace pellavan {
 
 // An open single-byte text file. Lines are read without their end (CR LF or LF) and written with CR LF.
 class TextStream {
-public:
+  public:
     virtual ~TextStream() = default;
     virtual bool AtEndOfStream() const = 0;
     virtual std::string ReadLine() = 0;
@@ -23,7 +23,7 @@ enum class FileMode { Read = 1, Write = 2, Append = 8 };
 // Maps the game's Windows paths onto the disk. Backslashes become slashes and every component is matched
 // without regard to case against its directory, so "\info\doodle.wma" finds "Info/doodle.wma".
 class FileSystem {
-public:
+  public:
     // The disk path for a Windows-style path. Components that exist in another case take the disk's case;
     // components that do not exist keep the caller's case, so new files are created as named.
     std::string ToDiskPath(const std::string& path) const;
@@ -39,7 +39,7 @@ public:
     // Forget what is known of a directory's listing; the file layer calls it for every write it makes.
     void Invalidate(const std::string& diskDirectory) const;
 
-private:
+  private:
     const std::vector<std::string>& Listing(const std::string& diskDirectory, bool refresh) const;
     std::string MatchComponent(const std::string& diskDirectory, const std::string& name) const;
     void InvalidateParentOf(const std::string& diskPath) const;

@@ -6,7 +6,7 @@ namespace pellavan {
 
 namespace {
 class HeadlessForm final : public FormWindow {
-public:
+  public:
     explicit HeadlessForm(const std::string& name) : FormWindow(name) {}
 };
 }  // namespace
@@ -38,9 +38,13 @@ MessageBoxAnswer HeadlessSystem::ShowMessageBox(const std::string& title, const 
     }
 }
 
-void HeadlessSystem::Beep() { out_ << "beep" << std::endl; }
+void HeadlessSystem::Beep() {
+    out_ << "beep" << std::endl;
+}
 
-void HeadlessSystem::OpenAddress(const std::string& address) { out_ << "open " << address << std::endl; }
+void HeadlessSystem::OpenAddress(const std::string& address) {
+    out_ << "open " << address << std::endl;
+}
 
 bool HeadlessSystem::OpenMainWindow(const std::string&) {
     mainOpen_ = true;

@@ -8,7 +8,7 @@ namespace pellavan {
 // The system of headless runs: nothing is shown; message boxes and beeps are printed, one line each,
 // and every message box is answered with its default button (Yes for a Yes/No box).
 class HeadlessSystem : public System {
-public:
+  public:
     explicit HeadlessSystem(std::ostream& out) : out_(out) {}
 
     MessageBoxAnswer ShowMessageBox(const std::string& title, const std::string& text,
@@ -26,10 +26,10 @@ public:
     bool SystemCursorShown() const override { return cursorShown_; }
     std::vector<InputEvent> WaitForInput(int64_t) override { return {}; }
 
-protected:
+  protected:
     std::unique_ptr<FormWindow> CreateForm(const std::string& name) override;
 
-private:
+  private:
     std::ostream& out_;
     bool mainOpen_ = false;
     bool mainEnabled_ = true;

@@ -5,7 +5,7 @@ namespace pellavan {
 
 // An advisory lock on a file in the game folder: only one running game per folder.
 class InstanceLock {
-public:
+  public:
     InstanceLock() = default;
     ~InstanceLock();
     InstanceLock(const InstanceLock&) = delete;
@@ -14,7 +14,7 @@ public:
     // False when another process holds the lock (or the file cannot be made).
     bool Acquire(const std::string& diskPath);
 
-private:
+  private:
     int fd_ = -1;
 };
 

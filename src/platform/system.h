@@ -14,7 +14,7 @@ enum class MessageBoxAnswer { Ok, Cancel, Yes, No };
 
 // A small top-level window (progress window, dialogs). The system keeps the list of forms for `dump`.
 class FormWindow {
-public:
+  public:
     virtual ~FormWindow() = default;
     const std::string& Name() const { return name_; }
     bool Visible() const { return visible_; }
@@ -26,10 +26,10 @@ public:
     virtual void SetEnabled(bool enabled) { enabled_ = enabled; }
     virtual void SetPosition(int /*x*/, int /*y*/) {}
 
-protected:
+  protected:
     explicit FormWindow(std::string name) : name_(std::move(name)) {}
 
-private:
+  private:
     std::string name_;
     bool visible_ = false;
     bool enabled_ = true;
@@ -48,7 +48,7 @@ struct InputEvent {
 // The operating-system services the game asks for: message boxes, beep, windows, the system cursor.
 // A real run shows them with SDL; a headless run prints them and answers with the default button.
 class System {
-public:
+  public:
     virtual ~System() = default;
 
     virtual MessageBoxAnswer ShowMessageBox(const std::string& title, const std::string& text,
@@ -75,11 +75,11 @@ public:
     // The last frame given to the main window (blank before the first one).
     const Frame& LastFrame() const { return lastFrame_; }
 
-protected:
+  protected:
     virtual std::unique_ptr<FormWindow> CreateForm(const std::string& name) = 0;
     Frame lastFrame_{800, 600};
 
-private:
+  private:
     std::vector<std::unique_ptr<FormWindow>> forms_;
 };
 

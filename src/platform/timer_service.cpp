@@ -15,7 +15,9 @@ uint32_t TimerService::Start(int64_t intervalMs, Callback callback) {
     return lastId_;
 }
 
-void TimerService::Kill(uint32_t id) { timers_.erase(id); }
+void TimerService::Kill(uint32_t id) {
+    timers_.erase(id);
+}
 
 std::optional<int64_t> TimerService::NextDue() const {
     std::optional<int64_t> next;

@@ -11,7 +11,7 @@ namespace pellavan {
 // Periodic timers without a window. Callbacks run on the caller's thread from FireDue, one at a time,
 // in due-time order (ties by id). A timer that fell behind fires once and then keeps its period from now.
 class TimerService {
-public:
+  public:
     using Callback = std::function<void(uint32_t id)>;
     static constexpr int64_t kMinimumIntervalMs = 10;
 
@@ -29,7 +29,7 @@ public:
     // Moves a virtual clock to `target`, firing every timer due on the way at its own due time.
     void AdvanceTo(VirtualClock& clock, int64_t target);
 
-private:
+  private:
     struct Timer {
         int64_t interval;
         int64_t due;

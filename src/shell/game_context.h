@@ -28,7 +28,7 @@ struct PictureRef {
 
 // Everything the game keeps at module level, in one object, so a test can build, run and drop a whole game.
 class GameContext {
-public:
+  public:
     GameContext(System& system, const Clock& clock, TimerService& timers, FileSystem& files, Random& random);
     ~GameContext();
     GameContext(const GameContext&) = delete;

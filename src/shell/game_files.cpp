@@ -16,7 +16,9 @@ std::unique_ptr<TextStream> OpenGameTextFile(GameContext& context, const std::st
     return nullptr;
 }
 
-bool FileExists(GameContext& context, const std::string& path) { return context.files.FileExists(path); }
+bool FileExists(GameContext& context, const std::string& path) {
+    return context.files.FileExists(path);
+}
 
 void DeleteFileIfExists(GameContext& context, const std::string& path) {
     if (context.files.FileExists(path)) context.files.DeleteFile(path);
@@ -56,7 +58,8 @@ std::string ResolvePathDirectives(const std::string& directory, const std::strin
         const std::string parent = k == 0 ? "\\" : directory.substr(0, static_cast<size_t>(k));
         return parent + SF_remove(reference, kPrevious);
     }
-    if (ContainsIgnoreCase(reference, kGlobal)) return "\\Info\\GlobalReferences\\" + SF_remove(reference, kGlobal);
+    if (ContainsIgnoreCase(reference, kGlobal))
+        return "\\Info\\GlobalReferences\\" + SF_remove(reference, kGlobal);
     return reference;
 }
 

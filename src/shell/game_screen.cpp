@@ -39,6 +39,8 @@ void GameScreen::MouseMove(double x, double y) {
     if (context_.TheLogicLayer) context_.TheLogicLayer->MapMouseCoords(ToPixel(x), ToPixel(y));
 }
 
-void GameScreen::Unload() { ExitGame(context_); }
+void GameScreen::Unload() {
+    ExitGame(context_);
+}
 
 }  // namespace pellavan

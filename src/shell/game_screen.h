@@ -6,7 +6,7 @@ class GameContext;
 
 // Kiddaro_Game_Screen, the main window: its events as the game sees them.
 class GameScreen {
-public:
+  public:
     static constexpr const char* kFormName = "Kiddaro_Game_Screen";
     static constexpr const char* kCaption = "Dravenly 1.0";
     static constexpr int kEscape = 27;
@@ -20,7 +20,7 @@ public:
     // The system closes the window: the orderly exit (raises ExitSignal).
     void Unload();
 
-private:
+  private:
     GameContext& context_;
 };
 

@@ -6,7 +6,8 @@ namespace pellavan {
 
 void SetUpGraphics(GameContext& context) {
     std::string backEnd = context.BackendOverride;
-    if (backEnd.empty()) backEnd = !context.DirectXMode ? "gdi" : (context.UseDirect3D ? "direct3d" : "directdraw");
+    if (backEnd.empty())
+        backEnd = !context.DirectXMode ? "gdi" : (context.UseDirect3D ? "direct3d" : "directdraw");
     context.ActiveBackEnd = backEnd;
     if (backEnd == "gdi") {
         context.TransparentColour = 0;
@@ -16,6 +17,8 @@ void SetUpGraphics(GameContext& context) {
     }
 }
 
-void ReleaseGraphics(GameContext& context) { context.ActiveBackEnd.clear(); }
+void ReleaseGraphics(GameContext& context) {
+    context.ActiveBackEnd.clear();
+}
 
 }  // namespace pellavan

@@ -7,7 +7,9 @@
 namespace pellavan {
 
 namespace {
-std::string HelpFile(const GameContext& context) { return context.GamePath + "\\HelpSys.txt"; }
+std::string HelpFile(const GameContext& context) {
+    return context.GamePath + "\\HelpSys.txt";
+}
 }  // namespace
 
 HelpFlags ReadHelpFlags(GameContext& context) {

@@ -12,7 +12,7 @@ namespace pellavan {
 // Walks that may change the list take a Snapshot first.
 template <class T>
 class KeyedList {
-public:
+  public:
     struct Entry {
         std::string key;
         T value;
@@ -51,7 +51,7 @@ public:
     const std::vector<Entry>& Entries() const { return entries_; }
     std::vector<Entry>& Entries() { return entries_; }
 
-private:
+  private:
     std::optional<size_t> IndexOf(const std::string& key) const {
         for (size_t i = 0; i < entries_.size(); ++i) {
             if (EqualsIgnoreCase(entries_[i].key, key)) return i;

@@ -19,7 +19,8 @@ void ProgressWindow::Load() {
     loaded_ = true;
     stepIndex_ = 0;
     // A missing "TimeToLoad.txt" has been reported by the open; the window then keeps its "0% Loaded".
-    if (auto stream = OpenGameTextFile(context_, context_.GamePath + "\\Info\\TimeToLoad.txt", FileMode::Read, false)) {
+    if (auto stream =
+            OpenGameTextFile(context_, context_.GamePath + "\\Info\\TimeToLoad.txt", FileMode::Read, false)) {
         percentTexts_ = ReadAllLines(*stream);
         stream->Close();
     }
@@ -32,12 +33,14 @@ void ProgressWindow::Show() {
     content.height = kHeight;
     content.background = kLightGreen;
     content.bevelBorder = true;
-    content.shapes.push_back(FormShape{"shpProgressBar", kBarLeft, kBarTop, barWidth_, kBarHeight, kBlue, kNavy, 12,
-                                       barWidth_ > 0});
-    content.labels.push_back(FormLabel{"lblTitle", 0, 8, kWidth, 60, "Loading Game...", "Arial", 36, false, kNavy, true});
+    content.shapes.push_back(FormShape{"shpProgressBar", kBarLeft, kBarTop, barWidth_, kBarHeight, kBlue,
+                                       kNavy, 12, barWidth_ > 0});
+    content.labels.push_back(
+        FormLabel{"lblTitle", 0, 8, kWidth, 60, "Loading Game...", "Arial", 36, false, kNavy, true});
     content.labels.push_back(
         FormLabel{"lblPercentLoaded", 0, 118, kWidth, 60, percentText_, "Arial", 36, false, kNavy, true});
-    content.labels.push_back(FormLabel{"lblMaker", 12, 176, 300, 15, "Pellavan games", "Arial", 8, false, kNavy, false});
+    content.labels.push_back(
+        FormLabel{"lblMaker", 12, 176, 300, 15, "Pellavan games", "Arial", 8, false, kNavy, false});
     content.labels.push_back(
         FormLabel{"lblAddress", 12, 190, 300, 15, "www.pellavan.example", "Arial", 8, false, kNavy, false});
     form_.SetContent(content);

@@ -10,7 +10,7 @@ class FormWindow;
 
 // frmProgressBar: the loading window. Each RegisterTick shows the next percentage of "TimeToLoad.txt".
 class ProgressWindow {
-public:
+  public:
     static constexpr int kWidth = 563;
     static constexpr int kHeight = 209;
     static constexpr int kBarLeft = 24;
@@ -29,7 +29,7 @@ public:
     const std::string& PercentText() const { return percentText_; }
     int16_t StepIndex() const { return stepIndex_; }
 
-private:
+  private:
     void Load();
     void Show();
 

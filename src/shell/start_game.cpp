@@ -58,7 +58,9 @@ void StartGame(GameContext& context, int32_t windowDC) {
     // 19. The Direct3D device reset needs nothing more while frames are composed in memory.
 }
 
-void ExitGame(GameContext& /*context*/) { throw ExitSignal{}; }
+void ExitGame(GameContext& /*context*/) {
+    throw ExitSignal{};
+}
 
 void RunExitSteps(GameContext& context) {
     // 1.

@@ -8,7 +8,9 @@
 
 namespace pellavan {
 
-bool SF_isNothing(const std::string& text) { return text.empty(); }
+bool SF_isNothing(const std::string& text) {
+    return text.empty();
+}
 
 int SF_InstrRev(const std::string& text, const std::string& find) {
     if (find.empty()) return 0;
@@ -57,9 +59,13 @@ std::vector<std::string> SplitWords(const std::string& text, const std::string& 
     return words;
 }
 
-std::string GetBaseToolName(const std::string& name) { return SF_remove(SF_remove(name, "tool"), "cursor"); }
+std::string GetBaseToolName(const std::string& name) {
+    return SF_remove(SF_remove(name, "tool"), "cursor");
+}
 
-std::string ToWmaFileName(const std::string& path) { return SF_replace(path, ".wav", ".wma"); }
+std::string ToWmaFileName(const std::string& path) {
+    return SF_replace(path, ".wav", ".wma");
+}
 
 double LeadingNumber(const std::string& text) {
     size_t i = 0;
@@ -89,13 +95,17 @@ int16_t SaturateInt16(long long value) {
     return static_cast<int16_t>(value);
 }
 
-int16_t ToInt16(const std::string& text) { return SaturateInt16(NearestEven(LeadingNumber(text))); }
+int16_t ToInt16(const std::string& text) {
+    return SaturateInt16(NearestEven(LeadingNumber(text)));
+}
 
 bool TextToBool(const std::string& text) {
     const std::string word = SF_splitLeft(text, " ");
     return EqualsIgnoreCase(word, "true") || (LeadingNumber(word) != 0);
 }
 
-const char* BoolToText(bool value) { return value ? "True" : "False"; }
+const char* BoolToText(bool value) {
+    return value ? "True" : "False";
+}
 
 }  // namespace pellavan

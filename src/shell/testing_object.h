@@ -12,18 +12,19 @@ class GameContext;
 
 // The event log: one text file per category, events written when the category's threshold allows.
 class TestingObject {
-public:
+  public:
     explicit TestingObject(GameContext& context) : context_(context) {}
     ~TestingObject();
 
     // Creates (or empties) GamePath\fileName and registers the category with its threshold.
-    void Initialize(const std::string& category, const std::string& fileName, void* logWindow, int16_t threshold);
+    void Initialize(const std::string& category, const std::string& fileName, void* logWindow,
+                    int16_t threshold);
     // Writes the message as one line when the category's threshold is at least the severity.
     void LogEvent(const std::string& message, int16_t severity, const std::string& category);
 
     bool m_bLogToFile = true;
 
-private:
+  private:
     GameContext& context_;
     KeyedList<std::shared_ptr<TextStream>> m_cEventFiles;
     KeyedList<int16_t> m_cThresholds;

@@ -12,7 +12,8 @@ namespace {
 TEST(Script, ReadsEveryCommandAndSkipsBlankAndCommentLines) {
     std::istringstream in(
         "# a tour\n\nwait 100\nmove 10 20\r\nclick 799 599\nkey esc\nkey C\nkey  \nsend toscreen_hall\n"
-        "dump\nshot out/first.PNG\nclose\nui frmSelectPicture browse /tmp/a b.png\nuiclick frmPartitionPicture 5 6\n");
+        "dump\nshot out/first.PNG\nclose\nui frmSelectPicture browse /tmp/a b.png\nuiclick "
+        "frmPartitionPicture 5 6\n");
     ScriptError error;
     const auto commands = ParseScript(in, error);
     ASSERT_TRUE(commands) << error.message;
@@ -35,8 +36,8 @@ TEST(Script, ReadsEveryCommandAndSkipsBlankAndCommentLines) {
 }
 
 TEST(Script, ABadLineIsNamedByItsNumber) {
-    const char* bad[] = {"wait", "wait -5", "wait 1.5", "move 1", "click a b", "key ab", "send", "shot x.jpg",
-                         "dump now", "jump 1 2", "ui frmDone"};
+    const char* bad[] = {"wait", "wait -5",    "wait 1.5", "move 1",   "click a b", "key ab",
+                         "send", "shot x.jpg", "dump now", "jump 1 2", "ui frmDone"};
     for (const char* line : bad) {
         std::istringstream in(std::string("dump\n\n") + line + "\n");
         ScriptError error;
@@ -48,8 +49,8 @@ TEST(Script, ABadLineIsNamedByItsNumber) {
 
 TEST(CommandLine, OptionsAndTheirErrors) {
     std::string error;
-    auto options = ParseCommandLine({"--game-dir", "g", "--headless", "--script", "-", "--seed", "42", "--backend",
-                                     "gdi", "--skip-dialogs", "--windowed", "--record", "r.txt"},
+    auto options = ParseCommandLine({"--game-dir", "g", "--headless", "--script", "-", "--seed", "42",
+                                     "--backend", "gdi", "--skip-dialogs", "--windowed", "--record", "r.txt"},
                                     error);
     ASSERT_TRUE(options) << error;
     EXPECT_EQ(options->gameDir, "g");

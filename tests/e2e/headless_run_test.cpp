@@ -19,9 +19,9 @@ struct RunResult {
 RunResult RunHeadless(const TempFolder& game, const std::string& script, const std::string& extra = "") {
     TempFolder work;
     work.Write("script.txt", script);
-    const std::string command = std::string(PELLAVAN_BINARY) + " --headless --skip-dialogs --game-dir " + game.Path() +
-                                " --script " + work.Path() + "/script.txt " + extra + " >" + work.Path() +
-                                "/out.txt 2>" + work.Path() + "/err.txt";
+    const std::string command = std::string(PELLAVAN_BINARY) + " --headless --skip-dialogs --game-dir " +
+                                game.Path() + " --script " + work.Path() + "/script.txt " + extra + " >" +
+                                work.Path() + "/out.txt 2>" + work.Path() + "/err.txt";
     const int raw = std::system(command.c_str());
     RunResult result;
     result.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
@@ -34,8 +34,9 @@ TEST(HeadlessRun, AnEmptyGameFolderReportsMissingFilesAndEndsWithTheMarkerOn) {
     TempFolder game;
     const auto run = RunHeadless(game, "wait 100\n");
     EXPECT_EQ(run.status, 0) << run.err;
-    EXPECT_NE(run.out.find("messagebox: Pellavan | File " + game.Path() + "\\Info\\TimeToLoad.txt not found\n"),
-              std::string::npos)
+    EXPECT_NE(
+        run.out.find("messagebox: Pellavan | File " + game.Path() + "\\Info\\TimeToLoad.txt not found\n"),
+        std::string::npos)
         << run.out;
     EXPECT_NE(run.out.find("\\Info\\screens.txt not found"), std::string::npos);
     EXPECT_EQ(game.Read("GameRunning.txt"), "On\r\n");
@@ -56,24 +57,26 @@ TEST(HeadlessRun, DumpShowsTheLogicLayerAndCountsFrames) {
     game.Write("Info/TimeToLoad.txt", "50\r\n100\r\n");
     const auto run = RunHeadless(game, "wait 1000\nkey esc\nkey x\ndump\n", "--backend gdi");
     ASSERT_EQ(run.status, 0) << run.err;
-    EXPECT_EQ(run.out,
-              "messagebox: Pellavan | File " + game.Path() + "\\Info\\screens.txt not found\n"
-              "== logic\n"
-              "screen=- previous=- cursor=hand previouscursor=- tools=off exitdialog=0 cursorjustchanged=0 "
-              "floordone=0 reset=0 music=none frames=20\n"
-              "help=0,0,0,0,0\n"
-              "settings difficulty=normal personalize=0 safemode=0 noteasy=1 colourdepth=32 backend=gdi\n"
-              "== screen\n== tools\n== cursors\n== globals\n"
-              "== windows\n"
-              "Kiddaro_Game_Screen visible=1 enabled=1\n"
-              "frmProgressBar visible=0 enabled=0\n");
+    EXPECT_EQ(
+        run.out,
+        "messagebox: Pellavan | File " + game.Path() +
+            "\\Info\\screens.txt not found\n"
+            "== logic\n"
+            "screen=- previous=- cursor=hand previouscursor=- tools=off exitdialog=0 cursorjustchanged=0 "
+            "floordone=0 reset=0 music=none frames=20\n"
+            "help=0,0,0,0,0\n"
+            "settings difficulty=normal personalize=0 safemode=0 noteasy=1 colourdepth=32 backend=gdi\n"
+            "== screen\n== tools\n== cursors\n== globals\n"
+            "== windows\n"
+            "Kiddaro_Game_Screen visible=1 enabled=1\n"
+            "frmProgressBar visible=0 enabled=0\n");
 }
 
 TEST(HeadlessRun, ShotWritesTheLastFrame) {
     TempFolder game;
     TempFolder shots;
-    const auto run = RunHeadless(game, "wait 100\nshot " + shots.Path() + "/frame.png\nshot " + shots.Path() +
-                                           "/frame.bmp\n");
+    const auto run = RunHeadless(
+        game, "wait 100\nshot " + shots.Path() + "/frame.png\nshot " + shots.Path() + "/frame.bmp\n");
     ASSERT_EQ(run.status, 0) << run.err;
     EXPECT_EQ(shots.Read("frame.png").substr(1, 3), "PNG");
     EXPECT_EQ(shots.Read("frame.bmp").substr(0, 2), "BM");

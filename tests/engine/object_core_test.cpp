@@ -11,9 +11,10 @@ using testing::TestGame;
 
 // A kind that departs from the generic object only in what it records.
 class RecordingKind : public ForwardingObject {
-public:
+  public:
     using ForwardingObject::ForwardingObject;
-    void HandleMessage(std::string& message, const GameObjectPtr& child, bool verifyMode, bool& isValid) override {
+    void HandleMessage(std::string& message, const GameObjectPtr& child, bool verifyMode,
+                       bool& isValid) override {
         messages.push_back(message);
         senders.push_back(child.get());  // raw: holding the sender would make a cycle
         (void)verifyMode;
@@ -23,8 +24,9 @@ public:
     std::vector<GameObject*> senders;
 };
 
-std::shared_ptr<RecordingKind> MakeObject(GameContext& context, const std::string& name, const std::string& type = "obj",
-                                          int16_t x = 0, int16_t y = 0, int16_t w = 0, int16_t h = 0) {
+std::shared_ptr<RecordingKind> MakeObject(GameContext& context, const std::string& name,
+                                          const std::string& type = "obj", int16_t x = 0, int16_t y = 0,
+                                          int16_t w = 0, int16_t h = 0) {
     auto object = std::make_shared<RecordingKind>(context);
     LoadRequest request;
     request.objType = type;
@@ -119,7 +121,7 @@ TEST(ObjectCore, NotificationsGoUpToTheParentAndDownByType) {
     patient->NotifyParent(message, false, isValid);
     ASSERT_EQ(screen->messages, std::vector<std::string>{"toobj_doctor_runstate_talk"});
     EXPECT_EQ(screen->senders[0], patient->Inner().get());  // the child is the generic object itself
-    EXPECT_TRUE(isValid);                              // untouched outside verify mode
+    EXPECT_TRUE(isValid);                                   // untouched outside verify mode
 
     screen->NotifyChild("useraction_gamewon", "patient");
     EXPECT_EQ(patient->messages, std::vector<std::string>{"useraction_gamewon"});
@@ -151,7 +153,7 @@ TEST(ObjectCore, GlobalObjectsSurviveEveryReleaseButTheFinalOne) {
 
 // A generic object that counts its animation steps.
 class CountingObject : public GenericGameObject {
-public:
+  public:
     using GenericGameObject::GenericGameObject;
     void UpdateAnimationState() override { steps.push_back(Context().clock.NowMs()); }
     std::vector<int64_t> steps;

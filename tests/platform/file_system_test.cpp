@@ -14,7 +14,8 @@ TEST(FileSystem, WindowsPathsFindFilesWhateverTheCase) {
     folder.Write("Info/Floor1/Lobby/doctor.txt", "doc");
     FileSystem files;
     const std::string root = folder.Path();
-    EXPECT_EQ(files.ToDiskPath(root + "\\info\\FLOOR1\\lobby\\Doctor.TXT"), root + "/Info/Floor1/Lobby/doctor.txt");
+    EXPECT_EQ(files.ToDiskPath(root + "\\info\\FLOOR1\\lobby\\Doctor.TXT"),
+              root + "/Info/Floor1/Lobby/doctor.txt");
     EXPECT_TRUE(files.FileExists(root + "\\INFO\\floor1\\LOBBY\\doctor.txt"));
     EXPECT_FALSE(files.FileExists(root + "\\Info\\Floor1"));  // a folder is not a file
     EXPECT_TRUE(files.DirectoryExists(root + "\\info\\floor1"));

@@ -23,7 +23,8 @@ TEST(TimerService, VirtualWaitFiresEachTimerAtItsDueTimesInOrder) {
     const uint32_t slow = timers.Start(75, record);
     timers.AdvanceTo(clock, 160);
     // Ties at 100 and 150 go by id.
-    const std::vector<Firing> expected{{50, tick}, {75, slow}, {100, tick}, {100, anim}, {150, tick}, {150, slow}};
+    const std::vector<Firing> expected{{50, tick},  {75, slow},  {100, tick},
+                                       {100, anim}, {150, tick}, {150, slow}};
     EXPECT_EQ(fired, expected);
     EXPECT_EQ(clock.NowMs(), 160);
 }

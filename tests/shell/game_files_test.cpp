@@ -28,7 +28,8 @@ TEST(ObjectPaths, DirectivesResolveFirstMatchOnly) {
         {"\\Info\\rolemodel\\", "<GlobalDirectory>\\a.txt", "\\Info\\GlobalReferences\\a.txt"},
         {"\\Info\\rolemodel\\", "\\Info\\a.txt", "\\Info\\a.txt"},
         // Current wins over Global and leaves the other directive in the path.
-        {"\\Info\\x\\", "<GlobalDirectory>\\<CurrentDirectory>\\a.txt", "\\Info\\x\\<GlobalDirectory>\\a.txt"},
+        {"\\Info\\x\\", "<GlobalDirectory>\\<CurrentDirectory>\\a.txt",
+         "\\Info\\x\\<GlobalDirectory>\\a.txt"},
         // Wherever a directive stands, the directory goes in front of the whole rest.
         {"\\Info\\x\\", "sub\\<CurrentDirectory>\\a.txt", "\\Info\\x\\sub\\a.txt"},
         // A directory without a parent resolves against the game folder itself.
@@ -36,7 +37,8 @@ TEST(ObjectPaths, DirectivesResolveFirstMatchOnly) {
         {"\\Info\\", "<PreviousDirectory>\\a.txt", "\\a.txt"},
     };
     for (const auto& c : cases) {
-        EXPECT_EQ(ResolvePathDirectives(c.directory, c.reference), c.expected) << c.directory << " + " << c.reference;
+        EXPECT_EQ(ResolvePathDirectives(c.directory, c.reference), c.expected)
+            << c.directory << " + " << c.reference;
     }
 }
 
@@ -71,7 +73,8 @@ TEST(GameFiles, ModesReadWriteAndAppendWithCrLf) {
 TEST(GameFiles, LinesAreReadWithoutTheirEnds) {
     TestGame game;
     game.folder.Write("Info/mixed.txt", "a\r\nb\nc\r\n\r\nlast");
-    auto stream = OpenGameTextFile(game.context, game.context.GamePath + "\\Info\\mixed.txt", FileMode::Read, false);
+    auto stream =
+        OpenGameTextFile(game.context, game.context.GamePath + "\\Info\\mixed.txt", FileMode::Read, false);
     ASSERT_NE(stream, nullptr);
     EXPECT_EQ(ReadAllLines(*stream), (std::vector<std::string>{"a", "b", "c", "", "last"}));
     EXPECT_TRUE(stream->AtEndOfStream());

@@ -19,8 +19,10 @@ TEST(StartGame, AnEmptyFolderReportsEachMissingFileAndStartsAnyway) {
     GameScreen screen(game.context);
     screen.Load();
     const std::string root = game.context.GamePath;
-    EXPECT_EQ(game.TakeOutput(), "messagebox: Pellavan | File " + root + "\\Info\\TimeToLoad.txt not found\n"
-                                 "messagebox: Pellavan | File " + root + "\\Info\\screens.txt not found\n");
+    EXPECT_EQ(game.TakeOutput(), "messagebox: Pellavan | File " + root +
+                                     "\\Info\\TimeToLoad.txt not found\n"
+                                     "messagebox: Pellavan | File " +
+                                     root + "\\Info\\screens.txt not found\n");
     ASSERT_TRUE(game.context.TheLogicLayer);
     EXPECT_EQ(game.folder.Read("GameRunning.txt"), "On\r\n");
     EXPECT_EQ(game.folder.Read("general.txt"), "");

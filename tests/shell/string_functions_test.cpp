@@ -18,7 +18,8 @@ TEST(StringFunctions, InstrRevFindsTheLastOccurrenceIgnoringCase) {
         {"abc", "x", 0},
         {"ab", "abc", 0},
     };
-    for (const auto& c : cases) EXPECT_EQ(SF_InstrRev(c.text, c.find), c.expected) << c.text << " / " << c.find;
+    for (const auto& c : cases)
+        EXPECT_EQ(SF_InstrRev(c.text, c.find), c.expected) << c.text << " / " << c.find;
 }
 
 TEST(StringFunctions, SplitRemoveAndReplaceWorkOnTheFirstOccurrence) {

@@ -15,7 +15,7 @@ namespace pellavan::testing {
 
 // A fresh, empty folder below the system's temporary folder, removed again at the end of the test.
 class TempFolder {
-public:
+  public:
     TempFolder() {
         std::string pattern = (std::filesystem::temp_directory_path() / "pellavan-test-XXXXXX").string();
         path_ = ::mkdtemp(pattern.data());
@@ -42,7 +42,7 @@ public:
         return std::filesystem::exists(std::filesystem::path(path_) / relative);
     }
 
-private:
+  private:
     std::string path_;
 };
 

@@ -88,6 +88,7 @@ class SdlForm final : public FormWindow {
             Repaint();
         } else if (window_) {
             SDL_HideWindow(window_);
+            SDL_PumpEvents();  // flushes the request, so a modal box that follows does not show it still
         }
     }
 
@@ -203,9 +204,17 @@ MessageBoxAnswer SdlSystem::ShowMessageBox(const std::string& title, const std::
     const SDL_MessageBoxData data{SDL_MESSAGEBOX_INFORMATION,    window_,     title.c_str(), text.c_str(),
                                   static_cast<int>(list.size()), list.data(), nullptr};
     int chosen = -1;
-    if (SDL_ShowMessageBox(&data, &chosen) != 0) {
+    int shown = SDL_ShowMessageBox(&data, &chosen);
+    if (shown != 0 && data.window) {
+        // Some desktops can show a box only without a parent window (through zenity); try that.
+        SDL_MessageBoxData loose = data;
+        loose.window = nullptr;
+        shown = SDL_ShowMessageBox(&loose, &chosen);
+    }
+    if (shown != 0) {
         // Nobody can see it: say it on stderr and take the default answer, as a headless run does.
-        std::fprintf(stderr, "messagebox: %s | %s\n", OneLine(title).c_str(), OneLine(text).c_str());
+        std::fprintf(stderr, "messagebox: %s | %s\n(the box could not be shown: %s)\n",
+                     OneLine(title).c_str(), OneLine(text).c_str(), SDL_GetError());
         return static_cast<MessageBoxAnswer>(list.front().buttonid);
     }
     // Closed without choosing: the same as pressing Escape.
