@@ -43,7 +43,7 @@ struct LoadRequest {
     ParentRef parent;
     int16_t width = 0;
     int16_t height = 0;
-    std::shared_ptr<ChildList> children;
+    std::string childrenFile;  // resolved children-file reference, or "nothing"
     std::weak_ptr<GameObject> derivedObject;
     std::string preferences;
     int32_t drawingSurfaceNew = 0;

@@ -98,18 +98,6 @@ void GenericGameObject::StopPlayingSound() {
     // Sounds are played by the object's media player once sound exists; nothing plays before.
 }
 
-void GenericGameObject::LoadObject(LoadRequest& request) {
-    m_ObjectType = request.objType;
-    m_ObjectName = request.objName;
-    m_Parent = request.parent;
-    m_ptrDerivedObject = request.derivedObject;
-    m_strDirectory = GetObjectDirectory(context_.GamePath, request.dataFileName);
-    m_width = request.width;
-    m_height = request.height;
-    m_nLoadWidth = m_width;
-    m_nLoadHeight = m_height;
-}
-
 void GenericGameObject::Refresh(int32_t, int16_t, int16_t) {}
 void GenericGameObject::RefreshDirectXDD(int32_t, int16_t, int16_t) {}
 void GenericGameObject::RefreshDirectX(int32_t, int16_t, int16_t) {}
@@ -178,10 +166,6 @@ void GenericGameObject::HandleMessage(std::string& message, const GameObjectPtr&
 
 void GenericGameObject::Interpret(const std::string&, bool, bool&) {}
 
-std::string GenericGameObject::LoadCurrentDirectory(const std::string& fileName) {
-    return ResolvePathDirectives(m_strDirectory, fileName);
-}
-
 void GenericGameObject::Release(bool finalRelease) {
     // A global object survives every release but the final one, so the next screen finds it whole.
     if (!finalRelease && IsGlobalObject(context_, m_ObjectName)) return;
@@ -214,7 +198,6 @@ void GenericGameObject::RemoveChild(const std::string& Name) {
     m_Children.Remove(Name);
 }
 
-void GenericGameObject::LoadChildrenObjects(const std::string&, int32_t) {}
 void GenericGameObject::GetObjHeader(const std::string&) {}
 void GenericGameObject::CreateMemento(GameObjectMemento&) {}
 void GenericGameObject::LoadMemento(GameObjectMemento&) {}

@@ -100,6 +100,11 @@ class GenericGameObject : public GameObject, public std::enable_shared_from_this
     const std::string& LastAction() const { return m_strLastAction; }
 
   private:
+    void LoadDataFile(const std::string& path);
+    void LoadStatesFile(const std::string& path);
+    void LoadAnimationFile(const std::string& path);
+    void LoadSoundsFile(const std::string& path);
+    void LoadScriptsList(const std::string& path);
     void RunCurrentScript(const std::string& action);
     void StopPlayingSound();
 

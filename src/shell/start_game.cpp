@@ -4,6 +4,7 @@
 #include "shell/exit_signal.h"
 #include "shell/game_context.h"
 #include "shell/game_files.h"
+#include "shell/global_registries.h"
 #include "shell/graphics_setup.h"
 #include "shell/progress_window.h"
 #include "shell/testing_object.h"
@@ -44,13 +45,17 @@ void StartGame(GameContext& context, int32_t windowDC) {
     // 10.
     SetUpGraphics(context);
     // 11. Global sounds.
+    LoadGlobalSoundStates(context);
     progress.RegisterTick();
     // 12. The logic layer must exist before global objects, which take it as their parent.
     context.TheLogicLayer = std::make_shared<GameLogicLayer>(context);
     // 13. to 16. Global scripts, pictures, game objects, hotspot objects.
+    LoadGlobalScriptStates(context);
     progress.RegisterTick();
+    progress.RegisterTick();  // the global pictures come with picture loading
+    LoadGlobalGameObjects(context, windowDC);
     progress.RegisterTick();
-    progress.RegisterTick();
+    LoadGlobalHotspotObjects(context, windowDC);
     // 17. and 18.
     progress.TurnOffProgressBar();
     context.TheLogicLayer->Initialize(windowDC);

@@ -55,6 +55,10 @@ TEST(HeadlessRun, CloseAndExitGameWriteTheMarkerOff) {
 TEST(HeadlessRun, DumpShowsTheLogicLayerAndCountsFrames) {
     TempFolder game;
     game.Write("Info/TimeToLoad.txt", "50\r\n100\r\n");
+    for (const char* list : {"globalsoundstates.txt", "globalscriptstates.txt", "globalgameobjects.txt",
+                             "globalHotspotobjects.txt"}) {
+        game.Write(std::string("Info/") + list, "");
+    }
     const auto run = RunHeadless(game, "wait 1000\nkey esc\nkey x\ndump\n", "--backend gdi");
     ASSERT_EQ(run.status, 0) << run.err;
     EXPECT_EQ(

@@ -19,10 +19,12 @@ TEST(StartGame, AnEmptyFolderReportsEachMissingFileAndStartsAnyway) {
     GameScreen screen(game.context);
     screen.Load();
     const std::string root = game.context.GamePath;
-    EXPECT_EQ(game.TakeOutput(), "messagebox: Pellavan | File " + root +
-                                     "\\Info\\TimeToLoad.txt not found\n"
-                                     "messagebox: Pellavan | File " +
-                                     root + "\\Info\\screens.txt not found\n");
+    std::string expected;
+    for (const char* file : {"TimeToLoad.txt", "globalsoundstates.txt", "globalscriptstates.txt",
+                             "globalgameobjects.txt", "globalHotspotobjects.txt", "screens.txt"}) {
+        expected += "messagebox: Pellavan | File " + root + "\\Info\\" + file + " not found\n";
+    }
+    EXPECT_EQ(game.TakeOutput(), expected);
     ASSERT_TRUE(game.context.TheLogicLayer);
     EXPECT_EQ(game.folder.Read("GameRunning.txt"), "On\r\n");
     EXPECT_EQ(game.folder.Read("general.txt"), "");
