@@ -1,6 +1,7 @@
 #include "app/game_session.h"
 
 #include "shell/exit_signal.h"
+#include "shell/settings.h"
 
 namespace pellavan {
 
@@ -17,6 +18,9 @@ GameSession::GameSession(System& system, const Clock& clock, const Options& opti
 }
 
 void GameSession::Start() {
+    // Until the start window exists, every run starts as if "play" had been pressed on the prompt.
+    LoadPromptSettings(context_);
+    StartFromPrompt(context_);
     system_.OpenMainWindow(GameScreen::kCaption);
     screen_.Load();
 }

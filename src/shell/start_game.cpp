@@ -7,6 +7,7 @@
 #include "shell/global_registries.h"
 #include "shell/graphics_setup.h"
 #include "shell/progress_window.h"
+#include "shell/script_variants.h"
 #include "shell/testing_object.h"
 
 namespace pellavan {
@@ -31,8 +32,9 @@ void StartGame(GameContext& context, int32_t windowDC) {
     context.DirectXMode = true;
     context.ReleasingGlobals = false;
     context.GameRunningFlag = true;
-    // 7. Difficulty: the variants of the difficulty-dependent scripts are installed with the settings.
+    // 7. The difficulty picks the variants of the difficulty-dependent scripts.
     context.NotEasy = !EqualsIgnoreCase(context.Difficulty, "Easy");
+    SelectScriptVariants(context, !context.NotEasy);
     // 8. The event log, empty at every start.
     context.EventLog = std::make_unique<TestingObject>(context);
     context.EventLog->Initialize("general", "general.txt", nullptr, 10);

@@ -1,0 +1,79 @@
+#include "shell/script_variants.h"
+
+#include <iostream>
+#include <string>
+
+#include "shell/game_context.h"
+#include "shell/game_files.h"
+
+namespace pellavan {
+
+const std::array<const char*, 36>& DifficultyScriptNames() {
+    // Twelve places of three: two illness states and the second-to-last illness state of each.
+    static const std::array<const char*, 36> kNames = {
+        "DogHouseBaseBobblerpatientillnessstate",
+        "DogHouseRoofShooterpatientillnessstate",
+        "DogHouseWindowBlinkerpatientsecondtolastillnessstate",
+        "HorseBarnShooterpatientillnessstate",
+        "HorseChimneyBobblerpatientillnessstate",
+        "HorseStableBobblerpatientsecondtolastillnessstate",
+        "TreeTrunkBlinkerpatientillnessstate",
+        "TreeLeavesBobblerpatientillnessstate",
+        "TreeDoorShooterpatientsecondtolastillnessstate",
+        "CowBarnShooterpatientillnessstate",
+        "CowWindowBobblerpatientillnessstate",
+        "CowRoofBobblerpatientsecondtolastillnessstate",
+        "BeanstalkBaseBlinkerpatientillnessstate",
+        "BeanstalkWindowBlinkerpatientillnessstate",
+        "BeanstalkDecorationsBobblerpatientsecondtolastillnessstate",
+        "TigerBaseShooterpatientillnessstate",
+        "TigerFountainShooterpatientillnessstate",
+        "TigerShrubsBobblerpatientsecondtolastillnessstate",
+        "KangarooHouseShooterpatientillnessstate",
+        "KangarooRoofShooterpatientillnessstate",
+        "KangarooPouchBobblerpatientsecondtolastillnessstate",
+        "BambooBaseShooterpatientillnessstate",
+        "BambooRoofShooterpatientillnessstate",
+        "BambooTreesBlinkerpatientsecondtolastillnessstate",
+        "PenguinHouseBlinkerpatientillnessstate",
+        "PenguinWalrusSculptureBobblerpatientillnessstate",
+        "PenguinPenguinSculptureBlinkerpatientsecondtolastillnessstate",
+        "PigHomeBlinkerpatientillnessstate",
+        "PigChimneyBobblerpatientillnessstate",
+        "PigBushShooterpatientsecondtolastillnessstate",
+        "GingerbreadHouseShooterpatientillnessstate",
+        "GingerbreadCandyCaneShooterpatientillnessstate",
+        "GingerbreadCandyBobblerpatientsecondtolastillnessstate",
+        "GiraffeHomeShooterpatientillnessstate",
+        "GiraffeDoorBlinkerpatientillnessstate",
+        "GiraffeChimneyBobblerpatientsecondtolastillnessstate",
+    };
+    return kNames;
+}
+
+void SelectScriptVariants(GameContext& context, bool easy) {
+    const std::string folder = context.GamePath + "\\Info\\GlobalReferences\\scripts\\";
+    const char* suffix = easy ? "safemode.txt" : "normalmode.txt";
+    for (const char* name : DifficultyScriptNames()) {
+        const std::string variant = folder + name + suffix;
+        const std::string working = folder + name + ".txt";
+        // A missing variant must not leave the working script half-replaced or stop the others: the
+        // previous working file is still a playable script.
+        if (!context.files.FileExists(variant)) {
+            std::cerr << "pellavan: " << variant << ": difficulty variant missing, " << working
+                      << " left as it is\n";
+            continue;
+        }
+        if (!context.files.CopyFile(variant, working))
+            std::cerr << "pellavan: " << working << ": cannot be replaced by " << variant << "\n";
+    }
+}
+
+void DeleteSavedSettings(GameContext& context) {
+    for (const char* name :
+         {"userdata.txt", "Helpsys.txt", "GameMode.txt", "DifficultyLevel.txt", "DialogMode2.txt"}) {
+        DeleteFileIfExists(context, context.GamePath + "\\" + name);
+    }
+}
+
+}  // namespace pellavan
