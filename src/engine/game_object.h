@@ -46,6 +46,7 @@ struct LoadRequest {
     std::string childrenFile;  // resolved children-file reference, or "nothing"
     std::weak_ptr<GameObject> derivedObject;
     std::string preferences;
+    std::string preferencesSource;  // where the preferences were read, for data warnings
     int32_t drawingSurfaceNew = 0;
 };
 

@@ -98,6 +98,8 @@ class GenericGameObject : public GameObject, public std::enable_shared_from_this
     GameObjectPtr Derived();
     GameContext& Context() const { return context_; }
     const std::string& LastAction() const { return m_strLastAction; }
+    const KeyedList<std::shared_ptr<ScriptState>>& ScriptStates() const { return m_ptrScriptStates; }
+    const KeyedList<std::shared_ptr<SoundState>>& SoundStates() const { return m_ptrSoundStates; }
 
   private:
     void LoadDataFile(const std::string& path);

@@ -39,11 +39,12 @@ void GenericGameObject::LoadObject(LoadRequest& request) {
     m_nLoadWidth = m_width;
     m_nLoadHeight = m_height;
     // 8. and 9.
-    ApplyPreferences(*Derived(), request.preferences, request.dataFileName + " (preferences of " + m_ObjectName + ")");
+    ApplyPreferences(*Derived(), request.preferences, request.preferencesSource);
     LoadChildrenObjects(request.childrenFile, request.drawingSurfaceNew);
 }
 
 void GenericGameObject::LoadDataFile(const std::string& path) {
+    if (IsNothing(SF_remove(path, context_.GamePath))) return;  // an object without files of its own
     DataFileReader reader(context_, path);
     if (!reader.IsOpen()) return;
     using Loader = void (GenericGameObject::*)(const std::string&);

@@ -116,6 +116,7 @@ GameObjectPtr CreateGameObject(GameContext& context, const std::string& headerPa
     request.parent = parent;
     request.derivedObject = object;
     request.preferences = lines[8];
+    request.preferencesSource = headerPath + " line 9";
     request.drawingSurfaceNew = surface;
     object->LoadObject(request);
     return object;

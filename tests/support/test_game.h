@@ -26,6 +26,11 @@ class TempFolder {
         std::filesystem::remove_all(path_, ec);
     }
     const std::string& Path() const { return path_; }
+    // Copies a fixture game folder of tests/fixtures into this folder, so a test may write to it.
+    void CopyFixture(const std::string& name) const {
+        std::filesystem::copy(std::filesystem::path(PELLAVAN_FIXTURES) / name, path_,
+                              std::filesystem::copy_options::recursive | std::filesystem::copy_options::overwrite_existing);
+    }
     // Writes a file below the folder (slashes in `relative`), making folders on the way.
     void Write(const std::string& relative, const std::string& content) const {
         const auto full = std::filesystem::path(path_) / relative;
