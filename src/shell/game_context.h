@@ -3,6 +3,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "platform/clock.h"
 #include "platform/file_system.h"
@@ -68,6 +69,8 @@ class GameContext {
     std::string ActiveBackEnd;    // what SetUpGraphics chose
 
     std::unique_ptr<ProgressWindow> ProgressBar;
+    // Header files being loaded right now, outermost first: a child list naming one of them would never end.
+    std::vector<std::string> LoadingHeaders;
 };
 
 }  // namespace pellavan

@@ -104,7 +104,15 @@ GameObjectPtr CreateGameObject(GameContext& context, const std::string& headerPa
         WarnData(headerPath, "type word '" + lines[0] + "' names no object kind; no object is built");
         return nullptr;
     }
-    // 4. Load it, with the kind itself as the object the generic one works for.
+    // 4. Load it, with the kind itself as the object the generic one works for. An object whose children
+    //    include itself (directly or further down) would load forever: that child is left out.
+    const std::string diskPath = context.files.ToDiskPath(headerPath);
+    for (const auto& loading : context.LoadingHeaders) {
+        if (loading == diskPath) {
+            WarnData(headerPath, "the object is already being loaded (its children name it again); it is left out");
+            return nullptr;
+        }
+    }
     LoadRequest request;
     request.objType = lines[0];
     request.objName = lines[1];
@@ -118,6 +126,12 @@ GameObjectPtr CreateGameObject(GameContext& context, const std::string& headerPa
     request.preferences = lines[8];
     request.preferencesSource = headerPath + " line 9";
     request.drawingSurfaceNew = surface;
+    struct LoadingMark {
+        std::vector<std::string>& headers;
+        ~LoadingMark() { headers.pop_back(); }
+    };
+    context.LoadingHeaders.push_back(diskPath);
+    const LoadingMark mark{context.LoadingHeaders};
     object->LoadObject(request);
     return object;
 }

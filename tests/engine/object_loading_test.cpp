@@ -217,3 +217,25 @@ TEST(ObjectLoading, HeadersThatBuildNothing) {
 
 }  // namespace
 }  // namespace pellavan
+
+namespace pellavan {
+namespace {
+
+TEST(ObjectLoading, AnObjectNamingItselfAsChildIsLeftOut) {
+    TestGame game;
+    game.folder.Write("Info/a.txt", "hall\na\n0\n0\n0\n0\nnothing\n<CurrentDirectory>\\achildren.txt\n\n");
+    game.folder.Write("Info/achildren.txt", "\\Info\\b.txt\n");
+    game.folder.Write("Info/b.txt", "button\nb\n0\n0\n0\n0\nnothing\n<CurrentDirectory>\\bchildren.txt\n\n");
+    game.folder.Write("Info/bchildren.txt", "\\INFO\\A.TXT\n");
+    ::testing::internal::CaptureStderr();
+    auto a = CreateGameObject(game.context, game.context.GamePath + "\\Info\\a.txt", 0, {});
+    const std::string errors = ::testing::internal::GetCapturedStderr();
+    ASSERT_TRUE(a);
+    ASSERT_EQ(a->Children().Count(), 1u);
+    EXPECT_EQ(a->Children().Snapshot()[0]->Children().Count(), 0u);
+    EXPECT_NE(errors.find("A.TXT: the object is already being loaded"), std::string::npos) << errors;
+    EXPECT_TRUE(game.context.LoadingHeaders.empty());
+}
+
+}  // namespace
+}  // namespace pellavan

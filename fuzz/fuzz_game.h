@@ -1,0 +1,62 @@
+#pragma once
+#include <unistd.h>
+
+#include <cstdint>
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <sstream>
+#include <string>
+
+#include "logic/game_logic_layer.h"
+#include "platform/clock.h"
+#include "platform/file_system.h"
+#include "platform/headless_system.h"
+#include "platform/random.h"
+#include "platform/timer_service.h"
+#include "shell/game_context.h"
+#include "shell/object_factory.h"
+
+// One game context over a private temporary folder, shared by all runs of a fuzz target. Message boxes
+// and data warnings are thrown away: only crashes, hangs and bad memory use count.
+struct FuzzGame {
+    std::ostringstream sink;
+    pellavan::HeadlessSystem system{sink};
+    pellavan::VirtualClock clock;
+    pellavan::TimerService timers{clock};
+    pellavan::FileSystem files;
+    pellavan::Random random{1};
+    pellavan::GameContext context{system, clock, timers, files, random};
+
+    FuzzGame() {
+        std::string pattern = (std::filesystem::temp_directory_path() / "pellavan-fuzz-XXXXXX").string();
+        context.GamePath = ::mkdtemp(pattern.data());
+        std::cerr.rdbuf(nullptr);
+        context.GlobalObjects.emplace();
+        context.GlobalSoundStates.emplace();
+        context.GlobalScriptStates.emplace();
+        context.AnimationTimers.emplace();
+        context.TheLogicLayer = std::make_shared<pellavan::GameLogicLayer>(context);
+    }
+
+    // Writes a file below the game folder (slashes in `relative`).
+    void Write(const std::string& relative, const uint8_t* data, size_t size) {
+        const auto path = std::filesystem::path(context.GamePath) / relative;
+        std::filesystem::create_directories(path.parent_path());
+        std::ofstream(path, std::ios::binary | std::ios::trunc).write(reinterpret_cast<const char*>(data),
+                                                                      static_cast<std::streamsize>(size));
+        files.Invalidate(path.parent_path().string());
+    }
+    void Write(const std::string& relative, const std::string& text) {
+        Write(relative, reinterpret_cast<const uint8_t*>(text.data()), text.size());
+    }
+    std::string Path(const std::string& windowsRelative) const { return context.GamePath + windowsRelative; }
+    void Reset() { sink.str(""); }
+};
+
+// Builds the object of a header and releases it again, as a screen change would.
+inline void Build(FuzzGame& game, const std::string& header) {
+    auto object = pellavan::CreateGameObject(game.context, game.Path(header), 0, {});
+    if (object) object->Release(true);
+    game.Reset();
+}
