@@ -54,6 +54,7 @@ void ProgressWindow::TurnOnProgressBar() {
 
 void ProgressWindow::RegisterTick() {
     if (!loaded_) Load();
+    ++ticks_;
     const auto count = static_cast<int16_t>(std::min<size_t>(percentTexts_.size(), 32767));
     stepIndex_ = SaturateInt16(static_cast<long long>(stepIndex_) + 1);
     if (stepIndex_ > count) stepIndex_ = count;

@@ -28,6 +28,7 @@ class ProgressWindow {
     int BarWidth() const { return barWidth_; }
     const std::string& PercentText() const { return percentText_; }
     int16_t StepIndex() const { return stepIndex_; }
+    int TicksRegistered() const { return ticks_; }
 
   private:
     void Load();
@@ -38,6 +39,7 @@ class ProgressWindow {
     bool loaded_ = false;
     std::vector<std::string> percentTexts_;
     int16_t stepIndex_ = 0;
+    int ticks_ = 0;
     int barWidth_ = 0;
     std::string percentText_ = "0% Loaded";
 };

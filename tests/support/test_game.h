@@ -27,8 +27,11 @@ class TempFolder {
     }
     const std::string& Path() const { return path_; }
     // Copies a fixture game folder of tests/fixtures into this folder, so a test may write to it.
-    void CopyFixture(const std::string& name) const {
-        std::filesystem::copy(std::filesystem::path(PELLAVAN_FIXTURES) / name, path_,
+    void CopyFixture(const std::string& name) const { CopyFrom(std::filesystem::path(PELLAVAN_FIXTURES) / name); }
+    // The demo game's sources, as the content build copies them.
+    void CopyDemoGame() const { CopyFrom(std::filesystem::path(PELLAVAN_FIXTURES) / ".." / ".." / "game"); }
+    void CopyFrom(const std::filesystem::path& from) const {
+        std::filesystem::copy(from, path_,
                               std::filesystem::copy_options::recursive | std::filesystem::copy_options::overwrite_existing);
     }
     // Writes a file below the folder (slashes in `relative`), making folders on the way.
