@@ -4,9 +4,11 @@
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
+#include <initializer_list>
 #include <iostream>
 #include <sstream>
 #include <string>
+#include <utility>
 
 #include "logic/game_logic_layer.h"
 #include "platform/clock.h"
@@ -43,8 +45,8 @@ struct FuzzGame {
     void Write(const std::string& relative, const uint8_t* data, size_t size) {
         const auto path = std::filesystem::path(context.GamePath) / relative;
         std::filesystem::create_directories(path.parent_path());
-        std::ofstream(path, std::ios::binary | std::ios::trunc).write(reinterpret_cast<const char*>(data),
-                                                                      static_cast<std::streamsize>(size));
+        std::ofstream(path, std::ios::binary | std::ios::trunc)
+            .write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
         files.Invalidate(path.parent_path().string());
     }
     void Write(const std::string& relative, const std::string& text) {
@@ -59,4 +61,18 @@ inline void Build(FuzzGame& game, const std::string& header) {
     auto object = pellavan::CreateGameObject(game.context, game.Path(header), 0, {});
     if (object) object->Release(true);
     game.Reset();
+}
+
+// The game of one fuzz target: made once, with the fixed files the input's file refers to.
+inline FuzzGame& GameWith(std::initializer_list<std::pair<const char*, const char*>> files) {
+    auto* game = new FuzzGame;
+    for (const auto& [path, text] : files) game->Write(path, text);
+    return *game;
+}
+
+// Writes the input into `inputFile` and builds the object of Info/obj.txt.
+inline int FuzzObjectFile(FuzzGame& game, const char* inputFile, const uint8_t* data, size_t size) {
+    game.Write(inputFile, data, size);
+    Build(game, "\\Info\\obj.txt");
+    return 0;
 }

@@ -8,7 +8,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         g->Write("Info/obj.txt", "button\nobj\n0\n0\n0\n0\nnothing\nnothing\n\n");
         return g;
     }();
-    for (const char* list : {"Info/globalsoundstates.txt", "Info/globalscriptstates.txt", "Info/globalgameobjects.txt"})
+    for (const char* list :
+         {"Info/globalsoundstates.txt", "Info/globalscriptstates.txt", "Info/globalgameobjects.txt"})
         game.Write(list, data, size);
     pellavan::LoadGlobalSoundStates(game.context);
     pellavan::LoadGlobalScriptStates(game.context);

@@ -2,11 +2,6 @@
 
 // The header file of an object, built by the factory with whatever data and children it names.
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    static FuzzGame& game = *[] {
-        auto* g = new FuzzGame;
-        return g;
-    }();
-    game.Write("Info/obj.txt", data, size);
-    Build(game, "\\Info\\obj.txt");
-    return 0;
+    static FuzzGame& game = GameWith({});
+    return FuzzObjectFile(game, "Info/obj.txt", data, size);
 }

@@ -1,15 +1,12 @@
 #include "fuzz_game.h"
 
-// An object's scripts list; its records may name the script file beside it, whose subscripts may name the list itself.
+// An object's scripts list; its records may name the script file beside it, whose subscripts may name the
+// list itself.
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    static FuzzGame& game = *[] {
-        auto* g = new FuzzGame;
-        g->Write("Info/obj.txt", "tool\nobj\n0\n0\n0\n0\n<CurrentDirectory>\\data.txt\nnothing\n\n");
-        g->Write("Info/data.txt", "nothing\nnothing\nnothing\n<CurrentDirectory>\\scripts.txt\n");
-        g->Write("Info/s.txt", "begin\nsubscript <CurrentDirectory>\\scripts.txt\nend\n");
-        return g;
-    }();
-    game.Write("Info/scripts.txt", data, size);
-    Build(game, "\\Info\\obj.txt");
-    return 0;
+    static FuzzGame& game = GameWith({
+        {"Info/obj.txt", "tool\nobj\n0\n0\n0\n0\n<CurrentDirectory>\\data.txt\nnothing\n\n"},
+        {"Info/data.txt", "nothing\nnothing\nnothing\n<CurrentDirectory>\\scripts.txt\n"},
+        {"Info/s.txt", "begin\nsubscript <CurrentDirectory>\\scripts.txt\nend\n"},
+    });
+    return FuzzObjectFile(game, "Info/scripts.txt", data, size);
 }
