@@ -4,6 +4,7 @@
 
 #include "engine/game_object.h"
 #include "logic/game_logic_layer.h"
+#include "media/sound/sound_state.h"
 #include "shell/game_context.h"
 #include "shell/game_screen.h"
 
@@ -39,7 +40,8 @@ void WriteTree(const char* heading, const GameObjectPtr& root, std::ostream& out
 }
 
 void WriteLogic(GameContext& context, const GameLogicLayer& layer, std::ostream& out) {
-    const std::string music = layer.m_ptrMusic ? "stopped" : "none";
+    const auto& sound = layer.m_ptrMusic;
+    const std::string music = !sound || !sound->Usable() ? "none" : (sound->Audible() ? "playing" : "stopped");
     out << "== logic\n"
         << "screen=" << Name(layer.m_ptrCurrentScreen) << " previous=" << Name(layer.m_ptrPreviousScreen)
         << " cursor=" << OrDash(layer.m_strCursorName)

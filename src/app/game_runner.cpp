@@ -9,6 +9,7 @@
 #include "app/script.h"
 #include "app/script_runner.h"
 #include "app/session_recorder.h"
+#include "app/sound_service.h"
 #include "platform/headless_system.h"
 #include "platform/instance_lock.h"
 #include "platform/sdl/sdl_platform.h"
@@ -62,6 +63,14 @@ void Dispatch(const InputEvent& event, GameScreen& screen) {
     }
 }
 
+// The orderly exit runs its steps; a fatal data error has shown its message and just ends.
+int EndOfGame(GameSession& session, const ExitSignal& signal) {
+    std::cout.flush();
+    if (!signal.orderly) return kExitFailure;
+    session.Finish();
+    return kExitOk;
+}
+
 }  // namespace
 
 int RunHeadless(const Options& options, const std::string& gamePath) {
@@ -69,7 +78,8 @@ int RunHeadless(const Options& options, const std::string& gamePath) {
     if (!script) return kExitUsage;
     HeadlessSystem system(std::cout);
     VirtualClock clock;
-    GameSession session(system, clock, options, gamePath);
+    SoundService sound(clock, false);
+    GameSession session(system, clock, sound.Engine(), options, gamePath);
     auto waitFor = [&](int64_t ms) { session.Timers().AdvanceTo(clock, clock.NowMs() + ms); };
     try {
         session.Start();
@@ -77,9 +87,8 @@ int RunHeadless(const Options& options, const std::string& gamePath) {
             const std::string error = RunScriptCommand(command, session, std::cout, waitFor);
             if (!error.empty()) return ScriptFailure(options.script, command, error);
         }
-    } catch (const ExitSignal&) {
-        session.Finish();
-        return kExitOk;
+    } catch (const ExitSignal& signal) {
+        return EndOfGame(session, signal);
     }
     // The end of the script ends the run as a killed process would: no exit steps, the marker stays.
     std::cout.flush();
@@ -103,7 +112,8 @@ int RunInteractive(const Options& options, const std::string& gamePath) {
     }
     auto system = CreateSdlSystem(options.windowed);
     auto clock = CreateSdlClock();
-    GameSession session(*system, *clock, options, gamePath);
+    SoundService sound(*clock, true);
+    GameSession session(*system, *clock, sound.Engine(), options, gamePath);
     SessionRecorder recorder;
     if (!options.record.empty() && !recorder.Open(options.record, clock->NowMs())) {
         std::cerr << "pellavan: cannot write " << options.record << '\n';
@@ -131,9 +141,8 @@ int RunInteractive(const Options& options, const std::string& gamePath) {
             }
             if (script && next >= script->size() && clock->NowMs() >= resumeAt) return kExitOk;
         }
-    } catch (const ExitSignal&) {
-        session.Finish();
-        return kExitOk;
+    } catch (const ExitSignal& signal) {
+        return EndOfGame(session, signal);
     }
 }
 

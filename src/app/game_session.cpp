@@ -5,7 +5,7 @@
 
 namespace pellavan {
 
-GameSession::GameSession(System& system, const Clock& clock, const Options& options,
+GameSession::GameSession(System& system, const Clock& clock, AudioEngine& audio, const Options& options,
                          const std::string& gamePath)
     : system_(system),
       timers_(clock),
@@ -13,6 +13,7 @@ GameSession::GameSession(System& system, const Clock& clock, const Options& opti
       context_(system, clock, timers_, files_, random_),
       screen_(context_) {
     context_.GamePath = gamePath;
+    context_.audio = &audio;
     context_.BackendOverride = options.backend;
     context_.GameRunningFlag = true;  // what the start window does before the game starts
 }

@@ -2,6 +2,7 @@
 #include <memory>
 
 #include "app/command_line.h"
+#include "media/sound/audio_engine.h"
 #include "platform/clock.h"
 #include "platform/file_system.h"
 #include "platform/random.h"
@@ -15,7 +16,9 @@ namespace pellavan {
 // One run of the game on given system services: the context with its timers, files and random numbers.
 class GameSession {
   public:
-    GameSession(System& system, const Clock& clock, const Options& options, const std::string& gamePath);
+    // `audio` is the run's sound service; it must outlive the session.
+    GameSession(System& system, const Clock& clock, AudioEngine& audio, const Options& options,
+                const std::string& gamePath);
 
     // Opens the main window and loads it, which starts the game. May raise ExitSignal.
     void Start();

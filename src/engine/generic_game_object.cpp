@@ -1,6 +1,9 @@
 #include "engine/generic_game_object.h"
 
+#include "engine/animation_frame.h"
+#include "engine/obj_state.h"
 #include "logic/game_logic_layer.h"
+#include "media/sound/sound_state.h"
 #include "shell/game_context.h"
 #include "shell/game_files.h"
 #include "shell/global_lookups.h"
@@ -25,7 +28,7 @@ void GenericGameObject::SetPuzzlePieceInfo(const std::shared_ptr<PuzzlePieceMeme
 }
 
 std::string GenericGameObject::CurrentState() const {
-    return m_ptrCurrObjState ? m_strCurrObjStateName : "";
+    return m_ptrCurrObjState ? m_ptrCurrObjState->Name : "";
 }
 
 void GenericGameObject::AddAnimationState(const std::shared_ptr<AnimationState>& a, const std::string& k) {
@@ -36,12 +39,6 @@ bool GenericGameObject::AreWeOnTheObject(int16_t X, int16_t Y) {
     // Box test until pictures and regions can be consulted.
     m_strCurrRegion.clear();
     return X >= m_xpos && Y >= m_ypos && X < m_xpos + m_width && Y < m_ypos + m_height;
-}
-
-std::string GenericGameObject::ProcessState(const std::string& state) {
-    // States arrive with their own records; until then an object has no state to enter.
-    (void)state;
-    return CurrentState();
 }
 
 std::shared_ptr<ObjState> GenericGameObject::QueryObjState(const std::string& state) {
@@ -95,7 +92,7 @@ void GenericGameObject::RunCurrentScript(const std::string&) {
 }
 
 void GenericGameObject::StopPlayingSound() {
-    // Sounds are played by the object's media player once sound exists; nothing plays before.
+    if (auto sound = QuerySoundState(m_strPlayingSound)) sound->StopSound();
 }
 
 void GenericGameObject::Refresh(int32_t, int16_t, int16_t) {}
@@ -137,7 +134,6 @@ void GenericGameObject::AddChildObject(const GameObjectPtr& newObject) {
     if (m_ObjectOn) newObject->TurnOn();
 }
 
-void GenericGameObject::UpdateAnimationState() {}
 
 void GenericGameObject::NotifyChild(const std::string& message, const std::string& className) {
     const GameObjectPtr self = shared_from_this();
@@ -177,7 +173,8 @@ void GenericGameObject::Release(bool finalRelease) {
     m_ptrSoundStates.Clear();
     m_ptrAnimStates.Clear();
     m_ptrFrames.Clear();
-    m_ptrCurrFrames.Clear();
+    m_ptrCurrFrames.clear();
+    m_ptrFirstFrame.reset();
     m_ptrFrameRegions.Clear();
     m_ptrScriptStates.Clear();
     m_ptrReturnStates.clear();
@@ -201,16 +198,16 @@ void GenericGameObject::RemoveChild(const std::string& Name) {
 void GenericGameObject::GetObjHeader(const std::string&) {}
 void GenericGameObject::CreateMemento(GameObjectMemento&) {}
 void GenericGameObject::LoadMemento(GameObjectMemento&) {}
-void GenericGameObject::Verify() {}
 
 ObjectReport GenericGameObject::Report() const {
     ObjectReport report;
     report.anim = m_strCurrAnimState;
-    for (const auto& entry : m_ptrCurrFrames.Entries()) {
+    for (const auto& frame : m_ptrCurrFrames) {
         if (!report.frames.empty()) report.frames += ",";
-        report.frames += entry.key;
+        report.frames += frame->Name;
     }
     report.sound = m_strPlayingSound;
+    if (auto* sound = m_ptrSoundStates.Find(m_strPlayingSound)) report.playing = (*sound)->Audible();
     return report;
 }
 

@@ -11,6 +11,7 @@ class GameContext;
 class ScriptState;
 class Region;
 class Effect;
+class DataFileReader;
 
 // The one implementation of GameObject; every object kind wraps one and forwards to it.
 class GenericGameObject : public GameObject, public std::enable_shared_from_this<GenericGameObject> {
@@ -89,6 +90,14 @@ class GenericGameObject : public GameObject, public std::enable_shared_from_this
     void Verify() override;
     ObjectReport Report() const override;
 
+    // A temporary state: entered now, left for the state from before when it has finished playing.
+    void RunTemporaryState(const std::string& state);
+    // The running state has finished playing.
+    void StateDone();
+    const std::vector<std::shared_ptr<AnimationFrame>>& CurrentFrames() const { return m_ptrCurrFrames; }
+    bool NoPicture() const { return m_bNoPicture; }
+    const std::vector<std::string>& ReturnStates() const { return m_ptrReturnStates; }
+
     // The animation timer: at most one per object, registered in AnimationTimers under its decimal id.
     void StartAnimationTimer(int64_t intervalMs);
     void StopAnimationTimer();
@@ -107,6 +116,10 @@ class GenericGameObject : public GameObject, public std::enable_shared_from_this
     void LoadAnimationFile(const std::string& path);
     void LoadSoundsFile(const std::string& path);
     void LoadScriptsList(const std::string& path);
+    void LoadFramesFile(const std::string& path);
+    bool ReadAnimationRecord(DataFileReader& reader, const std::string& name);
+    void RunSound(const std::string& sound);
+    void StartAnimation(const std::string& animation);
     void RunCurrentScript(const std::string& action);
     void StopPlayingSound();
 
@@ -123,14 +136,14 @@ class GenericGameObject : public GameObject, public std::enable_shared_from_this
     std::string m_strDirectory;
     KeyedList<std::shared_ptr<ObjState>> m_ptrObjStates;
     std::shared_ptr<ObjState> m_ptrCurrObjState;
-    std::string m_strCurrObjStateName;  // name of m_ptrCurrObjState until states are records of their own
     KeyedList<std::shared_ptr<SoundState>> m_ptrSoundStates;
     std::string m_strPrevSound = "nothing";
     std::string m_strPlayingSound;
     KeyedList<std::shared_ptr<AnimationState>> m_ptrAnimStates;
     std::string m_strCurrAnimState;
     KeyedList<std::shared_ptr<AnimationFrame>> m_ptrFrames;
-    KeyedList<std::shared_ptr<AnimationFrame>> m_ptrCurrFrames;
+    std::vector<std::shared_ptr<AnimationFrame>> m_ptrCurrFrames;
+    std::shared_ptr<AnimationFrame> m_ptrFirstFrame;  // the first frame the frames file gave: the load size
     KeyedList<std::shared_ptr<std::vector<std::shared_ptr<Region>>>> m_ptrFrameRegions;
     std::string m_strCurrRegion;
     KeyedList<std::shared_ptr<ScriptState>> m_ptrScriptStates;

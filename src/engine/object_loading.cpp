@@ -1,5 +1,6 @@
 #include <string>
 
+#include "engine/animation_frame.h"
 #include "engine/generic_game_object.h"
 #include "engine/preferences.h"
 #include "media/sound/dshow_obj.h"
@@ -34,6 +35,12 @@ void GenericGameObject::LoadObject(LoadRequest& request) {
     m_strCurrAnimState.clear();
     m_width = 800;
     m_height = 600;
+    if (m_ptrFirstFrame) {
+        const AnimationFrame& first = *m_ptrFirstFrame;
+        const bool setSize = first.FrameSetWidth != 0 || first.FrameSetHeight != 0;
+        m_width = SaturateInt16(setSize ? first.FrameSetWidth : first.width);
+        m_height = SaturateInt16(setSize ? first.FrameSetHeight : first.height);
+    }
     request.width = m_width;
     request.height = m_height;
     m_nLoadWidth = m_width;
@@ -61,9 +68,6 @@ void GenericGameObject::LoadDataFile(const std::string& path) {
     }
 }
 
-// The states and the animation with its frames are read by their own loaders; these are their entry points.
-void GenericGameObject::LoadStatesFile(const std::string& /*path*/) {}
-void GenericGameObject::LoadAnimationFile(const std::string& /*path*/) {}
 
 std::string GenericGameObject::LoadCurrentDirectory(const std::string& fileName) {
     // 1. The directory directive.
@@ -106,7 +110,7 @@ void GenericGameObject::LoadChildrenObjects(const std::string& fileName, int32_t
 }
 
 void GenericGameObject::LoadSoundsFile(const std::string& path) {
-    m_ptrDShowObj = std::make_shared<DShowObj>();
+    m_ptrDShowObj = std::make_shared<DShowObj>(context_);
     DataFileReader reader(context_, path);
     for (std::string name; reader.Next(name);) {
         if (name.empty() && reader.AtEnd()) break;  // a blank last line is no record
@@ -123,10 +127,9 @@ void GenericGameObject::LoadSoundsFile(const std::string& path) {
         } else if (ContainsIgnoreCase(file, "globalsound_")) {
             sound = GetGlobalSoundState(context_, SF_remove(file, "globalsound_"));
         } else {
-            sound = std::make_shared<SoundState>(name);
+            sound = std::make_shared<SoundState>(context_, name);
             const std::string full = context_.GamePath + LoadCurrentDirectory(file);
             sound->SetParent(Derived());
-            sound->Sound = full;
             sound->Initialize(full, false);
             sound->SetLoopState(loop);
             for (const auto& option : SplitWords(options, " ")) {

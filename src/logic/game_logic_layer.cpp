@@ -1,6 +1,7 @@
 #include "logic/game_logic_layer.h"
 
 #include "logic/screen_keeper.h"
+#include "media/sound/sound_state.h"
 #include "shell/exit_signal.h"
 #include "shell/game_context.h"
 #include "shell/global_lookups.h"
@@ -45,7 +46,13 @@ void GameLogicLayer::Initialize(int32_t windowDC) {
 void GameLogicLayer::TurnOn() {
     // 1. The first screen.
     m_ptrCurrentScreen = m_ptrScreenKeeper ? m_ptrScreenKeeper->GetScreen("introscreen") : nullptr;
-    // 2. Background music starts with the sound system.
+    // 2. The background music, a sound of its own that plays quietly under everything.
+    m_ptrMusic = std::make_shared<SoundState>(context_, "music");
+    m_ptrMusic->Initialize(context_.GamePath + "\\info\\doodle.wma", false);
+    m_ptrMusic->SetLoopState("loop");
+    m_ptrMusic->PlaySound();
+    m_ptrMusic->SetRate(1.0);
+    m_ptrMusic->SetVolume(-500);
     // 3.
     if (m_ptrCurrentScreen) m_ptrCurrentScreen->TurnOn();
     // 4. The tool tray, drawn only once the story turns it on.
@@ -109,8 +116,15 @@ void GameLogicLayer::Release() {
 
 void GameLogicLayer::HandleMessage(std::string& message, const GameObjectPtr& /*child*/, bool /*verifyMode*/,
                                    bool& /*isValid*/) {
-    // The full router arrives with screens and tools; the way out already works.
-    if (EqualsIgnoreCase(message, "exitgame")) ExitGame(context_);
+    // The full router arrives with screens and tools; the music and the way out already work.
+    if (EqualsIgnoreCase(message, "playmusic")) {
+        if (m_ptrMusic) m_ptrMusic->PlaySound();
+    } else if (EqualsIgnoreCase(message, "stopmusic")) {
+        if (m_ptrMusic) m_ptrMusic->StopSound();
+    } else if (EqualsIgnoreCase(message, "exitgame")) {
+        if (m_ptrMusic) m_ptrMusic->StopSound();
+        ExitGame(context_);
+    }
 }
 
 void GameLogicLayer::MapMouseClick(int16_t /*x*/, int16_t /*y*/) {}

@@ -5,7 +5,10 @@ namespace pellavan {
 class GameContext;
 
 // Raised by ExitGame: the main loop catches it and runs the exit steps with no game code on the stack.
-struct ExitSignal {};
+// A fatal data error raises it too, without the orderly steps: the program just ends.
+struct ExitSignal {
+    bool orderly = true;
+};
 
 // The orderly way out; it never returns.
 [[noreturn]] void ExitGame(GameContext& context);

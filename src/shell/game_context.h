@@ -21,6 +21,7 @@ class TestingObject;
 class SoundState;
 class ScriptState;
 class ProgressWindow;
+class AudioEngine;
 
 // Stand-in for a picture reference of the global picture list until pictures are drawn.
 struct PictureRef {
@@ -40,6 +41,7 @@ class GameContext {
     TimerService& timers;
     FileSystem& files;
     Random& random;
+    AudioEngine* audio = nullptr;  // the sound service; without one every player stays silent and empty
 
     std::string GamePath;  // disk folder of the game, no trailing separator
     bool MainWindow = false;

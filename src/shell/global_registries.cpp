@@ -45,9 +45,8 @@ void LoadGlobalSoundStates(GameContext& context) {
         if (!reader.NextOfRecord(file, "sound record") || !reader.NextOfRecord(loop, "sound record") ||
             !reader.NextOfRecord(unused, "sound record"))
             break;
-        auto sound = std::make_shared<SoundState>(name);
+        auto sound = std::make_shared<SoundState>(context, name);
         const std::string path = context.GamePath + ResolvePathDirectives(GetObjectDirectory(context.GamePath, file), file);
-        sound->Sound = path;
         sound->Initialize(path, true);
         sound->SetLoopState(loop);
         Register(context.GlobalSoundStates, name, sound, reader);

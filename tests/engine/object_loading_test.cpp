@@ -60,12 +60,12 @@ TEST(ObjectLoading, GlobalObjectsAreBuiltByKindWithTheirSoundsAndScripts) {
 
     auto talk = doctor->QuerySoundState("talk");
     ASSERT_TRUE(talk);
-    EXPECT_EQ(talk->Sound, clinic.context.GamePath + "\\Info\\GlobalReferences\\sounds\\doctortalk.wav");
-    EXPECT_EQ(talk->DoWeLoop, "loop");
-    EXPECT_TRUE(talk->LoadRequested());  // the option "load_now" opens the file at once
+    EXPECT_EQ(talk->Sound, clinic.context.GamePath + "\\Info\\GlobalReferences\\sounds\\doctortalk.wma");
+    EXPECT_TRUE(talk->DoWeLoop);
+    EXPECT_FALSE(talk->Loaded());  // "load_now" preloads only a file that is there
     auto hello = GetGlobalSoundState(clinic.context, "hello");
     ASSERT_TRUE(hello);
-    EXPECT_EQ(hello->Sound, clinic.context.GamePath + "\\Info\\GlobalReferences\\sounds\\hello.wav");
+    EXPECT_EQ(hello->Sound, clinic.context.GamePath + "\\Info\\GlobalReferences\\sounds\\hello.wma");
     EXPECT_EQ(doctor->QuerySoundState("greet"), hello);  // stored under the record's name, shared
     EXPECT_EQ(doctor->QuerySoundState("hello"), hello);  // stored under the global sound's own name
 

@@ -4,6 +4,7 @@
 #include <sstream>
 #include <string>
 
+#include "app/sound_service.h"
 #include "platform/clock.h"
 #include "platform/file_system.h"
 #include "platform/headless_system.h"
@@ -41,7 +42,10 @@ class TempFolder {
         std::ofstream(full, std::ios::binary) << content;
     }
     std::string Read(const std::string& relative) const {
-        std::ifstream in(std::filesystem::path(path_) / relative, std::ios::binary);
+        return ReadFile((std::filesystem::path(path_) / relative).string());
+    }
+    static std::string ReadFile(const std::string& path) {
+        std::ifstream in(path, std::ios::binary);
         std::ostringstream content;
         content << in.rdbuf();
         return content.str();
@@ -63,9 +67,13 @@ struct TestGame {
     TimerService timers{clock};
     FileSystem files;
     Random random{1};
+    SoundService sound{clock, false};
     GameContext context{system, clock, timers, files, random};
 
-    TestGame() { context.GamePath = folder.Path(); }
+    TestGame() {
+        context.GamePath = folder.Path();
+        context.audio = &sound.Engine();
+    }
     void Wait(int64_t ms) { timers.AdvanceTo(clock, clock.NowMs() + ms); }
     std::string TakeOutput() {
         std::string text = output.str();

@@ -1,11 +1,50 @@
 #pragma once
+#include <cstdint>
+#include <string>
 
 namespace pellavan {
 
-// One media player: an object's sounds share it, so an object plays one sound at a time.
+class GameContext;
+
+// One media player, built for one file at a time: a voice of the mixer holding the decoded file.
+// Volumes and balances are hundredths of a decibel, positions seconds.
 class DShowObj {
 public:
-    DShowObj() = default;
+    explicit DShowObj(GameContext& context) : context_(context) {}
+    ~DShowObj();
+    DShowObj(const DShowObj&) = delete;
+    DShowObj& operator=(const DShowObj&) = delete;
+
+    // Builds the player for a file (a full game path); the same file again keeps what is built.
+    void Initialize(const std::string& fileName);
+    void Play();
+    void Pause();
+    void StopSound();
+    void SetVolume(int32_t volume);
+    void SetBalance(int32_t balance);
+    void SetRate(double rate);
+    void SetPosition(double position);
+    void SeekSound(double amount);
+    int32_t GetVolume() const;
+    int32_t GetBalance() const;
+    double GetRate() const;
+    double GetPosition() const;
+    double GetDuration() const;
+    // True from Play until the file has played to its end or was stopped; false when nothing is built.
+    bool StillPlaying(int32_t timeoutMs) const;
+    void Remove();
+    // Sound is coming out of this player now (for reports; the game itself asks StillPlaying).
+    bool IsRunning() const;
+
+    const std::string& FileName() const { return fileName_; }
+
+private:
+    bool HasGraph() const;
+
+    GameContext& context_;
+    std::string fileName_;
+    int voice_ = -1;
+    bool started_ = false;  // played and not stopped since
 };
 
 }  // namespace pellavan

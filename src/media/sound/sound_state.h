@@ -1,39 +1,58 @@
 #pragma once
+#include <cstdint>
 #include <memory>
 #include <string>
 
 namespace pellavan {
 
 class DShowObj;
+class GameContext;
 class GameObject;
 
-// A named sound of an object or of the global list.
+// A named sound: an object's sound plays on the object's shared player, a free-standing one (global
+// sounds, the music) on a player of its own.
 class SoundState {
 public:
-    explicit SoundState(std::string name = "") : Name(std::move(name)) {}
+    SoundState(GameContext& context, std::string name) : Name(std::move(name)), context_(context) {}
+    ~SoundState() { Release(); }
+    SoundState(const SoundState&) = delete;
+    SoundState& operator=(const SoundState&) = delete;
 
-    // The owner whose media player plays this sound.
-    void SetParent(const std::shared_ptr<GameObject>& owner) { owner_ = owner; }
-    void Initialize(const std::string& path, bool global) {
-        Sound = path;
-        global_ = global;
-    }
-    void SetLoopState(const std::string& loop) { DoWeLoop = loop; }
-    // Opens the media file now rather than at the first play.
-    void LoadSound() { loadRequested_ = true; }
+    // The file's ".wav" becomes ".wma". Usable when the file exists (and, free-standing, its player was made).
+    void Initialize(const std::string& soundFile, bool isGlobal);
+    void LoadSound();
+    void PlaySound();
+    void StopSound();
+    void Pause();
+    void SetRate(double rate);
+    void SetVolume(int32_t volume);
+    void SetPosition(double position);
+    bool IsPlaying() const;
+    // This sound is being heard now: its player holds its file and runs.
+    bool Audible() const;
+    void SetLoopState(const std::string& word);
+    void SetParent(const std::shared_ptr<GameObject>& parent);
+    void Release();
 
+    bool Usable() const { return usable_; }
+    bool Loaded() const { return loaded_; }
     bool IsGlobal() const { return global_; }
-    bool LoadRequested() const { return loadRequested_; }
-    std::shared_ptr<GameObject> Owner() const { return owner_.lock(); }
 
     std::string Name;
     std::string Sound;
-    std::string DoWeLoop;
+    bool DoWeLoop = false;
 
 private:
-    std::weak_ptr<GameObject> owner_;
+    // The player this sound plays on: the parent's shared one, or its own.
+    std::shared_ptr<DShowObj> Player() const;
+
+    GameContext& context_;
+    bool hasParent_ = false;
+    std::weak_ptr<GameObject> parent_;
+    std::shared_ptr<DShowObj> ownPlayer_;
+    bool usable_ = false;
+    bool loaded_ = false;
     bool global_ = false;
-    bool loadRequested_ = false;
 };
 
 }  // namespace pellavan

@@ -1,0 +1,85 @@
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <memory>
+#include <string>
+
+#include "media/sound/device/sound_devices.h"
+#include "media/sound/mixer.h"
+
+namespace pellavan {
+namespace {
+
+// Makes a test file with the ffmpeg command once per run; empty when ffmpeg is not there to make it.
+std::string MakeSoundFile(const std::string& name, const std::string& codecArgs, int seconds) {
+    const std::string path = "/tmp/pellavan_bench_" + name;
+    const std::string command = "ffmpeg -y -loglevel error -f lavfi -i \"sine=frequency=440:duration=" +
+                                std::to_string(seconds) + "\" " + codecArgs + " " + path;
+    if (std::system("command -v ffmpeg >/dev/null 2>&1") != 0 || std::system(command.c_str()) != 0) return {};
+    return path;
+}
+
+// Real-time factor: seconds of sound decoded per second spent decoding.
+void DecodeFile(benchmark::State& state, const std::string& path) {
+    if (path.empty()) {
+        state.SkipWithError("ffmpeg is not installed: no test file to decode");
+        return;
+    }
+    auto decoder = CreateFfmpegDecoder();
+    double seconds = 0;
+    for (auto _ : state) {
+        std::string error;
+        const auto pcm = decoder->Decode(path, error);
+        if (!pcm) {
+            state.SkipWithError(error.c_str());
+            break;
+        }
+        seconds += pcm->Duration();
+    }
+    state.counters["realtime_factor"] = benchmark::Counter(seconds, benchmark::Counter::kIsRate);
+}
+
+void BM_DecodeWma3Minutes(benchmark::State& state) {
+    static const std::string path = MakeSoundFile("music.wma", "-c:a wmav2 -b:a 64k", 180);
+    DecodeFile(state, path);
+}
+BENCHMARK(BM_DecodeWma3Minutes)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+void BM_DecodeWav2Seconds(benchmark::State& state) {
+    static const std::string path = MakeSoundFile("line.wav", "-ar 22050 -ac 1 -c:a pcm_s16le", 2);
+    DecodeFile(state, path);
+}
+BENCHMARK(BM_DecodeWav2Seconds)->Unit(benchmark::kMicrosecond)->UseRealTime();
+
+// One second of output with N voices running at mixed settings; the counter is the cost of one voice for
+// one second of sound.
+void BM_MixOneSecond(benchmark::State& state) {
+    const auto voices = static_cast<int>(state.range(0));
+    auto buffer = std::make_shared<PcmBuffer>();
+    buffer->samples.resize(10 * PcmBuffer::kRate * PcmBuffer::kChannels);
+    for (size_t i = 0; i < buffer->samples.size(); ++i) buffer->samples[i] = static_cast<int16_t>((i * 37) % 2000);
+    Mixer mixer;
+    for (int v = 0; v < voices; ++v) {
+        const Mixer::VoiceId id = mixer.CreateVoice();
+        mixer.SetBuffer(id, buffer);
+        mixer.SetVolume(id, -100 * v);
+        mixer.SetBalance(id, v % 2 ? 500 : -500);
+        if (v % 4 == 3) mixer.SetRate(id, 1.25);  // some voices take the interpolating path
+        mixer.Run(id);
+    }
+    std::vector<int16_t> out(1024 * PcmBuffer::kChannels);
+    for (auto _ : state) {
+        for (size_t done = 0; done < PcmBuffer::kRate; done += 1024) mixer.Mix(out.data(), 1024);
+        for (Mixer::VoiceId id = 0; id < voices; ++id) {
+            if (mixer.ReachedEnd(id)) mixer.SetPosition(id, 0), mixer.Run(id);
+        }
+    }
+    benchmark::DoNotOptimize(out.data());
+    state.counters["per_voice_second"] = benchmark::Counter(
+        static_cast<double>(state.iterations()) * voices, benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+}
+BENCHMARK(BM_MixOneSecond)->Arg(1)->Arg(8)->Arg(32)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+}  // namespace pellavan

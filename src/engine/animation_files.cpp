@@ -1,0 +1,147 @@
+#include <string>
+
+#include "engine/animation_frame.h"
+#include "engine/animation_state.h"
+#include "engine/generic_game_object.h"
+#include "engine/obj_state.h"
+#include "engine/position_line.h"
+#include "shell/data_file_reader.h"
+#include "shell/exit_signal.h"
+#include "shell/game_context.h"
+#include "shell/object_factory.h"
+#include "shell/string_functions.h"
+
+namespace pellavan {
+
+namespace {
+
+bool IsNothing(const std::string& name) { return EqualsIgnoreCase(name, "nothing"); }
+
+std::string Trimmed(const std::string& text) {
+    const size_t first = text.find_first_not_of(' ');
+    if (first == std::string::npos) return {};
+    return text.substr(first, text.find_last_not_of(' ') - first + 1);
+}
+
+}  // namespace
+
+void GenericGameObject::LoadStatesFile(const std::string& path) {
+    DataFileReader reader(context_, path);
+    std::string name;
+    if (!reader.Next(name) || IsNothing(name)) return;
+    do {
+        // A name on the file's last line starts no record.
+        if (reader.AtEnd()) break;
+        auto state = std::make_shared<ObjState>();
+        state->Name = name;
+        std::string unused;
+        if (!reader.NextOfRecord(state->SoundState, "state record") ||
+            !reader.NextOfRecord(state->AnimationState, "state record") ||
+            !reader.NextOfRecord(state->ScriptState, "state record") || !reader.NextOfRecord(unused, "state record") ||
+            !reader.NextOfRecord(unused, "state record"))
+            break;
+        m_ptrObjStates.Add(name, state);
+    } while (reader.Next(name));
+}
+
+void GenericGameObject::LoadAnimationFile(const std::string& path) {
+    DataFileReader reader(context_, path);
+    if (!reader.IsOpen()) return;
+    // 1. The picture.
+    std::string line;
+    reader.Next(line);
+    m_PictureName = SF_replace(LoadCurrentDirectory(line), "<rootobjectname>", RootObjectName(m_ObjectName));
+    if (IsNothing(m_PictureName)) {
+        m_bNoPicture = true;
+        return;
+    }
+    // 2. The frames.
+    if (!reader.Next(line) || IsNothing(line)) {
+        reader.Warn("an animation file with a picture needs a frames file; no animations are read");
+        return;
+    }
+    LoadFramesFile(context_.GamePath + LoadCurrentDirectory(line));
+    // 3. The animations.
+    for (std::string name; reader.Next(name);) {
+        if (name.empty() && reader.AtEnd()) break;
+        if (!ReadAnimationRecord(reader, name)) continue;
+    }
+}
+
+bool GenericGameObject::ReadAnimationRecord(DataFileReader& reader, const std::string& name) {
+    auto animation = std::make_shared<AnimationState>();
+    animation->Name = name;
+    std::string interval, loop, directive;
+    if (!reader.NextOfRecord(interval, "animation record") || !reader.NextOfRecord(loop, "animation record") ||
+        !reader.NextOfRecord(directive, "animation record"))
+        return false;
+    int32_t milliseconds = 0;
+    bool valid = ParseWholeNumber(interval, milliseconds) && milliseconds >= 0 && milliseconds <= 32767;
+    if (!valid) reader.Warn("the interval '" + interval + "' is not a number of milliseconds");
+    animation->Interval = static_cast<int16_t>(valid ? milliseconds : 0);
+    animation->SetLoopState(loop);
+    const std::string resolved = LoadCurrentDirectory(directive);
+    if (context_.UseDirect3D) {
+        animation->m_strDirective = resolved;
+    } else {
+        animation->LoadFileDirective(context_, resolved);
+    }
+    // Frame sets up to "statedone"; every set must name frames the frames file defines.
+    bool closed = false;
+    for (std::string line; reader.Next(line);) {
+        if (EqualsIgnoreCase(line, "statedone")) {
+            closed = true;
+            break;
+        }
+        const auto names = SplitWords(line, " ");
+        if (names.empty()) {
+            reader.Warn("an empty frame-set line in animation '" + name + "'");
+            valid = false;
+        }
+        for (const auto& frame : names) {
+            if (!m_ptrFrames.Contains(frame)) {
+                reader.Warn("animation '" + name + "' names frame '" + frame + "', which the frames file lacks");
+                valid = false;
+            }
+        }
+        animation->AddFrameSet(names);
+    }
+    if (!closed) reader.Warn("animation '" + name + "' has no \"statedone\" line");
+    if (!valid || !closed) {
+        reader.Warn("animation '" + name + "' is skipped");
+        return false;
+    }
+    AddAnimationState(animation, name);
+    return true;
+}
+
+void GenericGameObject::LoadFramesFile(const std::string& path) {
+    DataFileReader reader(context_, path);
+    for (std::string name; reader.Next(name);) {
+        if (Trimmed(name).empty() && reader.AtEnd()) break;
+        std::string lines[8];
+        bool complete = true;
+        for (auto& line : lines) complete = complete && reader.NextOfRecord(line, "frame record");
+        if (!complete) break;
+        auto frame = std::make_shared<AnimationFrame>();
+        frame->Name = Trimmed(name);
+        // The regions of a frame are kept under its name.
+        frame->RegionName = IsNothing(lines[0]) ? "nothing" : frame->Name;
+        const PositionLine across = ParsePositionLine(lines[1], true, frame->ScreenX, frame->FrameSetWidth);
+        if (across == PositionLine::StableZero) {
+            context_.system.ShowMessageBox("Pellavan", "Error: Cannot have the line 'stable+0'", MessageBoxButtons::Ok);
+            throw ExitSignal{false};
+        }
+        const PositionLine down = ParsePositionLine(lines[2], false, frame->ScreenY, frame->FrameSetHeight);
+        const bool numbers = ParseWholeNumber(lines[3], frame->textureX) && ParseWholeNumber(lines[4], frame->textureY) &&
+                             ParseWholeNumber(lines[5], frame->width) && ParseWholeNumber(lines[6], frame->height);
+        if (across != PositionLine::Ok || down != PositionLine::Ok || !numbers) {
+            reader.Warn("frame '" + frame->Name + "' has a position or size that is not a number; it is skipped");
+            continue;
+        }
+        if (!m_ptrFrames.Add(frame->Name, frame)) continue;
+        if (!m_ptrFirstFrame) m_ptrFirstFrame = frame;
+    }
+}
+
+}  // namespace pellavan

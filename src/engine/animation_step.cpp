@@ -1,0 +1,81 @@
+#include <string>
+
+#include "engine/animation_frame.h"
+#include "engine/animation_state.h"
+#include "engine/generic_game_object.h"
+#include "media/sound/sound_state.h"
+#include "shell/game_context.h"
+#include "shell/string_functions.h"
+
+namespace pellavan {
+
+void GenericGameObject::StartAnimation(const std::string& animation) {
+    // 1. to 3.
+    if (EqualsIgnoreCase(animation, "unchanged")) return;
+    if (EqualsIgnoreCase(animation, "nothing")) {
+        StopAnimationTimer();
+        return;
+    }
+    if (EqualsIgnoreCase(animation, m_strCurrAnimState)) return;
+    // 4. "terminate" and an object without a picture keep the frames shown now.
+    StopAnimationTimer();
+    if (EqualsIgnoreCase(animation, "terminate") || m_bNoPicture) return;
+    auto state = QueryAnimationState(animation);
+    if (!state) return;  // an animation the object does not have: nothing starts
+    // 5. and 6.
+    m_strCurrAnimState = animation;
+    state->Reset();
+    if (ContainsIgnoreCase(state->m_strDirective, "randomeffect")) {
+        std::string message = "specialeffect_randomeffect";
+        bool isValid = false;
+        Derived()->HandleMessage(message, nullptr, false, isValid);
+    }
+    // 7. Only animations that move need a timer.
+    if (state->GetNumFrames() < 2) {
+        m_TimerID = 0;
+        m_ptrCurrFrames.clear();
+        for (const auto& name : state->GetCurrAnimationPos()) {
+            if (auto frame = QueryFrameState(name)) m_ptrCurrFrames.push_back(frame);
+        }
+    } else {
+        StartAnimationTimer(state->Interval);
+    }
+    // 8.
+    UpdateAnimationState();
+}
+
+void GenericGameObject::UpdateAnimationState() {
+    // 1. and 2. The frames of the running animation's positions.
+    auto state = QueryAnimationState(m_strCurrAnimState);
+    if (!state) return;
+    m_ptrCurrFrames.clear();
+    for (const auto& name : state->GetCurrAnimationPos()) {
+        if (auto frame = QueryFrameState(name)) m_ptrCurrFrames.push_back(frame);
+    }
+    // 3. A motion path moves the leading frame.
+    state->PostProcess(m_ptrCurrFrames);
+    // 4. The leading frame places and sizes the object.
+    if (!m_ptrCurrFrames.empty()) {
+        const AnimationFrame& lead = *m_ptrCurrFrames.front();
+        m_CurrentTextureXCoord = lead.textureX;
+        m_CurrentTextureYCoord = lead.textureY;
+        m_xpos = SaturateInt16(PlaceOnAxis(m_xpos, lead.ScreenX));
+        m_ypos = SaturateInt16(PlaceOnAxis(m_ypos, lead.ScreenY));
+        const bool setSize = lead.FrameSetWidth != 0 || lead.FrameSetHeight != 0;
+        m_width = SaturateInt16(setSize ? lead.FrameSetWidth : lead.width);
+        m_height = SaturateInt16(setSize ? lead.FrameSetHeight : lead.height);
+    }
+    // 5. and 6. The state has finished when its frames are done or its sound has ended.
+    state->UpdateAnimationPos();
+    bool finished = state->IsLoopDone();
+    if (!finished && !m_strPlayingSound.empty()) {
+        auto sound = QuerySoundState(m_strPlayingSound);
+        finished = !sound || !sound->IsPlaying();
+    }
+    if (finished) {
+        StopAnimationTimer();
+        StateDone();
+    }
+}
+
+}  // namespace pellavan

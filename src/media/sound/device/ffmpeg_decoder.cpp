@@ -1,0 +1,212 @@
+#include "media/sound/device/ffmpeg_decoder.h"
+
+extern "C" {
+#include <libavcodec/avcodec.h>
+#include <libavformat/avformat.h>
+#include <libavutil/channel_layout.h>
+#include <libavutil/error.h>
+#include <libavutil/log.h>
+#include <libswresample/swresample.h>
+}
+
+#include <cmath>
+
+#include "media/sound/device/sound_devices.h"
+
+namespace pellavan {
+namespace {
+
+struct FormatCloser {
+    void operator()(AVFormatContext* p) const { avformat_close_input(&p); }
+};
+struct CodecFreer {
+    void operator()(AVCodecContext* p) const { avcodec_free_context(&p); }
+};
+struct SwrFreer {
+    void operator()(SwrContext* p) const { swr_free(&p); }
+};
+struct PacketFreer {
+    void operator()(AVPacket* p) const { av_packet_free(&p); }
+};
+struct FrameFreer {
+    void operator()(AVFrame* p) const { av_frame_free(&p); }
+};
+using FormatPtr = std::unique_ptr<AVFormatContext, FormatCloser>;
+using CodecPtr = std::unique_ptr<AVCodecContext, CodecFreer>;
+using SwrPtr = std::unique_ptr<SwrContext, SwrFreer>;
+using PacketPtr = std::unique_ptr<AVPacket, PacketFreer>;
+using FramePtr = std::unique_ptr<AVFrame, FrameFreer>;
+
+class ChannelLayout {
+public:
+    ChannelLayout() = default;
+    ~ChannelLayout() { av_channel_layout_uninit(&layout_); }
+    ChannelLayout(const ChannelLayout&) = delete;
+    ChannelLayout& operator=(const ChannelLayout&) = delete;
+    AVChannelLayout* get() { return &layout_; }
+
+private:
+    AVChannelLayout layout_{};
+};
+
+std::string AvError(int code) {
+    char text[AV_ERROR_MAX_STRING_SIZE] = {};
+    av_strerror(code, text, sizeof text);
+    return text;
+}
+
+// One file's decode: the contexts live exactly as long as this object, whichever way it ends.
+class Decoding {
+public:
+    // Returns 0 or the FFmpeg error code of the first call that failed.
+    int Run(const std::string& path) {
+        AVFormatContext* rawFormat = nullptr;
+        if (int rc = avformat_open_input(&rawFormat, path.c_str(), nullptr, nullptr); rc < 0) return rc;
+        format_.reset(rawFormat);
+        if (int rc = avformat_find_stream_info(format_.get(), nullptr); rc < 0) return rc;
+
+        const AVCodec* codec = nullptr;
+        const int stream = av_find_best_stream(format_.get(), AVMEDIA_TYPE_AUDIO, -1, -1, &codec, 0);
+        if (stream < 0) return stream;
+        if (!codec) return AVERROR_DECODER_NOT_FOUND;
+        stream_ = stream;
+
+        codec_.reset(avcodec_alloc_context3(codec));
+        if (!codec_) return AVERROR(ENOMEM);
+        if (int rc = avcodec_parameters_to_context(codec_.get(), format_->streams[stream_]->codecpar); rc < 0)
+            return rc;
+        if (int rc = avcodec_open2(codec_.get(), codec, nullptr); rc < 0) return rc;
+
+        packet_.reset(av_packet_alloc());
+        frame_.reset(av_frame_alloc());
+        if (!packet_ || !frame_) return AVERROR(ENOMEM);
+        Reserve();
+
+        for (;;) {
+            const int rc = av_read_frame(format_.get(), packet_.get());
+            if (rc == AVERROR_EOF) break;
+            if (rc < 0) return rc;
+            int sent = 0;
+            if (packet_->stream_index == stream_) sent = avcodec_send_packet(codec_.get(), packet_.get());
+            av_packet_unref(packet_.get());
+            if (sent < 0) return sent;
+            if (int drained = Drain(); drained < 0) return drained;
+        }
+        if (int rc = avcodec_send_packet(codec_.get(), nullptr); rc < 0) return rc;
+        if (int rc = Drain(); rc < 0) return rc;
+        return FlushResampler();
+    }
+
+    std::vector<int16_t> TakeSamples() { return std::move(samples_); }
+
+private:
+    // The stream's length, where the container knows it, spares regrowing the buffer while decoding.
+    void Reserve() {
+        const AVStream* s = format_->streams[stream_];
+        double seconds = 0;
+        if (s->duration > 0) seconds = s->duration * av_q2d(s->time_base);
+        else if (format_->duration > 0) seconds = static_cast<double>(format_->duration) / AV_TIME_BASE;
+        if (seconds > 0 && seconds < 4 * 3600)
+            samples_.reserve(static_cast<size_t>(std::ceil(seconds * PcmBuffer::kRate) + 4096) *
+                             PcmBuffer::kChannels);
+    }
+
+    int Drain() {
+        for (;;) {
+            const int rc = avcodec_receive_frame(codec_.get(), frame_.get());
+            if (rc == AVERROR(EAGAIN) || rc == AVERROR_EOF) return 0;
+            if (rc < 0) return rc;
+            const int converted = Convert(frame_.get());
+            av_frame_unref(frame_.get());
+            if (converted < 0) return converted;
+        }
+    }
+
+    // The resampler is made from the first frame, whose format is what the decoder really produces.
+    int OpenResampler(const AVFrame* frame) {
+        if (frame->sample_rate <= 0 || frame->ch_layout.nb_channels <= 0) return AVERROR_INVALIDDATA;
+        ChannelLayout in;
+        int rc = frame->ch_layout.order == AV_CHANNEL_ORDER_UNSPEC
+                     ? (av_channel_layout_default(in.get(), frame->ch_layout.nb_channels), 0)
+                     : av_channel_layout_copy(in.get(), &frame->ch_layout);
+        if (rc < 0) return rc;
+        ChannelLayout out;
+        av_channel_layout_default(out.get(), PcmBuffer::kChannels);
+        SwrContext* raw = nullptr;
+        rc = swr_alloc_set_opts2(&raw, out.get(), AV_SAMPLE_FMT_S16, PcmBuffer::kRate, in.get(),
+                                 static_cast<AVSampleFormat>(frame->format), frame->sample_rate, 0, nullptr);
+        resampler_.reset(raw);
+        if (rc < 0) return rc;
+        // A mono sound plays at full level on both sides, not 3 dB down as a centre speaker's share.
+        if (in.get()->nb_channels == 1) {
+            const double bothSides[PcmBuffer::kChannels] = {1.0, 1.0};
+            if ((rc = swr_set_matrix(resampler_.get(), bothSides, 1)) < 0) return rc;
+        }
+        return swr_init(resampler_.get());
+    }
+
+    // Appends what the resampler gives for `in` (nothing at the end: then it flushes what it holds).
+    int Append(const uint8_t** in, int inFrames) {
+        const int room = swr_get_out_samples(resampler_.get(), inFrames);
+        if (room < 0) return room;
+        if (room == 0) return 0;
+        const size_t used = samples_.size();
+        samples_.resize(used + static_cast<size_t>(room) * PcmBuffer::kChannels);
+        auto* target = reinterpret_cast<uint8_t*>(samples_.data() + used);
+        const int got = swr_convert(resampler_.get(), &target, room, in, inFrames);
+        samples_.resize(used + static_cast<size_t>(got > 0 ? got : 0) * PcmBuffer::kChannels);
+        return got;
+    }
+
+    int Convert(const AVFrame* frame) {
+        if (!resampler_) {
+            if (int rc = OpenResampler(frame); rc < 0) return rc;
+            inFormat_ = frame->format, inRate_ = frame->sample_rate, inChannels_ = frame->ch_layout.nb_channels;
+        } else if (frame->format != inFormat_ || frame->sample_rate != inRate_ ||
+                   frame->ch_layout.nb_channels != inChannels_) {
+            // The resampler would read this frame's planes with the first frame's shape.
+            return AVERROR_INPUT_CHANGED;
+        }
+        const int got = Append(const_cast<const uint8_t**>(frame->extended_data), frame->nb_samples);
+        return got < 0 ? got : 0;
+    }
+
+    int FlushResampler() {
+        if (!resampler_) return 0;
+        for (;;) {
+            const int got = Append(nullptr, 0);
+            if (got <= 0) return got;
+        }
+    }
+
+    FormatPtr format_;
+    CodecPtr codec_;
+    SwrPtr resampler_;
+    PacketPtr packet_;
+    FramePtr frame_;
+    int stream_ = -1;
+    int inFormat_ = -1, inRate_ = 0, inChannels_ = 0;
+    std::vector<int16_t> samples_;
+};
+
+}  // namespace
+
+FfmpegDecoder::FfmpegDecoder() {
+    // Failures reach the player as error texts; FFmpeg's own chatter on stderr would only repeat them.
+    av_log_set_level(AV_LOG_FATAL);
+}
+
+std::shared_ptr<const PcmBuffer> FfmpegDecoder::Decode(const std::string& diskPath, std::string& error) {
+    Decoding decoding;
+    if (int rc = decoding.Run(diskPath); rc < 0) {
+        error = AvError(rc);
+        return nullptr;
+    }
+    auto buffer = std::make_shared<PcmBuffer>();
+    buffer->samples = decoding.TakeSamples();
+    return buffer;
+}
+
+std::unique_ptr<SoundDecoder> CreateFfmpegDecoder() { return std::make_unique<FfmpegDecoder>(); }
+
+}  // namespace pellavan

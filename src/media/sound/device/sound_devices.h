@@ -1,0 +1,17 @@
+#pragma once
+#include <memory>
+
+#include "media/sound/audio_output.h"
+#include "media/sound/mixer.h"
+#include "media/sound/sound_decoder.h"
+#include "platform/clock.h"
+
+namespace pellavan {
+
+// Entry points of the real decoder and the real audio device; nothing else of FFmpeg or SDL is visible.
+std::unique_ptr<SoundDecoder> CreateFfmpegDecoder();
+// Opens the default audio device with a callback that pulls from the mixer. Where no device can be opened
+// (no sound card, no sound server), it says so on standard error and returns a virtual output on `clock`.
+std::unique_ptr<AudioOutput> CreateSdlAudioOutput(Mixer& mixer, const Clock& clock);
+
+}  // namespace pellavan

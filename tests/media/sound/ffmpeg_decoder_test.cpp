@@ -1,0 +1,95 @@
+#include "media/sound/device/ffmpeg_decoder.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+
+#include "media/sound/device/sound_devices.h"
+
+namespace pellavan {
+namespace {
+
+std::string Fixture(const std::string& name) { return std::string(PELLAVAN_FIXTURES) + "/sounds/" + name; }
+
+// The fixtures hold a 440 Hz sine at half scale, 22.05 kHz mono. The .wma keeps whole 1024-sample
+// blocks of its 1.49 s source: 32768 samples.
+TEST(FfmpegDecoder, DecodesToStereo44kWithTheFilesDurationAndPitch) {
+    struct Case {
+        const char* file;
+        double seconds;
+    };
+    auto decoder = CreateFfmpegDecoder();
+    for (const Case& c : {Case{"tone.wav", 1.0}, Case{"tone.wma", 32768.0 / 22050}}) {
+        std::string error;
+        const auto pcm = decoder->Decode(Fixture(c.file), error);
+        ASSERT_TRUE(pcm) << c.file << ": " << error;
+        ASSERT_EQ(pcm->samples.size() % 2, 0u);
+        EXPECT_NEAR(pcm->Duration(), c.seconds, 0.003) << c.file;
+
+        // Half-cycles counted with a dead band, so coding noise around zero adds none, and timed from the
+        // first to the last, so the codec's silent lead-in does not count.
+        int peak = 0, sign = 0, channelsDiffer = 0, halfCycles = 0;
+        size_t first = 0, last = 0;
+        for (size_t f = 0; f < pcm->Frames(); ++f) {
+            const int left = pcm->samples[2 * f], right = pcm->samples[2 * f + 1];
+            peak = std::max(peak, std::abs(left));
+            channelsDiffer += std::abs(left - right) > 1;
+            const int now = left > 2000 ? 1 : left < -2000 ? -1 : sign;
+            if (sign != 0 && now != sign) {
+                if (halfCycles++ == 0) first = f;
+                last = f;
+            }
+            sign = now;
+        }
+        const double hz = (halfCycles - 1) / 2.0 / (static_cast<double>(last - first) / PcmBuffer::kRate);
+        EXPECT_EQ(channelsDiffer, 0) << c.file << ": mono goes to both sides alike";
+        EXPECT_NEAR(peak, 16384, 1000) << c.file << ": mono keeps its full level";
+        EXPECT_NEAR(hz, 440, 2) << c.file << ": the pitch survives resampling";
+    }
+}
+
+TEST(FfmpegDecoder, FailuresCarryFfmpegsOwnText) {
+    struct Case {
+        std::string path;
+        const char* error;
+    };
+    auto decoder = CreateFfmpegDecoder();
+    for (const Case& c : {Case{Fixture("notaudio.wma"), "Invalid data found when processing input"},
+                          Case{Fixture("empty.wav"), "Invalid data found when processing input"},
+                          Case{Fixture("subtitles.wma"), "Stream not found"},  // opens, but holds no audio
+                          Case{Fixture("missing.wma"), "No such file or directory"}}) {
+        std::string error;
+        EXPECT_FALSE(decoder->Decode(c.path, error)) << c.path;
+        EXPECT_EQ(error, c.error) << c.path;
+    }
+}
+
+// Cut-off files are what a half-copied game folder holds: each gives sound or an error, never a crash.
+TEST(FfmpegDecoder, TruncatedFilesDecodeWhatIsThereOrFail) {
+    const std::filesystem::path folder = std::filesystem::path(::testing::TempDir()) / "pellavan-truncated-sounds";
+    std::filesystem::create_directories(folder);
+    auto decoder = CreateFfmpegDecoder();
+    for (const char* name : {"tone.wav", "tone.wma"}) {
+        std::ifstream in(Fixture(name), std::ios::binary);
+        const std::string whole((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        for (size_t size : {size_t{4}, size_t{30}, size_t{46}, size_t{700}, whole.size() / 2, whole.size() - 1}) {
+            const std::string path = (folder / ("cut" + std::to_string(size) + "_" + name)).string();
+            std::ofstream(path, std::ios::binary) << whole.substr(0, size);
+            std::string error;
+            const auto pcm = decoder->Decode(path, error);
+            EXPECT_TRUE(pcm || !error.empty()) << name << " cut at " << size;
+            if (pcm) {
+                EXPECT_LE(pcm->Duration(), 1.5) << name << " cut at " << size;
+            }
+        }
+    }
+    std::filesystem::remove_all(folder);
+}
+
+}  // namespace
+}  // namespace pellavan

@@ -1,0 +1,205 @@
+#include "media/sound/mixer.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <memory>
+#include <vector>
+
+namespace pellavan {
+namespace {
+
+std::shared_ptr<const PcmBuffer> Constant(size_t frames, int16_t left, int16_t right) {
+    auto buffer = std::make_shared<PcmBuffer>();
+    for (size_t i = 0; i < frames; ++i) buffer->samples.insert(buffer->samples.end(), {left, right});
+    return buffer;
+}
+
+// Every frame different, so a skipped, repeated or misplaced frame shows.
+std::shared_ptr<const PcmBuffer> Ramp(size_t frames, int step = 1) {
+    auto buffer = std::make_shared<PcmBuffer>();
+    for (size_t i = 0; i < frames; ++i) {
+        const auto v = static_cast<int16_t>(static_cast<int>(i) * step % 30000);
+        buffer->samples.insert(buffer->samples.end(), {v, static_cast<int16_t>(-v)});
+    }
+    return buffer;
+}
+
+std::vector<int16_t> MixFrames(Mixer& mixer, size_t frames) {
+    std::vector<int16_t> out(frames * 2, 12345);  // Mix must overwrite, not add to, what is there
+    mixer.Mix(out.data(), frames);
+    return out;
+}
+
+class MixerTest : public ::testing::Test {
+protected:
+    Mixer::VoiceId Playing(std::shared_ptr<const PcmBuffer> buffer) {
+        const Mixer::VoiceId voice = mixer.CreateVoice();
+        mixer.SetBuffer(voice, std::move(buffer));
+        mixer.Run(voice);
+        return voice;
+    }
+    Mixer mixer;
+};
+
+TEST_F(MixerTest, VolumeAndBalanceAreHundredthsOfDbOfAttenuation) {
+    struct Case {
+        int32_t volume, balance;
+        int left, right;
+    };
+    const Case cases[] = {
+        {0, 0, 10000, 10000},          {Mixer::kSilent, 0, 0, 0},        {-600, 0, 5012, 5012},
+        {-2000, 0, 1000, 1000},        {0, -600, 10000, 5012},           {0, 600, 5012, 10000},
+        {0, -10000, 10000, 0},         {0, 10000, 0, 10000},             {-600, -600, 5012, 2512},
+        {300, 0, 10000, 10000},  // above full is full
+    };
+    for (const Case& c : cases) {
+        Mixer m;
+        const Mixer::VoiceId voice = m.CreateVoice();
+        m.SetBuffer(voice, Constant(8, 10000, 10000));
+        m.SetVolume(voice, c.volume);
+        m.SetBalance(voice, c.balance);
+        m.Run(voice);
+        const std::vector<int16_t> out = MixFrames(m, 4);
+        EXPECT_NEAR(out[0], c.left, 1) << "volume " << c.volume << " balance " << c.balance;
+        EXPECT_NEAR(out[1], c.right, 1) << "volume " << c.volume << " balance " << c.balance;
+    }
+}
+
+TEST_F(MixerTest, PlaysSamplesUnchangedAcrossChunksAndCallsThenSilence) {
+    const size_t frames = 2 * Mixer::kMaxChunkFrames + 100;
+    const auto ramp = Ramp(frames, 7);
+    Playing(ramp);
+    std::vector<int16_t> out = MixFrames(mixer, 13);
+    const std::vector<int16_t> rest = MixFrames(mixer, frames - 13 + 50);
+    out.insert(out.end(), rest.begin(), rest.end());
+    for (size_t i = 0; i < frames * 2; ++i) ASSERT_EQ(out[i], ramp->samples[i]) << "sample " << i;
+    for (size_t i = frames * 2; i < out.size(); ++i) ASSERT_EQ(out[i], 0) << "after the end, sample " << i;
+}
+
+TEST_F(MixerTest, RateStepsThroughTheBufferWithLinearInterpolation) {
+    const Mixer::VoiceId slow = Playing(Ramp(4, 100));
+    mixer.SetRate(slow, 0.5);
+    const std::vector<int16_t> out = MixFrames(mixer, 8);
+    const int16_t expected[] = {0, 50, 100, 150, 200, 250, 300, 300};  // the last frame is held
+    for (size_t i = 0; i < 8; ++i) EXPECT_EQ(out[2 * i], expected[i]) << "frame " << i;
+    EXPECT_TRUE(mixer.ReachedEnd(slow));
+    EXPECT_DOUBLE_EQ(mixer.Rate(slow), 0.5);
+}
+
+TEST_F(MixerTest, DoubleRateEndsInHalfTheTime) {
+    const Mixer::VoiceId voice = Playing(Constant(PcmBuffer::kRate, 1000, 1000));
+    mixer.SetRate(voice, 2.0);
+    MixFrames(mixer, PcmBuffer::kRate / 2 - 1);
+    EXPECT_TRUE(mixer.Running(voice));
+    EXPECT_NEAR(mixer.Position(voice), 1.0 - 2.0 / PcmBuffer::kRate, 1e-9);
+    MixFrames(mixer, 1);
+    EXPECT_FALSE(mixer.Running(voice));
+    EXPECT_TRUE(mixer.ReachedEnd(voice));
+    EXPECT_DOUBLE_EQ(mixer.Position(voice), 1.0);
+}
+
+TEST_F(MixerTest, RunningAndReachedEndFollowPlaybackAndControl) {
+    const Mixer::VoiceId voice = mixer.CreateVoice();
+    mixer.SetBuffer(voice, Ramp(100));
+    EXPECT_FALSE(mixer.Running(voice));
+    EXPECT_DOUBLE_EQ(mixer.Duration(voice), 100.0 / PcmBuffer::kRate);
+
+    mixer.Run(voice);
+    MixFrames(mixer, 40);
+    mixer.Pause(voice);
+    MixFrames(mixer, 40);
+    EXPECT_DOUBLE_EQ(mixer.Position(voice), 40.0 / PcmBuffer::kRate) << "a paused voice does not move";
+    mixer.Run(voice);
+    EXPECT_EQ(MixFrames(mixer, 1)[0], 40) << "Run goes on from where it was paused";
+
+    MixFrames(mixer, 58);
+    EXPECT_TRUE(mixer.Running(voice));
+    EXPECT_FALSE(mixer.ReachedEnd(voice));
+    MixFrames(mixer, 1);
+    EXPECT_FALSE(mixer.Running(voice));
+    EXPECT_TRUE(mixer.ReachedEnd(voice));
+
+    mixer.Stop(voice);
+    EXPECT_TRUE(mixer.ReachedEnd(voice)) << "Stop keeps the end";
+    EXPECT_DOUBLE_EQ(mixer.Position(voice), mixer.Duration(voice));
+    mixer.Run(voice);
+    EXPECT_FALSE(mixer.Running(voice)) << "nothing is left to play at the end";
+    EXPECT_TRUE(mixer.ReachedEnd(voice));
+
+    mixer.SetPosition(voice, 0);
+    EXPECT_FALSE(mixer.ReachedEnd(voice));
+    mixer.Run(voice);
+    EXPECT_EQ(MixFrames(mixer, 1)[0], 0) << "played again from the start";
+
+    MixFrames(mixer, 200);
+    mixer.SetBuffer(voice, Ramp(100));
+    EXPECT_FALSE(mixer.ReachedEnd(voice));
+    EXPECT_FALSE(mixer.Running(voice));
+    EXPECT_DOUBLE_EQ(mixer.Position(voice), 0.0);
+}
+
+TEST_F(MixerTest, SetPositionIsClampedToTheBuffer) {
+    const Mixer::VoiceId voice = Playing(Ramp(PcmBuffer::kRate));
+    mixer.SetPosition(voice, 0.5);
+    EXPECT_EQ(MixFrames(mixer, 1)[0], PcmBuffer::kRate / 2 % 30000);
+    mixer.SetPosition(voice, -3);
+    EXPECT_DOUBLE_EQ(mixer.Position(voice), 0.0);
+    mixer.SetPosition(voice, 99);
+    EXPECT_DOUBLE_EQ(mixer.Position(voice), 1.0);
+}
+
+TEST_F(MixerTest, VoicesAreSummedAndClipped) {
+    struct Case {
+        int16_t a, b, sum;
+    };
+    for (const Case& c : {Case{1000, 2000, 3000}, Case{20000, 20000, 32767}, Case{-20000, -20000, -32768},
+                          Case{-30000, 10000, -20000}}) {
+        Mixer m;
+        for (int16_t s : {c.a, c.b}) {
+            const Mixer::VoiceId v = m.CreateVoice();
+            m.SetBuffer(v, Constant(4, s, s));
+            m.Run(v);
+        }
+        const std::vector<int16_t> out = MixFrames(m, 2);
+        EXPECT_EQ(out[0], c.sum) << c.a << " + " << c.b;
+        EXPECT_EQ(out[3], c.sum) << c.a << " + " << c.b;
+    }
+}
+
+TEST_F(MixerTest, VoicesWithoutBufferOrIdAreHarmless) {
+    const Mixer::VoiceId empty = mixer.CreateVoice();
+    mixer.Run(empty);
+    EXPECT_FALSE(mixer.HasBuffer(empty));
+    EXPECT_DOUBLE_EQ(mixer.Duration(empty), 0.0);
+    EXPECT_EQ(MixFrames(mixer, 3), std::vector<int16_t>(6, 0));
+
+    for (Mixer::VoiceId unknown : {-1, empty + 1, 1000}) {
+        mixer.SetBuffer(unknown, Ramp(10));
+        mixer.Run(unknown);
+        mixer.SetVolume(unknown, -100);
+        mixer.SetPosition(unknown, 1);
+        EXPECT_FALSE(mixer.Running(unknown));
+        EXPECT_EQ(mixer.Volume(unknown), 0);
+        EXPECT_DOUBLE_EQ(mixer.Rate(unknown), 0.0);
+        EXPECT_DOUBLE_EQ(mixer.Position(unknown), 0.0);
+    }
+}
+
+TEST_F(MixerTest, DestroyedVoicesFallSilentAndTheirSlotsComeBackFresh) {
+    const Mixer::VoiceId first = Playing(Constant(10, 500, 500));
+    mixer.SetVolume(first, -600);
+    const Mixer::VoiceId second = Playing(Constant(10, 7, 7));
+    mixer.DestroyVoice(first);
+    EXPECT_EQ(MixFrames(mixer, 1)[0], 7);
+    EXPECT_FALSE(mixer.HasBuffer(first));
+
+    const Mixer::VoiceId reused = mixer.CreateVoice();
+    EXPECT_EQ(reused, first);
+    EXPECT_NE(reused, second);
+    EXPECT_EQ(mixer.Volume(reused), 0);
+    EXPECT_FALSE(mixer.HasBuffer(reused));
+}
+
+}  // namespace
+}  // namespace pellavan

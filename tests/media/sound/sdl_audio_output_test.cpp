@@ -1,0 +1,69 @@
+#include "media/sound/device/sdl_audio_output.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <thread>
+
+#include "media/sound/device/sound_devices.h"
+
+namespace pellavan {
+namespace {
+
+std::shared_ptr<const PcmBuffer> Tone(double seconds) {
+    auto buffer = std::make_shared<PcmBuffer>();
+    buffer->samples.assign(static_cast<size_t>(seconds * PcmBuffer::kRate) * PcmBuffer::kChannels, 1000);
+    return buffer;
+}
+
+class SdlAudioOutputTest : public ::testing::Test {
+protected:
+    void SetUp() override { ::setenv("SDL_AUDIODRIVER", "dummy", 1); }
+    Mixer mixer;
+    VirtualClock clock;
+};
+
+// The dummy driver plays nowhere: the game gets the virtual output, and sounds still last their length.
+TEST_F(SdlAudioOutputTest, WithoutARealDeviceFallsBackToTheVirtualOutput) {
+    const auto output = CreateSdlAudioOutput(mixer, clock);
+    ASSERT_TRUE(output);
+    Mixer::VoiceId voice;
+    {
+        AudioLock lock(*output);
+        voice = mixer.CreateVoice();
+        mixer.SetBuffer(voice, Tone(1.0));
+        mixer.Run(voice);
+    }
+    clock.Set(1001);
+    AudioLock lock(*output);
+    EXPECT_TRUE(mixer.ReachedEnd(voice));
+}
+
+// The dummy driver still runs SDL's audio thread: control calls under the lock meet the callback.
+TEST_F(SdlAudioOutputTest, TheDeviceCallbackPlaysVoicesToTheirEnd) {
+    std::string error;
+    const auto output = OpenSdlAudioDevice(mixer, error);
+    ASSERT_TRUE(output) << error;
+    Mixer::VoiceId voice;
+    {
+        AudioLock lock(*output);
+        voice = mixer.CreateVoice();
+        mixer.SetBuffer(voice, Tone(0.05));
+        mixer.Run(voice);
+    }
+    bool ended = false;
+    const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    while (!ended && std::chrono::steady_clock::now() < giveUp) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        AudioLock lock(*output);
+        ended = mixer.ReachedEnd(voice);
+        mixer.SetVolume(voice, -100);
+    }
+    EXPECT_TRUE(ended);
+    AudioLock lock(*output);
+    mixer.DestroyVoice(voice);
+}
+
+}  // namespace
+}  // namespace pellavan
