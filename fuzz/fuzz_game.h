@@ -16,6 +16,7 @@
 #include "platform/headless_system.h"
 #include "platform/random.h"
 #include "platform/timer_service.h"
+#include "shell/exit_signal.h"
 #include "shell/game_context.h"
 #include "shell/object_factory.h"
 
@@ -58,8 +59,16 @@ struct FuzzGame {
 
 // Builds the object of a header and releases it again, as a screen change would.
 inline void Build(FuzzGame& game, const std::string& header) {
-    auto object = pellavan::CreateGameObject(game.context, game.Path(header), 0, {});
-    if (object) object->Release(true);
+    try {
+        auto object = pellavan::CreateGameObject(game.context, game.Path(header), 0, {});
+        if (object) {
+            object->TurnOn();  // enters its state: sounds and the first animation step run
+            object->TurnOff();
+            object->Release(true);
+        }
+    } catch (const pellavan::ExitSignal&) {
+        // "stable+0" ends the program on purpose.
+    }
     game.Reset();
 }
 

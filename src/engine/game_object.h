@@ -12,7 +12,7 @@ class GameLogicLayer;
 class ObjState;
 class SoundState;
 class AnimationState;
-class AnimationFrame;
+struct AnimationFrame;
 class DShowObj;
 class BitmapObject;
 class PuzzlePieceMemento;

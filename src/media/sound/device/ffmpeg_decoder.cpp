@@ -63,10 +63,15 @@ public:
         AVFormatContext* rawFormat = nullptr;
         if (int rc = avformat_open_input(&rawFormat, path.c_str(), nullptr, nullptr); rc < 0) return rc;
         format_.reset(rawFormat);
-        if (int rc = avformat_find_stream_info(format_.get(), nullptr); rc < 0) return rc;
 
         const AVCodec* codec = nullptr;
-        const int stream = av_find_best_stream(format_.get(), AVMEDIA_TYPE_AUDIO, -1, -1, &codec, 0);
+        int stream = av_find_best_stream(format_.get(), AVMEDIA_TYPE_AUDIO, -1, -1, &codec, 0);
+        // Most containers (wav, asf) describe their audio completely in the header; analysing the
+        // stream on top of that reads through a whole .wav and costs more than decoding it.
+        if (stream < 0 || !Described(format_->streams[stream]->codecpar)) {
+            if (int rc = avformat_find_stream_info(format_.get(), nullptr); rc < 0) return rc;
+            stream = av_find_best_stream(format_.get(), AVMEDIA_TYPE_AUDIO, -1, -1, &codec, 0);
+        }
         if (stream < 0) return stream;
         if (!codec) return AVERROR_DECODER_NOT_FOUND;
         stream_ = stream;
@@ -100,6 +105,11 @@ public:
     std::vector<int16_t> TakeSamples() { return std::move(samples_); }
 
 private:
+    static bool Described(const AVCodecParameters* p) {
+        return p->codec_id != AV_CODEC_ID_NONE && p->sample_rate > 0 && p->ch_layout.nb_channels > 0 &&
+               p->format >= 0;
+    }
+
     // The stream's length, where the container knows it, spares regrowing the buffer while decoding.
     void Reserve() {
         const AVStream* s = format_->streams[stream_];
