@@ -1,0 +1,74 @@
+#include <benchmark/benchmark.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "app/sound_service.h"
+#include "engine/forwarding_object.h"
+#include "platform/headless_system.h"
+#include "shell/game_context.h"
+#include "shell/object_factory.h"
+
+namespace pellavan {
+namespace {
+
+// A game over a temporary folder holding one object with a 200-frame frames file.
+struct AnimationGame {
+    std::string folder;
+    std::ostringstream sink;
+    HeadlessSystem system{sink};
+    VirtualClock clock;
+    TimerService timers{clock};
+    FileSystem files;
+    Random random{1};
+    SoundService sound{clock, false};
+    GameContext context{system, clock, timers, files, random};
+
+    AnimationGame() {
+        std::string pattern = (std::filesystem::temp_directory_path() / "pellavan-bench-XXXXXX").string();
+        folder = ::mkdtemp(pattern.data());
+        context.GamePath = folder;
+        context.audio = &sound.Engine();
+        context.AnimationTimers.emplace();
+        context.GameRunningFlag = true;
+        std::ostringstream frames, names, names2;
+        for (int i = 0; i < 200; ++i) {
+            frames << "f" << i << "\nnothing\nstable+2\nstable\n" << i * 10 << "\n0\n10\n10\nx\n";
+            (i % 2 ? names : names2) << "f" << i << ' ';
+        }
+        Write("obj.txt", "button\nobj\n0\n0\n0\n0\n<CurrentDirectory>\\data.txt\nnothing\n\n");
+        Write("data.txt", "<CurrentDirectory>\\states.txt\n<CurrentDirectory>\\anim.txt\nnothing\nnothing\n");
+        Write("states.txt", "default\nnothing\nrun\nnothing\nx\nx\n");
+        Write("anim.txt", "p.bmp\n<CurrentDirectory>\\frames.txt\nrun\n50\nloop\nnothing\n" + names.str() + "\n" +
+                              names2.str() + "\nstatedone\n");
+        Write("frames.txt", frames.str());
+    }
+    ~AnimationGame() { std::filesystem::remove_all(folder); }
+    void Write(const std::string& name, const std::string& text) { std::ofstream(folder + "/" + name) << text; }
+    GameObjectPtr Load() { return CreateGameObject(context, folder + "\\obj.txt", 0, {}); }
+};
+
+void BM_LoadObjectWith200Frames(benchmark::State& state) {
+    AnimationGame game;
+    for (auto _ : state) {
+        auto object = game.Load();
+        benchmark::DoNotOptimize(object);
+        object->Release(true);
+    }
+}
+BENCHMARK(BM_LoadObjectWith200Frames)->Unit(benchmark::kMicrosecond);
+
+void BM_AnimationStep(benchmark::State& state) {
+    AnimationGame game;
+    auto object = game.Load();
+    object->TurnOn();
+    for (auto _ : state) object->UpdateAnimationState();
+    object->TurnOff();
+    object->Release(true);
+}
+BENCHMARK(BM_AnimationStep);
+
+}  // namespace
+}  // namespace pellavan
