@@ -15,6 +15,7 @@ GameSession::GameSession(System& system, const Clock& clock, AudioEngine& audio,
     context_.GamePath = gamePath;
     context_.audio = &audio;
     context_.BackendOverride = options.backend;
+    context_.SeedOverride = options.seed;
     context_.GameRunningFlag = true;  // what the start window does before the game starts
 }
 

@@ -27,7 +27,7 @@ void GameLogicLayer::Initialize(int32_t windowDC) {
     // 2. to 4. Drawing surface, screen keeper, back buffer.
     m_hWindowDC = windowDC;
     m_ptrScreenKeeper = std::make_unique<ScreenKeeper>(context_);
-    m_ptrScreenKeeper->Initialize("\\Info\\screens.txt", weak_from_this(), windowDC);
+    m_ptrScreenKeeper->InitializeScreenKeeper("\\Info\\screens.txt", weak_from_this(), windowDC);
     m_hBackBufferDC = kBackBufferHandle;
     m_hBackBufferBitmap = kBackBufferHandle;
     backBuffer_ = Frame(800, 600);

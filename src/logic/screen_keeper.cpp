@@ -1,27 +1,129 @@
 #include "logic/screen_keeper.h"
 
+#include "logic/game_logic_layer.h"
+#include "shell/data_file_reader.h"
 #include "shell/game_context.h"
-#include "shell/game_files.h"
+#include "shell/object_factory.h"
+#include "shell/string_functions.h"
 
 namespace pellavan {
 
-void ScreenKeeper::Initialize(const std::string& screensFile, const std::weak_ptr<GameLogicLayer>& parent,
-                              int32_t /*surface*/) {
-    parent_ = parent;
-    if (auto stream = OpenGameTextFile(context_, context_.GamePath + screensFile, FileMode::Read, false)) {
-        lines_ = ReadAllLines(*stream);
-        stream->Close();
+void ScreenKeeper::InitializeScreenKeeper(const std::string& masterFile, const std::weak_ptr<GameLogicLayer>& layer,
+                                          int32_t surface) {
+    // 1. to 4. The registry: each screen's name is line 2 of its header file.
+    m_hSurface = surface;
+    m_ptrLogicLayer = layer;
+    DataFileReader master(context_, context_.GamePath + masterFile);
+    for (std::string path; master.Next(path);) {
+        if (path.empty()) continue;  // a blank line names no screen
+        DataFileReader header(context_, context_.GamePath + path);
+        if (!header.IsOpen()) continue;
+        std::string type, name;
+        header.Next(type);
+        if (!header.NextOfRecord(name, "screen header")) continue;
+        if (!m_cScreenInfo.Add(name, ScreenInfoEntry{path, name})) {
+            master.Warn("screen '" + name + "' is registered twice; the first one stays");
+        }
     }
 }
 
-GameObjectPtr ScreenKeeper::GetScreen(const std::string& /*name*/) {
-    return nullptr;
+bool ScreenKeeper::NeverCached(const GameObjectPtr& screen) {
+    return EqualsIgnoreCase(screen->ObjectType(), "subgame") || ContainsIgnoreCase(screen->ObjectName(), "tutorial");
 }
 
-void ScreenKeeper::SaveScreen(const GameObjectPtr& /*screen*/) {}
+GameObjectPtr ScreenKeeper::GetScreen(const std::string& name) {
+    // 1. and 2. Every request ages every cached screen; a hit starts again from 0 (and ends at 1).
+    GameObjectPtr found;
+    for (auto& entry : m_cScreenCache.Entries()) {
+        ScreenCacheEntry& cached = entry.value;
+        if (!found && cached.m_ptrGameObject && EqualsIgnoreCase(cached.m_ptrGameObject->ObjectName(), name)) {
+            LoadScreen(cached.m_ptrGameObject);
+            found = cached.m_ptrGameObject;
+            cached.m_bIsReleased = false;
+            cached.m_nTimeStamp = 0;
+        }
+        cached.m_nTimeStamp = SaturateInt16(static_cast<long long>(cached.m_nTimeStamp) + 1);
+    }
+    if (found) return found;
+    // 3. to 5. Build it and give it back what it was.
+    const ScreenInfoEntry* info = m_cScreenInfo.Find(name);
+    if (!info) return nullptr;
+    GameObjectPtr screen = CreateGameObject(context_, context_.GamePath + info->m_strScreenFilePath, m_hSurface,
+                                            ParentRef::Of(m_ptrLogicLayer.lock()));
+    if (!screen) return nullptr;
+    LoadScreen(screen);
+    // 6. Sub-games and tutorials are built fresh every time.
+    if (NeverCached(screen)) return screen;
+    // 7. and 8. A full cache drops its oldest released screen; "tools" and "cursors" always stay.
+    if (m_cScreenCache.Count() >= kCacheSize) {
+        GameObjectPtr oldest;
+        int16_t age = -1;
+        for (const auto& entry : m_cScreenCache.Entries()) {
+            const GameObjectPtr& cached = entry.value.m_ptrGameObject;
+            if (!entry.value.m_bIsReleased || !cached) continue;
+            if (EqualsIgnoreCase(cached->ObjectName(), "tools") || EqualsIgnoreCase(cached->ObjectName(), "cursors"))
+                continue;
+            if (entry.value.m_nTimeStamp > age) {
+                age = entry.value.m_nTimeStamp;
+                oldest = cached;
+            }
+        }
+        if (oldest) ReleaseScreen(oldest);
+    }
+    m_cScreenCache.Add(screen->ObjectName(), ScreenCacheEntry{screen, 0, false});
+    return screen;
+}
+
+bool ScreenKeeper::DoesScreenExist(const std::string& name) const { return m_cScreenInfo.Contains(name); }
+
+void ScreenKeeper::FreeToReleaseScreen(const GameObjectPtr& screen) {
+    if (!screen) return;
+    if (auto* entry = m_cScreenCache.Find(screen->ObjectName())) entry->m_bIsReleased = true;
+}
+
+void ScreenKeeper::StoreMemento(const std::shared_ptr<GameObjectMemento>& memento) {
+    m_cMementos.Remove(memento->m_strObjectName);
+    m_cMementos.Add(memento->m_strObjectName, memento);
+}
+
+void ScreenKeeper::SaveScreen(const GameObjectPtr& screen) {
+    if (!screen || NeverCached(screen)) return;
+    auto* entry = m_cScreenCache.Find(screen->ObjectName());
+    if (!entry || !entry->m_ptrGameObject) return;
+    auto memento = std::make_shared<GameObjectMemento>();
+    entry->m_ptrGameObject->CreateMemento(*memento);
+    memento->m_strObjectName = entry->m_ptrGameObject->ObjectName();
+    StoreMemento(memento);
+}
+
+void ScreenKeeper::LoadScreen(const GameObjectPtr& screen) {
+    if (!screen) return;
+    if (auto* memento = m_cMementos.Find(screen->ObjectName())) screen->LoadMemento(**memento);
+}
+
+void ScreenKeeper::ReleaseScreen(const GameObjectPtr& screen) {
+    if (!screen) return;
+    auto* entry = m_cScreenCache.Find(screen->ObjectName());
+    if (!entry || !entry->m_ptrGameObject) return;
+    const GameObjectPtr cached = entry->m_ptrGameObject;
+    if (!EqualsIgnoreCase(cached->ObjectType(), "subgame")) {
+        auto memento = std::make_shared<GameObjectMemento>();
+        cached->CreateMemento(*memento);
+        memento->m_strObjectName = cached->ObjectName();
+        StoreMemento(memento);
+    }
+    cached->Release(false);
+    m_cScreenCache.Remove(cached->ObjectName());
+}
 
 void ScreenKeeper::Release() {
-    lines_.clear();
+    for (const auto& entry : m_cScreenCache.Entries()) {
+        if (entry.value.m_ptrGameObject) entry.value.m_ptrGameObject->Release(false);
+    }
+    m_cScreenCache.Clear();
+    m_cScreenInfo.Clear();
+    m_cMementos.Clear();
+    m_ptrLogicLayer.reset();
 }
 
 }  // namespace pellavan

@@ -1,33 +1,60 @@
 #pragma once
+#include <cstdint>
 #include <memory>
 #include <string>
-#include <vector>
 
 #include "engine/game_object.h"
+#include "engine/game_object_memento.h"
+#include "shell/keyed_list.h"
 
 namespace pellavan {
 
 class GameContext;
 class GameLogicLayer;
 
-// The screen registry and cache. It reads "\Info\screens.txt" at Initialize; building screens from it
-// comes with the screen objects, so for now every look-up finds no screen.
+struct ScreenInfoEntry {
+    std::string m_strScreenFilePath;
+    std::string m_strScreenName;
+};
+
+struct ScreenCacheEntry {
+    GameObjectPtr m_ptrGameObject;
+    int16_t m_nTimeStamp = 0;
+    bool m_bIsReleased = false;
+};
+
+// Knows every screen by name, loads screens on request and keeps the recently used ones, with a memento of
+// each screen it let go of.
 class ScreenKeeper {
-  public:
+public:
+    static constexpr size_t kCacheSize = 5;
+
     explicit ScreenKeeper(GameContext& context) : context_(context) {}
 
-    void Initialize(const std::string& screensFile, const std::weak_ptr<GameLogicLayer>& parent,
-                    int32_t surface);
+    void InitializeScreenKeeper(const std::string& masterFile, const std::weak_ptr<GameLogicLayer>& layer,
+                                int32_t surface);
     GameObjectPtr GetScreen(const std::string& name);
+    bool DoesScreenExist(const std::string& name) const;
+    void FreeToReleaseScreen(const GameObjectPtr& screen);
     void SaveScreen(const GameObjectPtr& screen);
+    void LoadScreen(const GameObjectPtr& screen);
+    void RefreshScreen(const GameObjectPtr& screen) { LoadScreen(screen); }
+    void ReleaseScreen(const GameObjectPtr& screen);
     void Release();
 
-    const std::vector<std::string>& RegistryLines() const { return lines_; }
+    const KeyedList<ScreenCacheEntry>& Cache() const { return m_cScreenCache; }
+    const KeyedList<std::shared_ptr<GameObjectMemento>>& Mementos() const { return m_cMementos; }
 
-  private:
+private:
+    void StoreMemento(const std::shared_ptr<GameObjectMemento>& memento);
+    static bool NeverCached(const GameObjectPtr& screen);
+
     GameContext& context_;
-    std::weak_ptr<GameLogicLayer> parent_;
-    std::vector<std::string> lines_;
+    KeyedList<ScreenInfoEntry> m_cScreenInfo;
+    KeyedList<ScreenCacheEntry> m_cScreenCache;
+    KeyedList<std::shared_ptr<GameObjectMemento>> m_cMementos;
+    std::weak_ptr<GameLogicLayer> m_ptrLogicLayer;
+    int32_t m_hSurface = 0;
 };
 
 }  // namespace pellavan

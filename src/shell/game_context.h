@@ -71,6 +71,9 @@ class GameContext {
     std::string ActiveBackEnd;    // what SetUpGraphics chose
 
     std::unique_ptr<ProgressWindow> ProgressBar;
+    // The seed of everything "seeded from the clock": the run's --seed when given, else the time now.
+    std::optional<uint64_t> SeedOverride;
+    uint64_t ClockSeed() const { return SeedOverride ? *SeedOverride : static_cast<uint64_t>(clock.NowMs()); }
     // Header files being loaded right now, outermost first: a child list naming one of them would never end.
     std::vector<std::string> LoadingHeaders;
 };

@@ -1,0 +1,21 @@
+#pragma once
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "shell/keyed_list.h"
+
+namespace pellavan {
+
+// What the game remembers of one object (and, through its children's mementos, of a whole screen).
+class GameObjectMemento {
+public:
+    std::string m_strObjectName;
+    std::string m_strCurrentState;
+    int16_t m_nCurrentX = 0;
+    int16_t m_nCurrentY = 0;
+    bool m_bIsVisible = true;
+    KeyedList<std::shared_ptr<GameObjectMemento>> m_ptrMementoChildren;
+};
+
+}  // namespace pellavan

@@ -1,0 +1,104 @@
+#include "logic/screen_keeper.h"
+
+#include <gtest/gtest.h>
+
+#include "logic/game_logic_layer.h"
+#include "logic/screen_object.h"
+#include "shell/global_lookups.h"
+#include "shell/object_factory.h"
+#include "support/test_game.h"
+
+namespace pellavan {
+namespace {
+
+// A game folder registering the given screens, each a "hall" (or the given type) without files of its own.
+struct Screens : testing::TestGame {
+    std::shared_ptr<GameLogicLayer> layer = std::make_shared<GameLogicLayer>(context);
+    ScreenKeeper keeper{context};
+
+    explicit Screens(std::initializer_list<std::pair<const char*, const char*>> screens) {
+        std::string list;
+        for (const auto& [name, type] : screens) {
+            folder.Write(std::string("Info/screens/") + name + ".txt",
+                         std::string(type) + "\n" + name + "\n0\n0\n0\n0\nnothing\nnothing\n\n");
+            list += std::string("\\Info\\screens\\") + name + ".txt\n";
+        }
+        folder.Write("Info/screens.txt", list);
+        keeper.InitializeScreenKeeper("\\Info\\screens.txt", layer, 1);
+    }
+    // Shows a screen and lets it go, as the logic layer does when the player moves on.
+    GameObjectPtr Visit(const char* name) {
+        auto screen = keeper.GetScreen(name);
+        keeper.FreeToReleaseScreen(screen);
+        return screen;
+    }
+    bool Cached(const char* name) const { return keeper.Cache().Contains(name); }
+};
+
+TEST(ScreenKeeper, TheSameScreenTwiceIsTheSameObject) {
+    Screens game({{"lobby", "hall"}, {"ward", "overlay"}});
+    auto lobby = game.keeper.GetScreen("LOBBY");
+    ASSERT_TRUE(std::dynamic_pointer_cast<ScreenObject>(lobby));
+    EXPECT_EQ(game.keeper.GetScreen("lobby"), lobby);
+    EXPECT_EQ(lobby->Parent().logic.lock(), game.layer);
+    EXPECT_FALSE(game.keeper.GetScreen("attic"));
+    EXPECT_TRUE(game.keeper.DoesScreenExist("Ward"));
+    EXPECT_FALSE(game.keeper.DoesScreenExist("attic"));
+}
+
+TEST(ScreenKeeper, ASixthScreenDropsTheOldestReleasedOneButNeverTheLayers) {
+    Screens game({{"tools", "hall"}, {"cursors", "hall"}, {"a", "hall"}, {"b", "hall"}, {"c", "hall"}, {"d", "hall"},
+                  {"e", "hall"}});
+    game.Visit("tools");  // released, and the oldest, but never dropped
+    game.Visit("cursors");
+    auto a = game.Visit("a");
+    game.Visit("b");
+    game.keeper.GetScreen("c");  // shown, not released
+    EXPECT_EQ(game.keeper.Cache().Count(), 5u);
+    game.keeper.GetScreen("d");
+    EXPECT_FALSE(game.Cached("a"));  // the oldest released screen that is not a layer
+    EXPECT_TRUE(game.Cached("tools") && game.Cached("cursors") && game.Cached("b") && game.Cached("c"));
+    EXPECT_TRUE(game.keeper.Mementos().Contains("a"));  // its memento was kept
+    auto again = game.keeper.GetScreen("a");
+    EXPECT_NE(again, a);  // built anew from its header
+    EXPECT_FALSE(game.Cached("b"));
+}
+
+TEST(ScreenKeeper, WithNothingReleasedTheCacheGrows) {
+    Screens game({{"a", "hall"}, {"b", "hall"}, {"c", "hall"}, {"d", "hall"}, {"e", "hall"}, {"f", "hall"}});
+    for (const char* name : {"a", "b", "c", "d", "e", "f"}) game.keeper.GetScreen(name);
+    EXPECT_EQ(game.keeper.Cache().Count(), 6u);
+}
+
+TEST(ScreenKeeper, SubgamesAndTutorialsAreBuiltFreshAndNeverKept) {
+    Screens game({{"race", "subgame"}, {"tutorialone", "hall"}});
+    auto race = game.keeper.GetScreen("race");
+    ASSERT_TRUE(race);
+    EXPECT_NE(game.keeper.GetScreen("race"), race);
+    auto tutorial = game.keeper.GetScreen("tutorialone");
+    EXPECT_NE(game.keeper.GetScreen("tutorialone"), tutorial);
+    EXPECT_EQ(game.keeper.Cache().Count(), 0u);
+    game.keeper.SaveScreen(tutorial);
+    EXPECT_TRUE(game.keeper.Mementos().Empty());
+}
+
+TEST(ScreenObject, ARandomHotspotLineWithOneNameAddsThatHotspotFirst) {
+    testing::TestGame game;
+    game.context.GlobalObjects.emplace();
+    game.folder.Write("Info/spot.txt", "button\nlift\n0\n0\n0\n0\nnothing\nnothing\n\n");
+    game.context.GlobalObjects->Add("lift", CreateGameObject(game.context, game.context.GamePath + "\\Info\\spot.txt", 0, {}));
+    game.folder.Write("Info/hall.txt", "hall\nhall\n0\n0\n0\n0\n<CurrentDirectory>\\data.txt\n<CurrentDirectory>\\kids.txt\n\n");
+    game.folder.Write("Info/data.txt", "nothing\nnothing\nnothing\nnothing\nrandomhotspot_lift\n");
+    game.folder.Write("Info/kids.txt", "<CurrentDirectory>\\spot.txt\n");
+    for (uint64_t seed : {1u, 2u, 3u}) {
+        game.context.SeedOverride = seed;
+        auto hall = CreateGameObject(game.context, game.context.GamePath + "\\Info\\hall.txt", 0, {});
+        const auto children = hall->Children().Snapshot();
+        ASSERT_EQ(children.size(), 2u);
+        EXPECT_EQ(children[0], GetGlobalObject(game.context, "lift"));
+        hall->Release(false);
+    }
+}
+
+}  // namespace
+}  // namespace pellavan
