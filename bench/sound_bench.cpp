@@ -1,6 +1,6 @@
 #include <benchmark/benchmark.h>
 
-#include <cstdio>
+#include <chrono>
 #include <cstdlib>
 #include <memory>
 #include <string>
@@ -11,7 +11,7 @@
 namespace pellavan {
 namespace {
 
-// Makes a test file with the ffmpeg command once per run; empty when ffmpeg is not there to make it.
+// Makes a test file with the ffmpeg command; empty when that command is missing or fails.
 std::string MakeSoundFile(const std::string& name, const std::string& codecArgs, int seconds) {
     const std::string path = "/tmp/pellavan_bench_" + name;
     const std::string command = "ffmpeg -y -loglevel error -f lavfi -i \"sine=frequency=440:duration=" +
@@ -23,11 +23,12 @@ std::string MakeSoundFile(const std::string& name, const std::string& codecArgs,
 // Real-time factor: seconds of sound decoded per second spent decoding.
 void DecodeFile(benchmark::State& state, const std::string& path) {
     if (path.empty()) {
-        state.SkipWithError("ffmpeg is not installed: no test file to decode");
+        state.SkipWithError("no test file: the ffmpeg command is missing or failed");
         return;
     }
     auto decoder = CreateFfmpegDecoder();
     double seconds = 0;
+    const auto start = std::chrono::steady_clock::now();
     for (auto _ : state) {
         std::string error;
         const auto pcm = decoder->Decode(path, error);
@@ -37,7 +38,8 @@ void DecodeFile(benchmark::State& state, const std::string& path) {
         }
         seconds += pcm->Duration();
     }
-    state.counters["realtime_factor"] = benchmark::Counter(seconds, benchmark::Counter::kIsRate);
+    const std::chrono::duration<double> spent = std::chrono::steady_clock::now() - start;
+    state.counters["realtime_factor"] = seconds / spent.count();
 }
 
 void BM_DecodeWma3Minutes(benchmark::State& state) {

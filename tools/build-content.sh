@@ -5,3 +5,4 @@ set -euo pipefail
 src="$1"; out="$2"
 mkdir -p "$out"
 cp -r "$src/Info" "$out/"
+"$(dirname "$0")/build-sounds.sh" "$src" "$out"

@@ -154,13 +154,6 @@ void GenericGameObject::NotifyParent(std::string& message, bool verifyMode, bool
     }
 }
 
-void GenericGameObject::HandleMessage(std::string& message, const GameObjectPtr&, bool verifyMode,
-                                      bool& isValid) {
-    // Until objects answer messages themselves, every message climbs to the parent.
-    NotifyParent(message, verifyMode, isValid);
-}
-
-void GenericGameObject::Interpret(const std::string&, bool, bool&) {}
 
 void GenericGameObject::Release(bool finalRelease) {
     // A global object survives every release but the final one, so the next screen finds it whole.

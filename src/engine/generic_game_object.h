@@ -90,6 +90,16 @@ class GenericGameObject : public GameObject, public std::enable_shared_from_this
     void Verify() override;
     ObjectReport Report() const override;
 
+    // Runs the object's script of that name with the given action text.
+    void RunScript(const std::string& name, const std::string& action);
+    // The data checks of verify mode.
+    bool SoundCheck(const std::string& sound) const;
+    bool AnimationCheck(const std::string& animation) const;
+    bool FrameCheck(const std::string& frame) const;
+    bool StateCheck(const std::string& state) const;
+    bool ScriptCheck(const std::string& script);
+    const std::string& CurrentRegion() const { return m_strCurrRegion; }
+
     // A temporary state: entered now, left for the state from before when it has finished playing.
     void RunTemporaryState(const std::string& state);
     // The running state has finished playing.
@@ -119,6 +129,9 @@ class GenericGameObject : public GameObject, public std::enable_shared_from_this
     void LoadFramesFile(const std::string& path);
     bool ReadAnimationRecord(DataFileReader& reader, const std::string& name);
     void RunSound(const std::string& sound);
+    std::string ReplaceDirectives(const std::string& word) const;
+    void LogWarning(const char* warning, const std::string& message);
+    void StartSpecialEffect(const std::string& name);
     void StartAnimation(const std::string& animation);
     void RunCurrentScript(const std::string& action);
     void StopPlayingSound();

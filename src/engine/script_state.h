@@ -1,6 +1,10 @@
 #pragma once
+#include <memory>
 #include <string>
 #include <vector>
+
+#include "engine/command.h"
+#include "engine/variable.h"
 
 namespace pellavan {
 
@@ -12,18 +16,30 @@ struct ScriptLine {
     friend bool operator==(const ScriptLine&, const ScriptLine&) = default;
 };
 
-// A named script. Parse keeps the collected lines; the command tree is built from them.
+// A named script: the collected lines and the command tree parsed from them. Only the first statement of
+// the lines is parsed (normally one "begin" block); what follows it is ignored.
 class ScriptState {
-public:
+  public:
     explicit ScriptState(std::string name = "") : Name(std::move(name)) {}
 
-    void Parse(const std::vector<ScriptLine>& script) { lines_ = script; }
+    // Runs the tree; statements go to `object`. The tree is kept alive for the run, so a statement that
+    // drops or reparses this script cannot pull it away underneath.
+    void Execute(const ScriptVariables& variables, ScriptTarget& object) const;
+    // Parses the tree from line 1. Script errors (a block without its closing line, an if block without
+    // branches, a condition not of the form "action <word> <pattern>") leave a usable tree and, for a named
+    // script, one warning line on std::cerr.
+    void Parse(const std::vector<ScriptLine>& script);
+    // Appends the tree as script lines.
+    void PrintScript(std::vector<std::string>& script) const;
+
     const std::vector<ScriptLine>& Lines() const { return lines_; }
+    const Command& Root() const { return *root_; }
 
     std::string Name;
 
-private:
+  private:
     std::vector<ScriptLine> lines_;
+    std::shared_ptr<const Command> root_ = std::make_shared<const Command>();
 };
 
 }  // namespace pellavan

@@ -10,6 +10,9 @@ extern "C" {
 }
 
 #include <cmath>
+#include <memory>
+#include <string>
+#include <vector>
 
 #include "media/sound/device/sound_devices.h"
 
@@ -64,14 +67,10 @@ public:
         if (int rc = avformat_open_input(&rawFormat, path.c_str(), nullptr, nullptr); rc < 0) return rc;
         format_.reset(rawFormat);
 
+        if (int rc = avformat_find_stream_info(format_.get(), nullptr); rc < 0) return rc;
+
         const AVCodec* codec = nullptr;
-        int stream = av_find_best_stream(format_.get(), AVMEDIA_TYPE_AUDIO, -1, -1, &codec, 0);
-        // Most containers (wav, asf) describe their audio completely in the header; analysing the
-        // stream on top of that reads through a whole .wav and costs more than decoding it.
-        if (stream < 0 || !Described(format_->streams[stream]->codecpar)) {
-            if (int rc = avformat_find_stream_info(format_.get(), nullptr); rc < 0) return rc;
-            stream = av_find_best_stream(format_.get(), AVMEDIA_TYPE_AUDIO, -1, -1, &codec, 0);
-        }
+        const int stream = av_find_best_stream(format_.get(), AVMEDIA_TYPE_AUDIO, -1, -1, &codec, 0);
         if (stream < 0) return stream;
         if (!codec) return AVERROR_DECODER_NOT_FOUND;
         stream_ = stream;
@@ -105,18 +104,15 @@ public:
     std::vector<int16_t> TakeSamples() { return std::move(samples_); }
 
 private:
-    static bool Described(const AVCodecParameters* p) {
-        return p->codec_id != AV_CODEC_ID_NONE && p->sample_rate > 0 && p->ch_layout.nb_channels > 0 &&
-               p->format >= 0;
-    }
-
     // The stream's length, where the container knows it, spares regrowing the buffer while decoding.
+    // Only a plausible length is trusted: a broken header must not reserve gigabytes.
     void Reserve() {
+        constexpr double kLongestTrusted = 15 * 60;
         const AVStream* s = format_->streams[stream_];
         double seconds = 0;
-        if (s->duration > 0) seconds = s->duration * av_q2d(s->time_base);
+        if (s->duration > 0) seconds = static_cast<double>(s->duration) * av_q2d(s->time_base);
         else if (format_->duration > 0) seconds = static_cast<double>(format_->duration) / AV_TIME_BASE;
-        if (seconds > 0 && seconds < 4 * 3600)
+        if (seconds > 0 && seconds <= kLongestTrusted)
             samples_.reserve(static_cast<size_t>(std::ceil(seconds * PcmBuffer::kRate) + 4096) *
                              PcmBuffer::kChannels);
     }
