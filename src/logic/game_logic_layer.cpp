@@ -114,19 +114,6 @@ void GameLogicLayer::Release() {
     backBuffer_ = Frame();
 }
 
-void GameLogicLayer::HandleMessage(std::string& message, const GameObjectPtr& /*child*/, bool /*verifyMode*/,
-                                   bool& /*isValid*/) {
-    // The full router arrives with screens and tools; the music and the way out already work.
-    if (EqualsIgnoreCase(message, "playmusic")) {
-        if (m_ptrMusic) m_ptrMusic->PlaySound();
-    } else if (EqualsIgnoreCase(message, "stopmusic")) {
-        if (m_ptrMusic) m_ptrMusic->StopSound();
-    } else if (EqualsIgnoreCase(message, "exitgame")) {
-        if (m_ptrMusic) m_ptrMusic->StopSound();
-        ExitGame(context_);
-    }
-}
-
 void GameLogicLayer::MapMouseClick(int16_t /*x*/, int16_t /*y*/) {}
 
 void GameLogicLayer::MapMouseCoords(int16_t /*x*/, int16_t /*y*/) {}

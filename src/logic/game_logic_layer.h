@@ -2,6 +2,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/game_object.h"
 #include "platform/frame.h"
@@ -32,6 +33,11 @@ class GameLogicLayer : public std::enable_shared_from_this<GameLogicLayer> {
 
     static void TickProc(GameContext& context);
 
+    // Sends a message to a screen or layer below: no sender, not in verify mode.
+    static void SendTo(const GameObjectPtr& target, const std::string& message);
+    // Hands a message to this layer again, as the router does for the messages it makes itself.
+    void Route(const std::string& message);
+
     std::string ObjectType = "GameLogic";
     GameObjectPtr m_ptrCurrentScreen;
     GameObjectPtr m_ptrPreviousScreen;
@@ -60,6 +66,15 @@ class GameLogicLayer : public std::enable_shared_from_this<GameLogicLayer> {
     int16_t m_nFrameCounter = 0;
 
   private:
+    void ChangeCursor(const std::string& name);
+    void ToolAnswer(const std::vector<std::string>& words);
+    void SendToScreen(const std::vector<std::string>& words);
+    void SubToy(bool starting);
+    void SubGame(const std::string& name);
+    void BackToPreviousScreen();
+    void ChangeScreen(const std::string& name);
+    void GiveHints(const std::string& name);
+
     GameContext& context_;
     Frame backBuffer_;
 };

@@ -66,7 +66,7 @@ TEST(HeadlessRun, DumpShowsTheLogicLayerAndCountsFrames) {
         "messagebox: Pellavan | File " + game.Path() +
             "\\Info\\screens.txt not found\n"
             "== logic\n"
-            "screen=- previous=- cursor=hand previouscursor=- tools=off exitdialog=0 cursorjustchanged=0 "
+            "screen=- previous=- cursor=hand previouscursor=- tools=off exitdialog=1 cursorjustchanged=0 "
             "floordone=0 reset=0 music=none frames=20\n"
             "help=0,0,0,0,0\n"
             "settings difficulty=normal personalize=0 safemode=0 noteasy=1 colourdepth=32 backend=gdi\n"
