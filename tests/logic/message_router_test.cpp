@@ -1,0 +1,168 @@
+#include <gtest/gtest.h>
+
+#include "engine/forwarding_object.h"
+#include "logic/game_logic_layer.h"
+#include "logic/screen_keeper.h"
+#include "shell/exit_signal.h"
+#include "shell/object_factory.h"
+#include "support/test_game.h"
+
+namespace pellavan {
+namespace {
+
+// An object that keeps every message it is given.
+class Recorder : public ForwardingObject {
+public:
+    using ForwardingObject::ForwardingObject;
+    void HandleMessage(std::string& message, const GameObjectPtr&, bool, bool&) override { heard.push_back(message); }
+    std::vector<std::string> heard;
+};
+
+// A started logic layer over registered screens, with a recording doctor and recording tool tray.
+struct Router : testing::TestGame {
+    std::shared_ptr<GameLogicLayer> layer;
+    std::shared_ptr<Recorder> doctor = std::make_shared<Recorder>(context);
+    std::shared_ptr<Recorder> tray = std::make_shared<Recorder>(context);
+
+    Router() {
+        context.GlobalObjects.emplace();
+        context.AnimationTimers.emplace();
+        doctor->SetObjectName("doctor");
+        context.GlobalObjects->Add("doctor", doctor);
+        std::string list;
+        for (const char* name : {"introscreen", "floor1hall1", "elevator", "patientdoor1", "emptyroom", "race",
+                                 "reminderscreen1", "reminderscreen2", "reminderscreen3"}) {
+            const std::string type = std::string(name) == "race" ? "subgame" : "hall";
+            folder.Write(std::string("Info/") + name + ".txt", type + "\n" + name + "\n0\n0\n0\n0\nnothing\nnothing\n\n");
+            list += std::string("\\Info\\") + name + ".txt\n";
+        }
+        folder.Write("Info/screens.txt", list);
+        layer = std::make_shared<GameLogicLayer>(context);
+        context.TheLogicLayer = layer;
+        layer->Initialize(1);
+        layer->TurnOn();
+        layer->m_ptrToolsLayer = tray;
+    }
+    bool Send(const std::string& text, const GameObjectPtr& sender = nullptr, bool verify = false) {
+        std::string message = text;
+        bool isValid = true;
+        layer->HandleMessage(message, sender, verify, isValid);
+        return isValid;
+    }
+    std::string Screen() const { return layer->m_ptrCurrentScreen ? layer->m_ptrCurrentScreen->ObjectName() : "-"; }
+};
+
+TEST(Router, ScreenChangesTurnTheTrayAndGiveEachHintOnce) {
+    Router game;
+    EXPECT_EQ(game.Screen(), "introscreen");
+    game.Send("cs_FLOOR1HALL1");
+    EXPECT_EQ(game.Screen(), "floor1hall1");
+    EXPECT_EQ(game.layer->m_ptrPreviousScreen->ObjectName(), "introscreen");
+    EXPECT_EQ(game.layer->m_strToolsState, "on");
+    game.Send("cs_elevator");
+    EXPECT_EQ(game.layer->m_strToolsState, "off");
+    game.Send("cs_Floor1Hall1");
+    game.Send("cs_patientdoor1");
+    game.Send("cs_emptyroom");
+    EXPECT_EQ(game.doctor->heard, (std::vector<std::string>{"runstate_helpmedicalbook", "runstate_helpelevator",
+                                                            "runstate_helppatientroom", "runstate_helptoolroom"}));
+    EXPECT_TRUE(game.layer->m_bHelpMedicalBook && game.layer->m_bHelpElevator);
+    game.Send("cs_nowhere");  // not registered: nothing changes
+    EXPECT_EQ(game.Screen(), "emptyroom");
+    game.Send("screenprevious");
+    EXPECT_EQ(game.Screen(), "patientdoor1");
+    EXPECT_FALSE(game.layer->m_ptrPreviousScreen);
+    EXPECT_FALSE(game.Send("cs_nowhere", nullptr, true));
+    EXPECT_TRUE(game.Send("cs_elevator", nullptr, true));
+}
+
+TEST(Router, KeywordsBeatFirstWordsInTheirPlace) {
+    Router game;
+    game.Send("cs_floor1hall1");
+    game.doctor->heard.clear();
+    game.Send("toobj_doctor_resettools");  // row 9 takes it: the tray is reset, the doctor hears nothing
+    EXPECT_EQ(game.tray->heard, std::vector<std::string>{"removechildren"});
+    EXPECT_TRUE(game.doctor->heard.empty());
+    game.Send("toscreen_tools_resettools");  // row 3 comes first: the tray is sent "resettools"
+    EXPECT_EQ(game.tray->heard.back(), "resettools");
+    game.Send("toobj_doctor_runstate_talk");
+    EXPECT_EQ(game.doctor->heard, std::vector<std::string>{"runstate_talk"});
+}
+
+TEST(Router, ToolAnswersAndTheCursor) {
+    Router game;
+    game.Send("cs_floor1hall1");
+    game.doctor->heard.clear();
+    game.Send("tool_yes_medicalbook");
+    EXPECT_TRUE(game.doctor->heard.empty());  // the medical book gives no tool-item hint
+    game.Send("tool_yes_scalpel_extra");      // four words: ignored
+    game.Send("tool_yes_scalpel");
+    EXPECT_EQ(game.doctor->heard, std::vector<std::string>{"runstate_helptoolitem"});
+    game.Send("tool_yes_bandage");
+    EXPECT_EQ(game.doctor->heard.size(), 1u);  // once per saved game
+    game.Send("tool_toomany");
+    game.Send("tool_stethoscope");
+    EXPECT_EQ(game.doctor->heard.back(), "runstate_toomany");
+    EXPECT_EQ(game.tray->heard.back(), "Addchild?_stethoscope");
+
+    std::string message = "cursor_scalpel";
+    bool isValid = false;
+    game.layer->HandleMessage(message, nullptr, false, isValid);
+    EXPECT_EQ(message, "scalpel");  // the caller's text becomes the cursor name
+    EXPECT_EQ(game.layer->m_strCursorName, "scalpel");
+    EXPECT_EQ(game.layer->m_strPreviousCursorName, "hand");
+    EXPECT_TRUE(game.layer->m_bCursorJustChanged);
+    EXPECT_FALSE(game.Send("cursor_ghost", nullptr, true));
+}
+
+TEST(Router, HideObjIsNotEchoedToItsSender) {
+    Router game;
+    auto screen = game.layer->m_ptrCurrentScreen;
+    auto other = std::make_shared<Recorder>(game.context);
+    other->SetObjectName("elsewhere");
+    auto sign = std::make_shared<Recorder>(game.context);
+    sign->SetObjectName("sign");
+    screen->AddChildObject(sign);
+    game.Send("hideobj_sign", screen);
+    EXPECT_TRUE(sign->Visible());
+    game.Send("hideobj_sign", other);
+    EXPECT_FALSE(sign->Visible());
+}
+
+TEST(Router, SubGamesComeBackWithTheirResult) {
+    Router game;
+    game.Send("cs_floor1hall1");
+    game.Send("cursor_scalpel");
+    std::string message = "subgame_race";
+    bool isValid = false;
+    game.layer->HandleMessage(message, nullptr, false, isValid);
+    EXPECT_EQ(message, "race");
+    EXPECT_EQ(game.Screen(), "race");
+    EXPECT_EQ(game.layer->m_strCursorName, "hand");
+    game.Send("subgame_won");
+    EXPECT_EQ(game.Screen(), "floor1hall1");
+    EXPECT_EQ(game.layer->m_strCursorName, "scalpel");
+    EXPECT_FALSE(game.layer->m_bCursorJustChanged);
+}
+
+TEST(Router, ResetExitDialogMusicAndReminders) {
+    Router game;
+    game.folder.Write("userdata.txt", "begin\nend\n");
+    game.Send("resetgame");
+    EXPECT_FALSE(game.folder.Exists("userdata.txt"));
+    EXPECT_TRUE(game.layer->m_bResetRequested);
+    game.Send("exitondemand");
+    EXPECT_TRUE(game.layer->m_bExitDialog);
+    game.Send("endexitondemand");
+    EXPECT_FALSE(game.layer->m_bExitDialog);
+    game.Send("playfloordone");
+    game.Send("valuescreen");
+    EXPECT_EQ(game.Screen().substr(0, 14), "reminderscreen");
+    EXPECT_FALSE(game.layer->m_bFloorDone);  // the floor-done word went to the doctor on the way in
+    EXPECT_FALSE(game.Send("nonsense", nullptr, true));
+    EXPECT_TRUE(game.Send("", nullptr, false));  // nothing at all: dropped
+    EXPECT_THROW(game.Send("exitgame"), ExitSignal);
+}
+
+}  // namespace
+}  // namespace pellavan
