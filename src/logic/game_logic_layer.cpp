@@ -114,9 +114,6 @@ void GameLogicLayer::Release() {
     backBuffer_ = Frame();
 }
 
-void GameLogicLayer::MapMouseClick(int16_t /*x*/, int16_t /*y*/) {}
-
-void GameLogicLayer::MapMouseCoords(int16_t /*x*/, int16_t /*y*/) {}
 
 void GameLogicLayer::draw() {
     m_nFrameCounter = SaturateInt16(static_cast<long long>(m_nFrameCounter) + 1);

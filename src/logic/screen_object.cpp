@@ -50,9 +50,6 @@ void ScreenObject::RemoveChild(const std::string& Name) {
 
 void ScreenObject::Release(bool /*finalRelease*/) { inner_->Release(false); }
 
-void ScreenObject::LayoutTools() {
-    if (!m_bIsToolTray) return;
-    // The tray's layout and scrolling come with the mouse and tool handling.
-}
+
 
 }  // namespace pellavan

@@ -1,0 +1,113 @@
+#include <string>
+#include <vector>
+
+#include "logic/screen_object.h"
+#include "shell/game_context.h"
+#include "shell/global_lookups.h"
+#include "shell/string_functions.h"
+
+namespace pellavan {
+
+namespace {
+constexpr int kTrayY = 500;
+constexpr int kToolsLeft = 60, kToolStep = 85, kVisibleTools = 6;
+constexpr int kOthersFirst = 15, kOthersLeft = 570, kOthersStep = 50;
+constexpr size_t kScrollingFrom = 9;  // children; fewer fit in one row
+constexpr size_t kFullTray = 11;
+
+bool IsTool(const GameObjectPtr& child) { return EqualsIgnoreCase(child->ObjectType(), "tool"); }
+
+void Place(const GameObjectPtr& child, int x) {
+    child->xval(SaturateInt16(x));
+    child->yval(kTrayY);
+    child->SetVisible(true);
+}
+}  // namespace
+
+void ScreenObject::HandleMessage(std::string& message, const GameObjectPtr& child, bool verifyMode, bool& isValid) {
+    auto has = [&](const char* text) { return ContainsIgnoreCase(message, text); };
+    if (has("addglobalobj")) {  // 1
+        inner_->HandleMessage(message, child, verifyMode, isValid);
+        if (m_bIsToolTray && !verifyMode) {
+            const auto count = static_cast<int>(Children().Count());
+            if (count > 7) m_nFirstTool = SaturateInt16(count - 8);
+            LayoutTools();
+        }
+    } else if (EqualsIgnoreCase(message, "inctoolcounter") || EqualsIgnoreCase(message, "dectoolcounter")) {  // 2
+        if (EqualsIgnoreCase(message, "inctoolcounter")) {
+            if (static_cast<int>(Children().Count()) >= m_nFirstTool + kVisibleTools) ++m_nFirstTool;
+        } else if (m_nFirstTool > 0) {
+            --m_nFirstTool;
+        }
+        LayoutTools();
+    } else if ((has("tool") && !has("removeobj") && !has("runscript") && !has("toobj")) || has("subgame")) {  // 3
+        inner_->NotifyParent(message, verifyMode, isValid);
+    } else if (m_bIsToolTray && (has("removeallchildren") || has("removechildren") || has("addchild?"))) {  // 4
+        if (has("addchild?")) {
+            const auto words = SplitWords(message, "_");
+            if (words.size() > 1) AnswerToolRequest(words[1]);
+        } else {
+            RemoveTools(!has("removeallchildren"));
+        }
+    } else if (has("addchild")) {  // 5
+        const auto words = SplitWords(message, "_");
+        if (words.size() < 2) return;
+        if (auto global = GetGlobalObject(inner_->Context(), words[1])) {
+            global->SetParent(ParentRef::Of(inner_->Derived()));
+            inner_->AddChildObject(global);
+        }
+    } else {  // 6
+        inner_->HandleMessage(message, child, verifyMode, isValid);
+    }
+}
+
+void ScreenObject::AnswerToolRequest(const std::string& tool) {
+    std::string answer = "tool_yes_" + tool;
+    const auto children = Children().Snapshot();
+    if (children.size() > kFullTray) answer = "tool_toomany";
+    for (const auto& c : children) {
+        if (EqualsIgnoreCase(GetBaseToolName(c->ObjectName()), tool)) answer = "tool_alreadyhavetool";
+    }
+    bool isValid = false;
+    inner_->NotifyParent(answer, false, isValid);
+}
+
+void ScreenObject::RemoveTools(bool keepMedicalBook) {
+    for (const auto& c : Children().Snapshot()) {
+        if (!IsTool(c) || EqualsIgnoreCase(c->ObjectName(), "handtool")) continue;
+        if (keepMedicalBook && EqualsIgnoreCase(c->ObjectName(), "medicalbooktool")) continue;
+        RemoveChild(c->ObjectName());
+    }
+}
+
+void ScreenObject::LayoutTools() {
+    if (!m_bIsToolTray) return;
+    const auto children = Children().Snapshot();
+    int tool = 0, other = 0;
+    if (children.size() < kScrollingFrom) {
+        for (const auto& c : children) {
+            if (IsTool(c)) {
+                Place(c, kToolsLeft + kToolStep * tool++);
+            } else {
+                c->SetVisible(false);
+            }
+        }
+        return;
+    }
+    // A full tray scrolls: its other children (the arrows) show at the edges, six tools between them.
+    for (const auto& c : children) {
+        if (!IsTool(c)) {
+            Place(c, other == 0 ? kOthersFirst : kOthersLeft + kOthersStep * other);
+            ++other;
+            continue;
+        }
+        const int shown = tool++ - m_nFirstTool;
+        if (shown >= 0 && shown < kVisibleTools) {
+            Place(c, kToolsLeft + kToolStep * shown);
+        } else {
+            c->SetVisible(false);
+        }
+    }
+}
+
+}  // namespace pellavan
