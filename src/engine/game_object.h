@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 
+#include "engine/command.h"
 #include "shell/keyed_list.h"
 
 namespace pellavan {
@@ -60,7 +61,7 @@ struct ObjectReport {
 };
 
 // The interface every object of the game presents, members in their slot order.
-class GameObject {
+class GameObject : public ScriptTarget {
   public:
     virtual ~GameObject() = default;
 
@@ -124,7 +125,7 @@ class GameObject {
     virtual void NotifyParent(std::string& message, bool verifyMode, bool& isValid) = 0;
     virtual void HandleMessage(std::string& message, const GameObjectPtr& child, bool verifyMode,
                                bool& isValid) = 0;
-    virtual void Interpret(const std::string& statement, bool verifyMode, bool& isValid) = 0;
+    void Interpret(const std::string& statement, bool verifyMode, bool& isValid) override = 0;
     virtual std::string LoadCurrentDirectory(const std::string& fileName) = 0;
     virtual void Release(bool finalRelease) = 0;
     virtual void RemoveChild(const std::string& Name) = 0;

@@ -87,9 +87,6 @@ void GenericGameObject::UpdateGameObject(int16_t X, int16_t Y, const std::string
     }
 }
 
-void GenericGameObject::RunCurrentScript(const std::string&) {
-    // Scripts are attached to states; with no current state there is no script to run.
-}
 
 void GenericGameObject::StopPlayingSound() {
     if (auto sound = QuerySoundState(m_strPlayingSound)) sound->StopSound();

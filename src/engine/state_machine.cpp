@@ -73,9 +73,5 @@ void GenericGameObject::StateDone() {
     Derived()->ProcessState(saved);
 }
 
-void GenericGameObject::Verify() {
-    // The scripts of the states are checked by the script engine; then every child checks itself.
-    for (const auto& child : m_Children.Snapshot()) child->Verify();
-}
 
 }  // namespace pellavan

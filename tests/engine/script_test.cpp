@@ -34,7 +34,7 @@ ScriptState Parsed(const Texts& texts, const std::string& name = "") {
     return script;
 }
 
-Texts Run(const ScriptState& script, const std::string& action) {
+Texts RunScript(const ScriptState& script, const std::string& action) {
     RecordingTarget target;
     script.Execute(ActionVariables(action), target);
     EXPECT_FALSE(target.sawVerifyMode);
@@ -60,7 +60,7 @@ void CheckCases(const std::vector<ScriptCase>& cases) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         const ScriptState script = Parsed(c.lines);
-        EXPECT_EQ(Run(script, c.action), c.statements);
+        EXPECT_EQ(RunScript(script, c.action), c.statements);
         EXPECT_EQ(Printed(script), c.printed);
     }
 }
@@ -121,7 +121,7 @@ TEST(ScriptExecute, FirstHoldingBranchRunsElseWhenNoneHeld) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE("action \"" + c.action + "\"");
-        EXPECT_EQ(Run(script, c.action), c.statements);
+        EXPECT_EQ(RunScript(script, c.action), c.statements);
     }
 }
 
@@ -239,12 +239,12 @@ TEST(ScriptErrors, DeepNestingIsCutInsteadOfOverflowing) {
         lines.insert(lines.end(), depth, close);
         return lines;
     };
-    EXPECT_EQ(Run(Parsed(nested(100, "begin", "end")), "x"), Texts{"runstate deep"});
-    EXPECT_EQ(Run(Parsed(nested(100, "if action = x", "endif")), "x"), Texts{"runstate deep"});
+    EXPECT_EQ(RunScript(Parsed(nested(100, "begin", "end")), "x"), Texts{"runstate deep"});
+    EXPECT_EQ(RunScript(Parsed(nested(100, "if action = x", "endif")), "x"), Texts{"runstate deep"});
 
     for (const auto& open : {"begin", "if action = x"}) {
         const ScriptState script = Parsed(nested(100000, open, "end"));
-        EXPECT_TRUE(Run(script, "x").empty());
+        EXPECT_TRUE(RunScript(script, "x").empty());
         EXPECT_LT(Printed(script).size(), 1000u);
     }
 }
