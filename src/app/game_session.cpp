@@ -1,5 +1,6 @@
 #include "app/game_session.h"
 
+#include "media/graphics/device/graphics_devices.h"
 #include "shell/exit_signal.h"
 #include "shell/settings.h"
 
@@ -14,6 +15,7 @@ GameSession::GameSession(System& system, const Clock& clock, AudioEngine& audio,
       screen_(context_) {
     context_.GamePath = gamePath;
     context_.audio = &audio;
+    context_.MakeBackEnd = CreateBackEnd;
     context_.BackendOverride = options.backend;
     context_.SeedOverride = options.seed;
     context_.GameRunningFlag = true;  // what the start window does before the game starts

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "media/graphics/graphics_backend.h"
 #include "platform/clock.h"
 #include "platform/file_system.h"
 #include "platform/random.h"
@@ -23,10 +24,7 @@ class ScriptState;
 class ProgressWindow;
 class AudioEngine;
 
-// Stand-in for a picture reference of the global picture list until pictures are drawn.
-struct PictureRef {
-    std::string name;
-};
+struct PictureReference;
 
 // Everything the game keeps at module level, in one object, so a test can build, run and drop a whole game.
 class GameContext {
@@ -50,7 +48,7 @@ class GameContext {
     std::optional<KeyedList<std::shared_ptr<GameObject>>> GlobalObjects;
     std::optional<KeyedList<std::shared_ptr<SoundState>>> GlobalSoundStates;
     std::optional<KeyedList<std::shared_ptr<ScriptState>>> GlobalScriptStates;
-    std::optional<KeyedList<std::shared_ptr<PictureRef>>> GlobalPictures;
+    std::optional<KeyedList<std::shared_ptr<PictureReference>>> GlobalPictures;
     std::optional<KeyedList<std::weak_ptr<GenericGameObject>>> AnimationTimers;
     bool ReleasingGlobals = false;
     bool GameRunningFlag = false;
@@ -69,6 +67,8 @@ class GameContext {
     uint32_t TransparentColour = 0;
     std::string BackendOverride;  // "directdraw", "gdi", "direct3d" or empty
     std::string ActiveBackEnd;    // what SetUpGraphics chose
+    BackEndFactory MakeBackEnd;                 // set by the app; empty in runs that never draw
+    std::unique_ptr<GraphicsBackEnd> Graphics;  // the back-end SetUpGraphics set up, for the whole run
 
     std::unique_ptr<ProgressWindow> ProgressBar;
     // The seed of everything "seeded from the clock": the run's --seed when given, else the time now.

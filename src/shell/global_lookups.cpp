@@ -25,7 +25,7 @@ std::shared_ptr<ScriptState> GetGlobalScriptState(GameContext& context, const st
     return FindIn(context.GlobalScriptStates, name);
 }
 
-std::shared_ptr<PictureRef> GetGlobalPicture(GameContext& context, const std::string& name) {
+std::shared_ptr<PictureReference> GetGlobalPicture(GameContext& context, const std::string& name) {
     return FindIn(context.GlobalPictures, name);
 }
 

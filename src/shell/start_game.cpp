@@ -6,6 +6,7 @@
 #include "shell/game_files.h"
 #include "shell/global_registries.h"
 #include "shell/graphics_setup.h"
+#include "media/graphics/picture_reference.h"
 #include "shell/progress_window.h"
 #include "shell/script_variants.h"
 #include "shell/testing_object.h"
@@ -54,7 +55,8 @@ void StartGame(GameContext& context, int32_t windowDC) {
     // 13. to 16. Global scripts, pictures, game objects, hotspot objects.
     LoadGlobalScriptStates(context);
     progress.RegisterTick();
-    progress.RegisterTick();  // the global pictures come with picture loading
+    LoadGlobalPictures(context, context.Graphics.get(), *context.GlobalPictures);
+    progress.RegisterTick();
     LoadGlobalGameObjects(context, windowDC);
     progress.RegisterTick();
     LoadGlobalHotspotObjects(context, windowDC);
@@ -62,7 +64,8 @@ void StartGame(GameContext& context, int32_t windowDC) {
     progress.TurnOffProgressBar();
     context.TheLogicLayer->Initialize(windowDC);
     context.TheLogicLayer->TurnOn();
-    // 19. The Direct3D device reset needs nothing more while frames are composed in memory.
+    // 19. The Direct3D device applies its render states again after the full-screen reset.
+    if (context.UseDirect3D && context.Graphics) context.Graphics->ApplyRenderStates();
 }
 
 void ExitGame(GameContext& /*context*/) {

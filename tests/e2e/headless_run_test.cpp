@@ -55,7 +55,7 @@ TEST(HeadlessRun, CloseAndExitGameWriteTheMarkerOff) {
 TEST(HeadlessRun, DumpShowsTheLogicLayerAndCountsFrames) {
     TempFolder game;
     game.Write("Info/TimeToLoad.txt", "50\r\n100\r\n");
-    for (const char* list : {"globalsoundstates.txt", "globalscriptstates.txt", "globalgameobjects.txt",
+    for (const char* list : {"globalsoundstates.txt", "globalscriptstates.txt", "globalpictures.txt", "globalgameobjects.txt",
                              "globalHotspotobjects.txt"}) {
         game.Write(std::string("Info/") + list, "");
     }

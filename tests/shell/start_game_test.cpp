@@ -20,7 +20,7 @@ TEST(StartGame, AnEmptyFolderReportsEachMissingFileAndStartsAnyway) {
     screen.Load();
     const std::string root = game.context.GamePath;
     std::string expected;
-    for (const char* file : {"TimeToLoad.txt", "globalsoundstates.txt", "globalscriptstates.txt",
+    for (const char* file : {"TimeToLoad.txt", "globalsoundstates.txt", "globalscriptstates.txt", "globalpictures.txt",
                              "globalgameobjects.txt", "globalHotspotobjects.txt", "screens.txt"}) {
         expected += "messagebox: Pellavan | File " + root + "\\Info\\" + file + " not found\n";
     }

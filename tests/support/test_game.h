@@ -5,6 +5,7 @@
 #include <string>
 
 #include "app/sound_service.h"
+#include "media/graphics/device/graphics_devices.h"
 #include "platform/clock.h"
 #include "platform/file_system.h"
 #include "platform/headless_system.h"
@@ -73,6 +74,7 @@ struct TestGame {
     TestGame() {
         context.GamePath = folder.Path();
         context.audio = &sound.Engine();
+        context.MakeBackEnd = CreateBackEnd;
     }
     void Wait(int64_t ms) { timers.AdvanceTo(clock, clock.NowMs() + ms); }
     std::string TakeOutput() {

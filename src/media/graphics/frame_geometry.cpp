@@ -34,8 +34,9 @@ std::optional<BlitRects> ClipFrameRect(int tx, int ty, int w, int h, int x, int 
 
 std::optional<std::array<TransformedVertex, 4>> BuildFrameQuad(int tx, int ty, int w, int h, int x, int y,
                                                                int pictureWidth, int pictureHeight) {
-    if (pictureWidth <= 0 || pictureHeight <= 0) return std::nullopt;
-    double left = x, right = double{x} + w, top = y, bottom = double{y} + h;
+    // A frame of no size would make an inverted, mirrored quad; the blitting back-ends draw nothing for it.
+    if (pictureWidth <= 0 || pictureHeight <= 0 || w <= 0 || h <= 0) return std::nullopt;
+    double left = x, right = static_cast<double>(x) + w, top = y, bottom = static_cast<double>(y) + h;
     double leftOverflow = 0, rightOverflow = 0, topOverflow = 0, bottomOverflow = 0;
     if (left <= 0) {
         leftOverflow = left;
@@ -54,9 +55,9 @@ std::optional<std::array<TransformedVertex, 4>> BuildFrameQuad(int tx, int ty, i
         bottom = kScreenHeight;
     }
     const double texLeft = (tx - leftOverflow) / pictureWidth;
-    const double texRight = (double{tx} + w + rightOverflow) / pictureWidth;
+    const double texRight = (static_cast<double>(tx) + w + rightOverflow) / pictureWidth;
     const double texTop = (ty - topOverflow) / pictureHeight;
-    const double texBottom = (double{ty} + h + bottomOverflow) / pictureHeight;
+    const double texBottom = (static_cast<double>(ty) + h + bottomOverflow) / pictureHeight;
 
     auto vertex = [](double vx, double vy, double tu, double tv) {
         TransformedVertex v;

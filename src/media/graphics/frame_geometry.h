@@ -28,7 +28,7 @@ std::optional<BlitRects> ClipFrameRect(int tx, int ty, int w, int h, int x, int 
 // The quad of the Direct3D back-end for one frame: the corners (left, bottom), (left, top), (right, bottom),
 // (right, top), each + 0.5, cut at the screen edges with the texture coordinates moved in by the same
 // amounts, then clamped (coordinates into 0..1, x into 0..800, y into 0..600). Opaque white, z 0, rhw 1.
-// Nothing for a picture without pixels.
+// Nothing for a picture without pixels or a frame without size.
 std::optional<std::array<TransformedVertex, 4>> BuildFrameQuad(int tx, int ty, int w, int h, int x, int y,
                                                                int pictureWidth, int pictureHeight);
 

@@ -1,0 +1,229 @@
+#include "media/graphics/device/direct3d_back_end.h"
+
+#include <algorithm>
+#include <cmath>
+#include <initializer_list>
+
+#include "media/graphics/frame_geometry.h"
+#include "shell/data_file_reader.h"
+#include "shell/game_context.h"
+
+namespace pellavan {
+
+namespace {
+
+constexpr int32_t kInvalidCall = static_cast<int32_t>(0x8876086C);
+
+SDL_Color ToColour(uint32_t argb) {
+    return SDL_Color{static_cast<Uint8>(argb >> 16), static_cast<Uint8>(argb >> 8), static_cast<Uint8>(argb),
+                     static_cast<Uint8>(argb >> 24)};
+}
+
+SDL_BlendMode ToBlendMode(SpriteBlend blend) {
+    return blend == SpriteBlend::Additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND;
+}
+
+}  // namespace
+
+std::shared_ptr<QuadDevice> QuadDevice::Create() {
+    std::shared_ptr<QuadDevice> device(new QuadDevice());
+    device->target_.reset(SDL_CreateRGBSurfaceWithFormat(0, kScreenWidth, kScreenHeight, 0, SDL_PIXELFORMAT_XRGB8888));
+    if (!device->target_) return nullptr;
+    device->renderer_ = SDL_CreateSoftwareRenderer(device->target_.get());
+    if (!device->renderer_) return nullptr;
+    return device;
+}
+
+QuadDevice::~QuadDevice() {
+    if (renderer_) SDL_DestroyRenderer(renderer_);
+}
+
+TexturePicture::~TexturePicture() {
+    if (texture_) SDL_DestroyTexture(texture_);
+}
+
+Direct3DBackEnd::Direct3DBackEnd(GameContext& context) : context_(context) {}
+
+bool Direct3DBackEnd::SetUpGraphics() {
+    if (!device_) device_ = QuadDevice::Create();
+    if (!device_) return false;
+    ApplyRenderStates();
+    int missing = 0;
+    for (const char* file : kParticleTextureFiles) {
+        auto texture = MakeTexture(context_.GamePath + kParticleFolder + file, 0x000000, SDL_ScaleModeLinear, true);
+        if (texture) {
+            particles_[file] = std::move(texture);
+        } else {
+            ++missing;
+        }
+    }
+    if (missing > 0) {
+        WarnData(context_.GamePath + kParticleFolder,
+                 std::to_string(missing) + " of the particle textures could not be loaded; their effects draw nothing");
+    }
+    return true;
+}
+
+uint32_t Direct3DBackEnd::TransparentColour() const {
+    return kDesignerTransparent;
+}
+
+int32_t Direct3DBackEnd::ApplyRenderStates() {
+    if (!device_) return kInvalidCall;
+    return SDL_SetRenderDrawBlendMode(device_->Renderer(), SDL_BLENDMODE_BLEND) == 0 ? 0 : kInvalidCall;
+}
+
+std::shared_ptr<Picture> Direct3DBackEnd::MakeTexture(const std::string& path, uint32_t key, SDL_ScaleMode scale,
+                                                      bool quiet) {
+    if (!device_) return nullptr;
+    auto bitmap = LoadBitmapFile(context_, path, quiet);
+    if (!bitmap) return nullptr;
+    const Frame& pixels = bitmap->pixels;
+    SurfacePtr keyed(SDL_CreateRGBSurfaceWithFormat(0, pixels.width, pixels.height, 0, SDL_PIXELFORMAT_ARGB8888));
+    if (!keyed) return nullptr;
+    for (int y = 0; y < pixels.height; ++y) {
+        auto* row = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(keyed->pixels) + static_cast<size_t>(y) * keyed->pitch);
+        for (int x = 0; x < pixels.width; ++x) {
+            const uint32_t rgb = pixels.At(x, y);
+            row[x] = rgb == key ? rgb : (rgb | 0xFF000000u);
+        }
+    }
+    SDL_Texture* texture = SDL_CreateTextureFromSurface(device_->Renderer(), keyed.get());
+    if (!texture) {
+        if (!quiet) WarnData(path, std::string("cannot make a texture of the picture: ") + SDL_GetError());
+        return nullptr;
+    }
+    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+    SDL_SetTextureScaleMode(texture, scale);
+    return std::make_shared<TexturePicture>(path, std::move(bitmap->pixels), device_, texture);
+}
+
+std::shared_ptr<Picture> Direct3DBackEnd::LoadPicture(const std::string& path, const std::shared_ptr<Picture>& reload) {
+    // Textures survive whatever made a surface picture need its reload.
+    if (reload && Own(reload.get())) return reload;
+    return MakeTexture(path, kDesignerTransparent, SDL_ScaleModeNearest, false);
+}
+
+std::shared_ptr<Picture> Direct3DBackEnd::LoadParticleTexture(const std::string& path) {
+    return MakeTexture(path, 0x000000, SDL_ScaleModeLinear, false);
+}
+
+std::shared_ptr<Picture> Direct3DBackEnd::ParticleTexture(const std::string& fileName) const {
+    auto found = particles_.find(fileName);
+    return found == particles_.end() ? nullptr : found->second;
+}
+
+const TexturePicture* Direct3DBackEnd::Own(const Picture* picture) const {
+    const auto* own = dynamic_cast<const TexturePicture*>(picture);
+    return own && device_ && own->Device() == device_.get() ? own : nullptr;
+}
+
+bool Direct3DBackEnd::BeginFrame() {
+    if (!device_) return false;
+    SDL_Renderer* renderer = device_->Renderer();
+    SDL_SetRenderDrawColor(renderer, 0, 0, 0, SDL_ALPHA_OPAQUE);
+    SDL_RenderClear(renderer);
+    return true;
+}
+
+void Direct3DBackEnd::DrawFrameRect(const Picture& picture, int tx, int ty, int w, int h, int x, int y) {
+    const TexturePicture* own = Own(&picture);
+    if (!own) return;
+    const auto quad = BuildFrameQuad(tx, ty, w, h, x, y, own->Width(), own->Height());
+    if (!quad) return;
+    // The corners sit half a pixel in, on pixel centres; the software renderer covers whole pixels, so each
+    // corner goes to the pixel it lies in. It also truncates u x width to a texel: a quarter texel in keeps
+    // float rounding from landing one texel short of the one the coordinates name.
+    const float nudgeU = 0.25f / static_cast<float>(own->Width());
+    const float nudgeV = 0.25f / static_cast<float>(own->Height());
+    SDL_Vertex corners[4];
+    for (int i = 0; i < 4; ++i) {
+        const TransformedVertex& v = (*quad)[i];
+        corners[i] = SDL_Vertex{SDL_FPoint{std::floor(v.x), std::floor(v.y)}, ToColour(v.diffuse),
+                                SDL_FPoint{std::min(1.0f, v.tu + nudgeU), std::min(1.0f, v.tv + nudgeV)}};
+    }
+    static const int kStrip[6] = {0, 1, 2, 2, 1, 3};
+    SDL_RenderGeometry(device_->Renderer(), own->Texture(), corners, 4, kStrip, 6);
+}
+
+void Direct3DBackEnd::DrawPointSprites(const Picture* texture, std::span<const TransformedVertex> points,
+                                       const PointSpriteStyle& style) {
+    if (!device_ || points.empty()) return;
+    const TexturePicture* own = texture ? Own(texture) : nullptr;
+    if (texture && !own) return;
+    float size = style.size;
+    if (style.scaleEnabled) {
+        // Screen-space points sit at eye distance 1.
+        const float divisor = style.scaleA + style.scaleB + style.scaleC;
+        if (divisor > 0) size *= std::sqrt(1.0f / divisor);
+    }
+    size = std::max(size, style.minimumSize);
+    if (!(size > 0)) return;
+    const float half = size / 2;
+
+    vertices_.clear();
+    indices_.clear();
+    for (const TransformedVertex& point : points) {
+        const SDL_Color colour = ToColour(point.diffuse);
+        const int first = static_cast<int>(vertices_.size());
+        vertices_.push_back({{point.x - half, point.y - half}, colour, {0, 0}});
+        vertices_.push_back({{point.x + half, point.y - half}, colour, {1, 0}});
+        vertices_.push_back({{point.x - half, point.y + half}, colour, {0, 1}});
+        vertices_.push_back({{point.x + half, point.y + half}, colour, {1, 1}});
+        for (int corner : {0, 1, 2, 2, 1, 3}) indices_.push_back(first + corner);
+    }
+    SDL_Renderer* renderer = device_->Renderer();
+    const SDL_BlendMode mode = ToBlendMode(style.blend);
+    if (own) {
+        SDL_SetTextureBlendMode(own->Texture(), mode);
+    } else {
+        SDL_SetRenderDrawBlendMode(renderer, mode);
+    }
+    SDL_RenderGeometry(renderer, own ? own->Texture() : nullptr, vertices_.data(), static_cast<int>(vertices_.size()),
+                       indices_.data(), static_cast<int>(indices_.size()));
+    if (!own) SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
+}
+
+void Direct3DBackEnd::DrawColouredPrimitives(PrimitiveKind kind, std::span<const TransformedVertex> vertices) {
+    if (!device_) return;
+    SDL_Renderer* renderer = device_->Renderer();
+    SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
+    if (kind == PrimitiveKind::LineList) {
+        for (size_t i = 0; i + 1 < vertices.size(); i += 2) {
+            const SDL_Color c = ToColour(vertices[i].diffuse);
+            SDL_SetRenderDrawColor(renderer, c.r, c.g, c.b, c.a);
+            SDL_RenderDrawLineF(renderer, vertices[i].x, vertices[i].y, vertices[i + 1].x, vertices[i + 1].y);
+        }
+        return;
+    }
+    // Flat shading: each triangle of the strip takes the colour of its first vertex.
+    vertices_.clear();
+    for (size_t i = 0; i + 2 < vertices.size(); ++i) {
+        const SDL_Color colour = ToColour(vertices[i].diffuse);
+        for (size_t k = i; k < i + 3; ++k) vertices_.push_back({{vertices[k].x, vertices[k].y}, colour, {0, 0}});
+    }
+    if (!vertices_.empty())
+        SDL_RenderGeometry(renderer, nullptr, vertices_.data(), static_cast<int>(vertices_.size()), nullptr, 0);
+}
+
+void Direct3DBackEnd::EndFrame() {
+    if (!device_) return;
+    CopyFrame(frame_);
+    context_.system.PresentFrame(frame_);
+}
+
+void Direct3DBackEnd::ReleaseGraphics() {
+    particles_.clear();
+    device_.reset();
+}
+
+void Direct3DBackEnd::CopyFrame(Frame& frame) {
+    if (!device_) {
+        frame = Frame(kScreenWidth, kScreenHeight);
+        return;
+    }
+    SDL_RenderFlush(device_->Renderer());
+    SurfaceToFrame(device_->Target(), frame);
+}
+
+}  // namespace pellavan

@@ -1,0 +1,36 @@
+#pragma once
+#include <SDL.h>
+
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "platform/frame.h"
+
+namespace pellavan {
+
+class GameContext;
+
+struct SurfaceDeleter {
+    void operator()(SDL_Surface* surface) const { SDL_FreeSurface(surface); }
+};
+using SurfacePtr = std::unique_ptr<SDL_Surface, SurfaceDeleter>;
+
+// A bitmap file read into memory: an XRGB8888 surface and the same pixels as a plain copy.
+struct LoadedBitmap {
+    SurfacePtr surface;
+    Frame pixels;
+};
+
+// Reads the bitmap file at `path` (a game path, mapped onto the disk by the file layer). Nothing when the
+// file is missing or not a bitmap; then one line on standard error names the file and the reason, unless
+// `quiet`.
+std::optional<LoadedBitmap> LoadBitmapFile(GameContext& context, const std::string& path, bool quiet = false);
+
+// The surface's pixels as 0x00RRGGBB into `frame`, resized to the surface.
+void SurfaceToFrame(SDL_Surface* surface, Frame& frame);
+
+// A surface of `format` with the bitmap's pixels, or nothing.
+SurfacePtr ConvertSurface(SDL_Surface* surface, uint32_t format);
+
+}  // namespace pellavan

@@ -1,0 +1,117 @@
+#include "media/graphics/device/surface_back_ends.h"
+
+#include <algorithm>
+#include <atomic>
+
+#include "media/graphics/frame_geometry.h"
+#include "shell/game_context.h"
+
+namespace pellavan {
+
+uint64_t NextBackEndId() {
+    static std::atomic<uint64_t> next{1};
+    return next++;
+}
+
+bool SurfacePicture::Refill(LoadedBitmap& bitmap) {
+    SDL_Surface* surface = surface_.get();
+    if (bitmap.surface->w != surface->w || bitmap.surface->h != surface->h) return false;
+    // Locking an RLE surface decodes it; unlocking encodes it again.
+    if (SDL_LockSurface(surface) != 0) return false;
+    const int result = SDL_ConvertPixels(surface->w, surface->h, bitmap.surface->format->format,
+                                         bitmap.surface->pixels, bitmap.surface->pitch, surface->format->format,
+                                         surface->pixels, surface->pitch);
+    SDL_UnlockSurface(surface);
+    if (result != 0) return false;
+    ReplacePixels(std::move(bitmap.pixels));
+    return true;
+}
+
+SurfaceBackEnd::SurfaceBackEnd(GameContext& context, BackEndKind kind, std::vector<int> displayDepths)
+    : context_(context), kind_(kind), displayDepths_(std::move(displayDepths)), id_(NextBackEndId()) {}
+
+bool SurfaceBackEnd::DisplayOffers(int depth) const {
+    return std::find(displayDepths_.begin(), displayDepths_.end(), depth) != displayDepths_.end();
+}
+
+bool SurfaceBackEnd::MakeBackBuffer(uint32_t format) {
+    backBuffer_.reset(SDL_CreateRGBSurfaceWithFormat(0, kScreenWidth, kScreenHeight, 0, format));
+    return backBuffer_ != nullptr;
+}
+
+std::shared_ptr<Picture> SurfaceBackEnd::LoadPicture(const std::string& path, const std::shared_ptr<Picture>& reload) {
+    if (!backBuffer_) return nullptr;
+    auto bitmap = LoadBitmapFile(context_, path);
+    if (!bitmap) return nullptr;
+    if (auto* own = dynamic_cast<SurfacePicture*>(reload.get()); own && own->Owner() == id_) {
+        if (own->Refill(*bitmap)) return reload;
+    }
+    SurfacePtr surface = MakePictureSurface(bitmap->surface.get());
+    if (!surface) return nullptr;
+    return std::make_shared<SurfacePicture>(path, std::move(bitmap->pixels), std::move(surface), id_);
+}
+
+void SurfaceBackEnd::DrawFrameRect(const Picture& picture, int tx, int ty, int w, int h, int x, int y) {
+    const auto* own = dynamic_cast<const SurfacePicture*>(&picture);
+    if (!backBuffer_ || !own || own->Owner() != id_) return;
+    const auto rects = ClipFrameRect(tx, ty, w, h, x, y);
+    if (!rects) return;
+    SDL_Rect source{rects->srcX, rects->srcY, rects->width, rects->height};
+    SDL_Rect destination{rects->dstX, rects->dstY, rects->width, rects->height};
+    // SDL clips the source to the picture as well, moving the destination along.
+    SDL_BlitSurface(own->Surface(), &source, backBuffer_.get(), &destination);
+}
+
+void SurfaceBackEnd::EndFrame() {
+    if (!backBuffer_) return;
+    CopyFrame(frame_);
+    context_.system.PresentFrame(frame_);
+}
+
+void SurfaceBackEnd::CopyFrame(Frame& frame) {
+    if (!backBuffer_) {
+        frame = Frame(kScreenWidth, kScreenHeight);
+        return;
+    }
+    SurfaceToFrame(backBuffer_.get(), frame);
+}
+
+bool DirectDrawBackEnd::SetUpGraphics() {
+    int depth = 32;  // a window shares the desktop's format
+    if (context_.FullScreenMode) {
+        depth = context_.ColourDepth;
+        while (!DisplayOffers(depth) && depth > 16) depth -= 16;
+        if (!DisplayOffers(depth)) return false;
+    }
+    if (depth != 32 && depth != 16) return false;
+    if (!MakeBackBuffer(depth == 16 ? SDL_PIXELFORMAT_RGB565 : SDL_PIXELFORMAT_XRGB8888)) return false;
+    const SDL_PixelFormat* format = backBuffer_->format;
+    transparent_ = ChannelTable::FromMasks(format->Rmask, format->Gmask, format->Bmask).Convert(kDesignerTransparent);
+    return true;
+}
+
+SurfacePtr DirectDrawBackEnd::MakePictureSurface(SDL_Surface* bitmap) const {
+    SurfacePtr surface = ConvertSurface(bitmap, backBuffer_->format->format);
+    if (!surface) return nullptr;
+    SDL_SetColorKey(surface.get(), SDL_TRUE, transparent_);
+    SDL_SetSurfaceRLE(surface.get(), 1);
+    return surface;
+}
+
+bool GdiBackEnd::SetUpGraphics() {
+    int depth = 32;
+    while (!DisplayOffers(depth) && depth > 15) depth -= 16;
+    if (!DisplayOffers(depth)) return false;
+    // The memory bitmap is compatible with the window, which shows the desktop's 32 bits.
+    if (!MakeBackBuffer(SDL_PIXELFORMAT_XRGB8888)) return false;
+    transparent_ = 0;
+    return true;
+}
+
+SurfacePtr GdiBackEnd::MakePictureSurface(SDL_Surface* bitmap) const {
+    SurfacePtr surface = ConvertSurface(bitmap, backBuffer_->format->format);
+    if (surface) SDL_SetSurfaceBlendMode(surface.get(), SDL_BLENDMODE_NONE);
+    return surface;
+}
+
+}  // namespace pellavan

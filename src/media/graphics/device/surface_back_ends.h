@@ -1,0 +1,97 @@
+#pragma once
+#include <SDL.h>
+
+#include <cstdint>
+#include <vector>
+
+#include "media/graphics/device/sdl_bitmap.h"
+#include "media/graphics/graphics_backend.h"
+
+namespace pellavan {
+
+// A picture of the surface back-ends: a surface in the back buffer's own format, so that blits need no
+// conversion. It is only ever blitted into the back buffer of the back-end that made it: SDL re-encodes an
+// RLE surface whenever its blit destination changes.
+class SurfacePicture : public Picture {
+  public:
+    SurfacePicture(std::string path, Frame pixels, SurfacePtr surface, uint64_t owner)
+        : Picture(std::move(path), std::move(pixels)), surface_(std::move(surface)), owner_(owner) {}
+
+    SDL_Surface* Surface() const { return surface_.get(); }
+    uint64_t Owner() const { return owner_; }
+    // Copies a bitmap of the same size into the existing surface.
+    bool Refill(LoadedBitmap& bitmap);
+
+  private:
+    SurfacePtr surface_;
+    uint64_t owner_;
+};
+
+// DirectDraw and GDI: frames are composed by blits into an 800 x 600 surface. DirectDraw leaves out the
+// pixels of the transparent colour (an RLE colour key); GDI copies them like any other colour.
+class SurfaceBackEnd : public GraphicsBackEnd {
+  public:
+    BackEndKind Kind() const override { return kind_; }
+    uint32_t TransparentColour() const override { return transparent_; }
+    int32_t ApplyRenderStates() override { return 0; }
+    std::shared_ptr<Picture> LoadPicture(const std::string& path, const std::shared_ptr<Picture>& reload = nullptr) override;
+    std::shared_ptr<Picture> LoadParticleTexture(const std::string&) override { return nullptr; }
+    std::shared_ptr<Picture> ParticleTexture(const std::string&) const override { return nullptr; }
+    bool BeginFrame() override { return backBuffer_ != nullptr; }
+    void DrawFrameRect(const Picture& picture, int tx, int ty, int w, int h, int x, int y) override;
+    void DrawPointSprites(const Picture*, std::span<const TransformedVertex>, const PointSpriteStyle&) override {}
+    void DrawColouredPrimitives(PrimitiveKind, std::span<const TransformedVertex>) override {}
+    void EndFrame() override;
+    void ReleaseGraphics() override { backBuffer_.reset(); }
+    void CopyFrame(Frame& frame) override;
+
+    // The back buffer, for those who measure it (nothing before set-up).
+    SDL_Surface* BackBuffer() const { return backBuffer_.get(); }
+
+  protected:
+    // `displayDepths`: the colour depths at which the display offers 800 x 600.
+    SurfaceBackEnd(GameContext& context, BackEndKind kind, std::vector<int> displayDepths);
+    bool DisplayOffers(int depth) const;
+    bool MakeBackBuffer(uint32_t format);
+    // Makes the picture's surface from the loaded bitmap; nothing on failure.
+    virtual SurfacePtr MakePictureSurface(SDL_Surface* bitmap) const = 0;
+
+    GameContext& context_;
+    SurfacePtr backBuffer_;
+    uint32_t transparent_ = 0;
+
+  private:
+    BackEndKind kind_;
+    std::vector<int> displayDepths_;
+    uint64_t id_;
+    Frame frame_;
+};
+
+class DirectDrawBackEnd final : public SurfaceBackEnd {
+  public:
+    explicit DirectDrawBackEnd(GameContext& context, std::vector<int> displayDepths = {32, 16})
+        : SurfaceBackEnd(context, BackEndKind::DirectDraw, std::move(displayDepths)) {}
+    // Full screen takes the colour depth of the settings (32 bits: XRGB8888, 16 bits: RGB565), 16 bits
+    // lower when the display refuses it; a window keeps the desktop's 32 bits. TransparentColour is
+    // RGB(200, 200, 200) in the back buffer's format.
+    bool SetUpGraphics() override;
+
+  protected:
+    SurfacePtr MakePictureSurface(SDL_Surface* bitmap) const override;
+};
+
+class GdiBackEnd final : public SurfaceBackEnd {
+  public:
+    explicit GdiBackEnd(GameContext& context, std::vector<int> displayDepths = {32, 16})
+        : SurfaceBackEnd(context, BackEndKind::Gdi, std::move(displayDepths)) {}
+    // Needs an 800 x 600 mode at 32 or 16 bits; composes in the desktop's 32 bits; TransparentColour 0.
+    bool SetUpGraphics() override;
+
+  protected:
+    SurfacePtr MakePictureSurface(SDL_Surface* bitmap) const override;
+};
+
+// Each back-end gets its own number, which its pictures carry.
+uint64_t NextBackEndId();
+
+}  // namespace pellavan

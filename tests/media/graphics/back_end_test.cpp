@@ -1,0 +1,252 @@
+#include <gtest/gtest.h>
+
+#include "media/graphics/device/direct3d_back_end.h"
+#include "media/graphics/device/graphics_devices.h"
+#include "media/graphics/device/surface_back_ends.h"
+#include "media/graphics/graphics_backend.h"
+#include "media/graphics/bitmap_fixtures.h"
+#include "support/test_game.h"
+
+namespace pellavan {
+namespace {
+
+using testing::kBlue;
+using testing::kGreen;
+using testing::kGrey;
+using testing::kRed;
+using testing::Probe;
+using testing::TestGame;
+using testing::WriteBitmap;
+using testing::WriteSolidBitmap;
+
+constexpr BackEndKind kAllKinds[] = {BackEndKind::DirectDraw, BackEndKind::Gdi, BackEndKind::Direct3D};
+
+struct Game {
+    TestGame game;
+
+    std::string Path(const std::string& name) const { return game.context.GamePath + "/" + name; }
+
+    std::unique_ptr<GraphicsBackEnd> SetUp(BackEndKind kind) {
+        auto backEnd = CreateBackEnd(kind, game.context);
+        EXPECT_TRUE(backEnd->SetUpGraphics()) << BackEndName(kind);
+        return backEnd;
+    }
+};
+
+// Picture pixel (x, y) is RGB(x, y, 7): every position has its own colour, none of them grey.
+uint32_t Gradient(int x, int y) {
+    return (static_cast<uint32_t>(x) << 16) | (static_cast<uint32_t>(y) << 8) | 7u;
+}
+
+TEST(GraphicsBackEnds, TransparentPixelsAreLeftOutExceptByGdi) {
+    Game g;
+    WriteSolidBitmap(g.Path("background.bmp"), 40, 40, kBlue);
+    // Red on the left, the transparent grey on the right.
+    WriteBitmap(g.Path("sprite.bmp"), 20, 10, [](int x, int) { return x < 10 ? kRed : kGrey; });
+    for (BackEndKind kind : kAllKinds) {
+        auto backEnd = g.SetUp(kind);
+        auto background = backEnd->LoadPicture(g.Path("background.bmp"));
+        auto sprite = backEnd->LoadPicture(g.Path("sprite.bmp"));
+        ASSERT_TRUE(background && sprite) << BackEndName(kind);
+        ASSERT_TRUE(backEnd->BeginFrame());
+        backEnd->DrawFrameRect(*background, 0, 0, 40, 40, 0, 0);
+        backEnd->DrawFrameRect(*sprite, 0, 0, 20, 10, 5, 5);
+        backEnd->EndFrame();
+        const Frame& shown = g.game.system.LastFrame();
+        EXPECT_EQ(shown.At(8, 8), kRed) << BackEndName(kind);
+        EXPECT_EQ(shown.At(20, 8), kind == BackEndKind::Gdi ? kGrey : kBlue) << BackEndName(kind);
+        EXPECT_EQ(shown.At(30, 8), kBlue) << BackEndName(kind);
+    }
+}
+
+TEST(GraphicsBackEnds, FramesPartlyOffTheScreenShowTheMatchingPartOfThePicture) {
+    struct Case {
+        const char* edge;
+        int x, y;
+        // Two screen points and the picture points they must show, then a point that stays black.
+        int sx1, sy1, px1, py1, sx2, sy2, px2, py2, blankX, blankY;
+    };
+    const Case cases[] = {
+        {"left", -40, 100, 0, 100, 40, 0, 59, 149, 99, 49, 60, 120},
+        {"top", 300, -20, 300, 0, 0, 20, 399, 29, 99, 49, 300, 30},
+        {"right", 750, 100, 750, 100, 0, 0, 799, 149, 49, 49, 749, 120},
+        {"bottom", 300, 580, 300, 580, 0, 0, 399, 599, 99, 19, 300, 579},
+    };
+    Game g;
+    WriteBitmap(g.Path("gradient.bmp"), 100, 50, Gradient);
+    for (BackEndKind kind : kAllKinds) {
+        for (const Case& c : cases) {
+            auto backEnd = g.SetUp(kind);  // a fresh, black back buffer
+            auto picture = backEnd->LoadPicture(g.Path("gradient.bmp"));
+            ASSERT_TRUE(picture);
+            backEnd->BeginFrame();
+            backEnd->DrawFrameRect(*picture, 0, 0, 100, 50, c.x, c.y);
+            const std::string what = std::string(BackEndName(kind)) + " " + c.edge;
+            EXPECT_EQ(Probe(*backEnd, c.sx1, c.sy1), Gradient(c.px1, c.py1)) << what;
+            EXPECT_EQ(Probe(*backEnd, c.sx2, c.sy2), Gradient(c.px2, c.py2)) << what;
+            EXPECT_EQ(Probe(*backEnd, c.blankX, c.blankY), 0u) << what;
+        }
+    }
+}
+
+TEST(GraphicsBackEnds, EveryTexelOfAFrameLandsOnItsOwnPixel) {
+    // An odd sheet width makes texture coordinates that floats cannot hold exactly. Each frame of the
+    // strip goes on a row of its own, with an empty row between.
+    Game g;
+    WriteBitmap(g.Path("strip.bmp"), 37, 3, Gradient);
+    struct Draw {
+        int tx, w, y;
+    };
+    std::vector<Draw> draws;
+    for (int tx = 0; tx < 37; ++tx) {
+        for (int w : {1, 4, 37 - tx}) {
+            if (tx + w <= 37) draws.push_back({tx, w, 4 * static_cast<int>(draws.size())});
+        }
+    }
+    ASSERT_LE(draws.back().y + 4, kScreenHeight);
+    for (BackEndKind kind : kAllKinds) {
+        auto backEnd = g.SetUp(kind);
+        auto strip = backEnd->LoadPicture(g.Path("strip.bmp"));
+        ASSERT_TRUE(strip);
+        backEnd->BeginFrame();
+        for (const Draw& d : draws) backEnd->DrawFrameRect(*strip, d.tx, 0, d.w, 3, 100, d.y);
+        Frame frame;
+        backEnd->CopyFrame(frame);
+        for (const Draw& d : draws) {
+            const std::string what =
+                std::string(BackEndName(kind)) + " tx=" + std::to_string(d.tx) + " w=" + std::to_string(d.w);
+            for (int i = 0; i < d.w; ++i) ASSERT_EQ(frame.At(100 + i, d.y + 1), Gradient(d.tx + i, 1)) << what;
+            ASSERT_EQ(frame.At(100 + d.w, d.y + 1), 0u) << what;
+            ASSERT_EQ(frame.At(100, d.y + 3), 0u) << what;
+        }
+    }
+}
+
+TEST(GraphicsBackEnds, DrawsOnlyTheFrameRectangleOfASpriteSheet) {
+    Game g;
+    // Two rows of three 10 x 10 frames: row 0 red, green, blue; row 1 the same with a grey border.
+    WriteBitmap(g.Path("sheet.bmp"), 30, 20, [](int x, int y) {
+        const uint32_t colours[] = {kRed, kGreen, kBlue};
+        if (y >= 10 && (x % 10 == 0 || x % 10 == 9 || y == 10 || y == 19)) return kGrey;
+        return colours[x / 10];
+    });
+    for (BackEndKind kind : kAllKinds) {
+        auto backEnd = g.SetUp(kind);
+        auto sheet = backEnd->LoadPicture(g.Path("sheet.bmp"));
+        ASSERT_TRUE(sheet);
+        backEnd->BeginFrame();
+        backEnd->DrawFrameRect(*sheet, 10, 10, 10, 10, 200, 300);  // the green frame of row 1
+        const char* name = BackEndName(kind);
+        EXPECT_EQ(Probe(*backEnd, 205, 305), kGreen) << name;
+        EXPECT_EQ(Probe(*backEnd, 201, 301), kGreen) << name;
+        EXPECT_EQ(Probe(*backEnd, 200, 305), kind == BackEndKind::Gdi ? kGrey : 0u) << name << ": the frame's border";
+        EXPECT_EQ(Probe(*backEnd, 199, 305), 0u) << name << ": left of the frame";
+        EXPECT_EQ(Probe(*backEnd, 210, 305), 0u) << name << ": the next frame of the sheet";
+        EXPECT_EQ(Probe(*backEnd, 205, 310), 0u) << name << ": below the frame";
+    }
+}
+
+TEST(GraphicsBackEnds, SixteenBitDirectDrawKeysTheConvertedTransparentColour) {
+    Game g;
+    // Grey, a near grey that is the same colour at 16 bits, and red.
+    WriteBitmap(g.Path("sprite.bmp"), 30, 10, [](int x, int) {
+        return x < 10 ? kGrey : x < 20 ? 0xC9CACB : kRed;
+    });
+    WriteSolidBitmap(g.Path("background.bmp"), 40, 20, kBlue);
+    for (std::vector<int> display : {std::vector<int>{32, 16}, std::vector<int>{16}}) {
+        // A full-screen 32-bit setting on a display that refuses 32 bits also comes up at 16.
+        g.game.context.ColourDepth = display.size() == 1 ? 32 : 16;
+        DirectDrawBackEnd backEnd(g.game.context, display);
+        ASSERT_TRUE(backEnd.SetUpGraphics());
+        EXPECT_EQ(backEnd.TransparentColour(), 0xCE59u);
+        EXPECT_EQ(SDL_BITSPERPIXEL(backEnd.BackBuffer()->format->format), 16u);
+        auto background = backEnd.LoadPicture(g.Path("background.bmp"));
+        auto sprite = backEnd.LoadPicture(g.Path("sprite.bmp"));
+        ASSERT_TRUE(background && sprite);
+        backEnd.DrawFrameRect(*background, 0, 0, 40, 20, 0, 0);
+        backEnd.DrawFrameRect(*sprite, 0, 0, 30, 10, 0, 0);
+        EXPECT_EQ(Probe(backEnd, 5, 5), kBlue);
+        EXPECT_EQ(Probe(backEnd, 15, 5), kBlue) << "the near grey is transparent at 16 bits";
+        EXPECT_EQ(Probe(backEnd, 25, 5), kRed);
+    }
+}
+
+TEST(GraphicsBackEnds, PointSpritesAddTheirColoursAroundEachPoint) {
+    Game g;
+    // A white particle on black: black is the transparent colour of particle textures.
+    WriteBitmap(g.Path("spark.bmp"), 8, 8, [](int x, int y) { return x == 0 || y == 0 ? 0u : 0xFFFFFFu; });
+    Direct3DBackEnd backEnd(g.game.context);
+    ASSERT_TRUE(backEnd.SetUpGraphics());
+    auto spark = backEnd.LoadParticleTexture(g.Path("spark.bmp"));
+    ASSERT_TRUE(spark);
+    backEnd.BeginFrame();
+    TransformedVertex red, green;
+    red.x = green.x = 400;
+    red.y = green.y = 300;
+    red.diffuse = 0xFFFF0000;
+    green.diffuse = 0xFF00FF00;
+    backEnd.DrawPointSprites(spark.get(), std::span(&red, 1), PointSpriteStyle{});
+    backEnd.DrawPointSprites(spark.get(), std::span(&green, 1), PointSpriteStyle{});
+    EXPECT_EQ(Probe(backEnd, 401, 301), 0xFFFF00u) << "red and green add up";
+    EXPECT_EQ(Probe(backEnd, 412, 300), 0u) << "outside the 10-pixel square";
+
+    TransformedVertex faint = red;
+    faint.x = 200;
+    faint.diffuse = 0x80FF0000;  // half opaque
+    backEnd.DrawPointSprites(spark.get(), std::span(&faint, 1), PointSpriteStyle{});
+    const uint32_t half = Probe(backEnd, 201, 301);
+    EXPECT_GT(half >> 16, 0x70u);
+    EXPECT_LT(half >> 16, 0x90u);
+}
+
+TEST(GraphicsBackEnds, ColouredStripsBlendAndLinesDrawInTheirFirstVertexColour) {
+    Game g;
+    Direct3DBackEnd backEnd(g.game.context);
+    ASSERT_TRUE(backEnd.SetUpGraphics());
+    backEnd.BeginFrame();
+    auto vertex = [](float x, float y, uint32_t colour) {
+        TransformedVertex v;
+        v.x = x;
+        v.y = y;
+        v.diffuse = colour;
+        return v;
+    };
+    // A translucent blue rectangle as a two-triangle strip over black.
+    const TransformedVertex area[] = {vertex(100, 150, 0x800000FF), vertex(100, 100, 0x800000FF),
+                                      vertex(200, 150, 0x800000FF), vertex(200, 100, 0x800000FF)};
+    backEnd.DrawColouredPrimitives(PrimitiveKind::TriangleStrip, area);
+    const uint32_t inside = Probe(backEnd, 150, 125);
+    EXPECT_EQ(inside >> 8, 0u);
+    EXPECT_GT(inside & 0xFF, 0x70u);
+    EXPECT_LT(inside & 0xFF, 0x90u);
+    EXPECT_EQ(Probe(backEnd, 210, 125), 0u);
+
+    const TransformedVertex lines[] = {vertex(300, 100, 0xFFFF0000), vertex(300, 200, 0xFF00FF00),
+                                       vertex(350, 100, 0xFF00FF00), vertex(350, 200, 0xFFFF0000)};
+    backEnd.DrawColouredPrimitives(PrimitiveKind::LineList, lines);
+    EXPECT_EQ(Probe(backEnd, 300, 190), kRed);
+    EXPECT_EQ(Probe(backEnd, 350, 110), kGreen);
+    EXPECT_EQ(Probe(backEnd, 325, 150), 0u);
+}
+
+TEST(GraphicsBackEnds, PicturesOutliveTheirBackEndAndForeignPicturesDrawNothing) {
+    Game g;
+    WriteSolidBitmap(g.Path("red.bmp"), 10, 10, kRed);
+    for (BackEndKind kind : kAllKinds) {
+        auto backEnd = g.SetUp(kind);
+        auto other = g.SetUp(kind);
+        auto picture = backEnd->LoadPicture(g.Path("red.bmp"));
+        ASSERT_TRUE(picture);
+        other->BeginFrame();
+        other->DrawFrameRect(*picture, 0, 0, 10, 10, 0, 0);
+        EXPECT_EQ(Probe(*other, 5, 5), 0u) << BackEndName(kind);
+        backEnd->ReleaseGraphics();
+        backEnd->DrawFrameRect(*picture, 0, 0, 10, 10, 0, 0);  // released: does nothing
+        EXPECT_FALSE(backEnd->BeginFrame()) << BackEndName(kind);
+        backEnd.reset();
+        EXPECT_EQ(picture->Pixels().At(3, 3), kRed) << "the picture is still whole";
+    }
+}
+
+}  // namespace
+}  // namespace pellavan

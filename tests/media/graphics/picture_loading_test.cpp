@@ -1,0 +1,193 @@
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+#include "media/graphics/bitmap_fixtures.h"
+#include "media/graphics/bitmap_object.h"
+#include "media/graphics/device/graphics_devices.h"
+#include "media/graphics/picture_reference.h"
+#include "shell/progress_window.h"
+#include "support/test_game.h"
+
+namespace pellavan {
+namespace {
+
+using testing::kBlue;
+using testing::kGreen;
+using testing::kGrey;
+using testing::kRed;
+using testing::Probe;
+using testing::TestGame;
+using testing::WriteBitmap;
+using testing::WriteSolidBitmap;
+
+constexpr BackEndKind kAllKinds[] = {BackEndKind::DirectDraw, BackEndKind::Gdi, BackEndKind::Direct3D};
+
+struct Game {
+    TestGame game;
+
+    std::string Disk(const std::string& relative) const { return game.context.GamePath + "/" + relative; }
+
+    std::unique_ptr<GraphicsBackEnd> SetUp(BackEndKind kind) {
+        auto backEnd = CreateBackEnd(kind, game.context);
+        EXPECT_TRUE(backEnd->SetUpGraphics()) << BackEndName(kind);
+        return backEnd;
+    }
+};
+
+TEST(PictureLoading, MissingOrBrokenBitmapsGiveNoPictureAndNameTheFileOnStandardError) {
+    Game g;
+    g.game.folder.Write("Info/notabitmap.bmp", "this is text, not a bitmap");
+    WriteSolidBitmap(g.Disk("Info/whole.bmp"), 40, 40, kRed);
+    const std::string whole = g.game.folder.Read("Info/whole.bmp");
+    g.game.folder.Write("Info/truncated.bmp", whole.substr(0, 200));
+    g.game.folder.Write("Info/headeronly.bmp", whole.substr(0, 10));
+    for (BackEndKind kind : kAllKinds) {
+        auto backEnd = g.SetUp(kind);
+        for (const char* name : {"missing.bmp", "notabitmap.bmp", "truncated.bmp", "headeronly.bmp"}) {
+            const std::string path = g.game.context.GamePath + "\\Info\\" + name;
+            ::testing::internal::CaptureStderr();
+            auto picture = backEnd->LoadPicture(path);
+            const std::string errors = ::testing::internal::GetCapturedStderr();
+            EXPECT_FALSE(picture) << BackEndName(kind) << " " << name;
+            EXPECT_NE(errors.find(path), std::string::npos) << BackEndName(kind) << " " << errors;
+        }
+        EXPECT_EQ(g.game.TakeOutput(), "") << "no message box for a picture file";
+        EXPECT_TRUE(backEnd->LoadPicture(g.game.context.GamePath + "\\INFO\\Whole.BMP")) << "paths ignore case";
+    }
+}
+
+TEST(PictureLoading, GlobalPicturesFileFillsTheRegistry) {
+    Game g;
+    WriteSolidBitmap(g.Disk("Info/GlobalReferences/art/star.bmp"), 12, 8, kRed);
+    WriteSolidBitmap(g.Disk("Info/moon.bmp"), 6, 4, kBlue);
+    g.game.folder.Write("Info/globalpictures.txt",
+                        "star\r\n<GlobalDirectory>\\art\\star.bmp\r\nunused\r\n"
+                        "moon\r\n\\Info\\moon.bmp\r\nunused\r\n"
+                        "STAR\r\n\\Info\\moon.bmp\r\nunused\r\n"
+                        "ghost\r\n\\Info\\ghost.bmp\r\nunused\r\n"
+                        "cut\r\n\\Info\\moon.bmp\r\n");
+    g.game.folder.Write("Info/TimeToLoad.txt", "10\r\n20\r\n30\r\n40\r\n");
+    for (BackEndKind kind : kAllKinds) {
+        auto backEnd = g.SetUp(kind);
+        GlobalPictureList list;
+        g.game.context.ProgressBar = std::make_unique<ProgressWindow>(g.game.context);
+        ::testing::internal::CaptureStderr();
+        LoadGlobalPictures(g.game.context, backEnd.get(), list);
+        const std::string errors = ::testing::internal::GetCapturedStderr();
+        ASSERT_EQ(list.Count(), 3u) << BackEndName(kind) << ": the duplicate and the cut entry are dropped";
+        EXPECT_NE(errors.find("already registered"), std::string::npos);
+        EXPECT_NE(errors.find("ends inside"), std::string::npos);
+        const auto star = *list.Find("Star");
+        EXPECT_EQ(star->m_strName, "star");
+        EXPECT_EQ(star->m_strObjectPicture, "\\Info\\GlobalReferences\\art\\star.bmp");
+        ASSERT_TRUE(star->m_ptrPicture);
+        EXPECT_EQ(star->m_ptrPicture->Width(), 12);
+        const bool quads = kind == BackEndKind::Direct3D;
+        EXPECT_EQ(g.game.context.ProgressBar->TicksRegistered(), quads ? 4 : 0) << "one tick per whole entry";
+        EXPECT_EQ(star->m_nWidth, quads ? 12 : 0) << BackEndName(kind);
+        EXPECT_EQ(star->m_nHeight, quads ? 8 : 0) << BackEndName(kind);
+        EXPECT_FALSE((*list.Find("ghost"))->m_ptrPicture) << "a missing file leaves the entry without a picture";
+    }
+    EXPECT_EQ(g.game.TakeOutput(), "");
+
+    std::filesystem::remove(g.Disk("Info/globalpictures.txt"));
+    GlobalPictureList none;
+    LoadGlobalPictures(g.game.context, nullptr, none);
+    EXPECT_EQ(g.game.TakeOutput(), "messagebox: Pellavan | File " + g.game.context.GamePath +
+                                       "\\Info\\globalpictures.txt not found\n");
+}
+
+TEST(PictureLoading, ObjectPicturesFollowTheRulesOfEachBackEnd) {
+    Game g;
+    WriteBitmap(g.Disk("Info/own.bmp"), 4, 2, [](int x, int) { return x < 2 ? kRed : kGrey; });
+    WriteSolidBitmap(g.Disk("Info/shared.bmp"), 5, 3, kGreen);
+    g.game.folder.Write("Info/globalpictures.txt", "bigstar\r\n\\Info\\shared.bmp\r\nx\r\n");
+    struct Expected {
+        BackEndKind kind;
+        bool ownReadable;
+        int16_t ownWidth;
+        const char* sharedName;  // PictureName after taking the shared picture "globalpicture_bigstar"
+    };
+    for (const Expected& e : {Expected{BackEndKind::DirectDraw, false, 0, "\\Info\\shared.bmp"},
+                              Expected{BackEndKind::Gdi, true, 0, "\\Info\\shared.bmp"},
+                              Expected{BackEndKind::Direct3D, true, 4, "globalpicture_bigstar"}}) {
+        const char* name = BackEndName(e.kind);
+        auto backEnd = g.SetUp(e.kind);
+        GlobalPictureList globals;
+        LoadGlobalPictures(g.game.context, backEnd.get(), globals);
+
+        ObjectPicture own = LoadObjectPicture(g.game.context, backEnd.get(), &globals, "\\Info\\own.bmp");
+        ASSERT_TRUE(own.picture) << name;
+        EXPECT_EQ(own.pixelsReadable, e.ownReadable) << name;
+        EXPECT_EQ(own.width, e.ownWidth) << name;
+        EXPECT_EQ(own.PixelColour(0, 0), e.ownReadable ? 0x0000FFu : kUnreadablePixel) << name << ": reference order";
+        EXPECT_EQ(own.PixelColour(3, 1), e.ownReadable ? kGrey : kUnreadablePixel) << name;
+        EXPECT_EQ(own.PixelColour(4, 0), kUnreadablePixel) << name << ": outside the picture";
+
+        ObjectPicture first = LoadObjectPicture(g.game.context, backEnd.get(), &globals, "globalpicture_bigstar");
+        ObjectPicture second = LoadObjectPicture(g.game.context, backEnd.get(), &globals, "GLOBALPICTURE_BIGSTAR");
+        ASSERT_TRUE(first.picture) << name;
+        EXPECT_EQ(first.picture, second.picture) << name << ": one shared picture";
+        EXPECT_EQ(first.picture, (*globals.Find("bigstar"))->m_ptrPicture) << name;
+        EXPECT_FALSE(first.pixelsReadable) << name;
+        EXPECT_EQ(first.PixelColour(1, 1), kUnreadablePixel) << name;
+        EXPECT_EQ(first.pictureName, e.sharedName) << name;
+        EXPECT_EQ(first.width, e.kind == BackEndKind::Direct3D ? 5 : 0) << name;
+
+        EXPECT_FALSE(LoadObjectPicture(g.game.context, backEnd.get(), &globals, "globalpicture_nosuch").picture)
+            << name;
+        EXPECT_FALSE(LoadObjectPicture(g.game.context, backEnd.get(), &globals, "nothing").picture) << name;
+    }
+}
+
+TEST(PictureLoading, ReloadingOneObjectsSharedPictureChangesWhatBothShow) {
+    Game g;
+    WriteSolidBitmap(g.Disk("Info/shared.bmp"), 8, 8, kGreen);
+    g.game.folder.Write("Info/globalpictures.txt", "lamp\r\n\\Info\\shared.bmp\r\nx\r\n");
+    auto backEnd = g.SetUp(BackEndKind::DirectDraw);
+    GlobalPictureList globals;
+    LoadGlobalPictures(g.game.context, backEnd.get(), globals);
+    ObjectPicture a = LoadObjectPicture(g.game.context, backEnd.get(), &globals, "globalpicture_lamp");
+    ObjectPicture b = LoadObjectPicture(g.game.context, backEnd.get(), &globals, "globalpicture_lamp");
+    ASSERT_TRUE(a.picture && a.picture == b.picture);
+
+    WriteSolidBitmap(g.Disk("Info/shared.bmp"), 8, 8, kBlue);
+    ReloadObjectPicture(g.game.context, backEnd.get(), a);
+    EXPECT_EQ(a.picture, b.picture);
+    backEnd->DrawFrameRect(*b.picture, 0, 0, 8, 8, 0, 0);
+    EXPECT_EQ(Probe(*backEnd, 4, 4), kBlue);
+
+    // A file that now has another size cannot go into the shared surface: the object gets one of its own.
+    WriteSolidBitmap(g.Disk("Info/shared.bmp"), 4, 4, kRed);
+    ReloadObjectPicture(g.game.context, backEnd.get(), a);
+    ASSERT_TRUE(a.picture);
+    EXPECT_NE(a.picture, b.picture);
+    EXPECT_EQ(a.picture->Width(), 4);
+}
+
+TEST(PictureLoading, BitmapObjectCopiesOneFrameAndReadsReferences) {
+    Game g;
+    WriteBitmap(g.Disk("sheet.bmp"), 20, 10, [](int x, int) { return x < 10 ? kRed : kBlue; });
+    auto backEnd = g.SetUp(BackEndKind::Gdi);
+    auto sheet = backEnd->LoadPicture(g.Disk("sheet.bmp"));
+    ASSERT_TRUE(sheet);
+    BitmapObject bitmap;
+    bitmap.GenerateBitmap(sheet.get(), 8, 12, 15, 0);  // 5 columns and 10 rows lie in the picture
+    EXPECT_EQ(bitmap.width(), 8);
+    EXPECT_EQ(bitmap.height(), 12);
+    EXPECT_EQ(bitmap.GetPixelRGB(0, 0), 0xFF0000u) << "blue as a colour reference";
+    EXPECT_EQ(bitmap.GetPixelRGB(4, 9), 0xFF0000u);
+    EXPECT_EQ(bitmap.GetPixelRGB(5, 0), 0u) << "beyond the picture stays black";
+    EXPECT_EQ(bitmap.GetPixelRGB(0, 11), 0u);
+    EXPECT_EQ(bitmap.GetPixelRGB(8, 0), kUnreadablePixel);
+    EXPECT_EQ(bitmap.GetRed(0, 0) + bitmap.GetGreen(0, 0) + bitmap.GetBlue(0, 0), 0);
+
+    BitmapObject huge;
+    huge.GenerateBitmap(sheet.get(), 32767, 32767, 0, 0);
+    EXPECT_EQ(huge.width(), 32767);
+    EXPECT_EQ(huge.GetPixelRGB(0, 0), kUnreadablePixel) << "too large to make";
+}
+
+}  // namespace
+}  // namespace pellavan
