@@ -55,6 +55,9 @@ void GenericGameObject::LoadAnimationFile(const std::string& path) {
         m_bNoPicture = true;
         return;
     }
+    m_picture = LoadObjectPicture(context_, context_.Graphics.get(),
+                                  context_.GlobalPictures ? &*context_.GlobalPictures : nullptr, m_PictureName);
+    m_PictureHandle = m_picture.picture ? 1 : 0;
     // 2. The frames.
     if (!reader.Next(line) || IsNothing(line)) {
         reader.Warn("an animation file with a picture needs a frames file; no animations are read");
@@ -127,6 +130,10 @@ void GenericGameObject::LoadFramesFile(const std::string& path) {
         frame->Name = Trimmed(name);
         // The regions of a frame are kept under its name.
         frame->RegionName = IsNothing(lines[0]) ? "nothing" : frame->Name;
+        if (!IsNothing(lines[0])) {
+            m_ptrFrameRegions.Remove(frame->Name);
+            m_ptrFrameRegions.Add(frame->Name, LoadRegionsFile(context_.GamePath + LoadCurrentDirectory(lines[0])));
+        }
         const PositionLine across = ParsePositionLine(lines[1], true, frame->ScreenX, frame->FrameSetWidth);
         if (across == PositionLine::StableZero) {
             context_.system.ShowMessageBox("Pellavan", "Error: Cannot have the line 'stable+0'", MessageBoxButtons::Ok);

@@ -35,12 +35,6 @@ void GenericGameObject::AddAnimationState(const std::shared_ptr<AnimationState>&
     m_ptrAnimStates.Add(k, a);
 }
 
-bool GenericGameObject::AreWeOnTheObject(int16_t X, int16_t Y) {
-    // Box test until pictures and regions can be consulted.
-    m_strCurrRegion.clear();
-    return X >= m_xpos && Y >= m_ypos && X < m_xpos + m_width && Y < m_ypos + m_height;
-}
-
 std::shared_ptr<ObjState> GenericGameObject::QueryObjState(const std::string& state) {
     auto* found = m_ptrObjStates.Find(state);
     return found ? *found : nullptr;
@@ -61,10 +55,6 @@ std::shared_ptr<AnimationFrame> GenericGameObject::QueryFrameState(const std::st
     return found ? *found : nullptr;
 }
 
-std::string GenericGameObject::PeekCurrentState(int16_t, int16_t, const std::string&) {
-    return CurrentState();
-}
-
 void GenericGameObject::UpdateGameObject(int16_t X, int16_t Y, const std::string& action) {
     // 1. The action text: unchanged for an event without position, the region name in front on a hit,
     //    "not" behind on a miss.
@@ -72,7 +62,7 @@ void GenericGameObject::UpdateGameObject(int16_t X, int16_t Y, const std::string
     if (X == -1 && Y == -1 && m_Visible) {
         text = action;
     } else if (m_Visible && Derived()->AreWeOnTheObject(X, Y)) {
-        text = m_strCurrRegion + action;
+        text = RegionLookup(X, Y) + action;
     } else {
         text = action + "not";
     }
@@ -92,9 +82,6 @@ void GenericGameObject::StopPlayingSound() {
     if (auto sound = QuerySoundState(m_strPlayingSound)) sound->StopSound();
 }
 
-void GenericGameObject::Refresh(int32_t, int16_t, int16_t) {}
-void GenericGameObject::RefreshDirectXDD(int32_t, int16_t, int16_t) {}
-void GenericGameObject::RefreshDirectX(int32_t, int16_t, int16_t) {}
 
 void GenericGameObject::TurnOn() {
     m_ObjectOn = true;
@@ -119,10 +106,6 @@ void GenericGameObject::TurnOff() {
         m_ptrReturnStates.clear();
     }
     for (const auto& child : m_Children.Snapshot()) child->TurnOff();
-}
-
-std::shared_ptr<BitmapObject> GenericGameObject::GetFrameAsObject(const std::string&) {
-    return nullptr;
 }
 
 void GenericGameObject::AddChildObject(const GameObjectPtr& newObject) {
@@ -172,6 +155,7 @@ void GenericGameObject::Release(bool finalRelease) {
     m_ptrDShowObj.reset();
     m_DirectDrawingSurface.reset();
     m_PictureHandle = 0;
+    m_picture = ObjectPicture();
     m_DrawingSurface = 0;
     m_ptrEffects.clear();
     m_PuzzlePieceInfo.reset();

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/game_object.h"
+#include "media/graphics/picture_reference.h"
 
 namespace pellavan {
 
@@ -99,6 +100,7 @@ class GenericGameObject : public GameObject, public std::enable_shared_from_this
     bool StateCheck(const std::string& state) const;
     bool ScriptCheck(const std::string& script);
     const std::string& CurrentRegion() const { return m_strCurrRegion; }
+    const ObjectPicture& Picture() const { return m_picture; }
 
     // A temporary state: entered now, left for the state from before when it has finished playing.
     void RunTemporaryState(const std::string& state);
@@ -127,6 +129,11 @@ class GenericGameObject : public GameObject, public std::enable_shared_from_this
     void LoadSoundsFile(const std::string& path);
     void LoadScriptsList(const std::string& path);
     void LoadFramesFile(const std::string& path);
+    std::shared_ptr<std::vector<std::shared_ptr<Region>>> LoadRegionsFile(const std::string& path);
+    std::string RegionLookup(int16_t X, int16_t Y);
+    // Draws the current frames at the offsets and then the visible children with `draw`.
+    void DrawWithChildren(int16_t offsetX, int16_t offsetY, void (GameObject::*draw)(int32_t, int16_t, int16_t),
+                          int32_t surface);
     bool ReadAnimationRecord(DataFileReader& reader, const std::string& name);
     void RunSound(const std::string& sound);
     std::string ReplaceDirectives(const std::string& word) const;
@@ -167,6 +174,7 @@ class GenericGameObject : public GameObject, public std::enable_shared_from_this
     bool m_bNoPicture = false;
     int16_t m_nLoadWidth = 0, m_nLoadHeight = 0;
     std::string m_PictureName;
+    ObjectPicture m_picture;
     int32_t m_PictureHandle = 0;
     int32_t m_DrawingSurface = 0;
     std::shared_ptr<TextureRef> m_DirectDrawingSurface;

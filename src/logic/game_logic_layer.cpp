@@ -30,7 +30,7 @@ void GameLogicLayer::Initialize(int32_t windowDC) {
     m_ptrScreenKeeper->InitializeScreenKeeper("\\Info\\screens.txt", weak_from_this(), windowDC);
     m_hBackBufferDC = kBackBufferHandle;
     m_hBackBufferBitmap = kBackBufferHandle;
-    backBuffer_ = Frame(800, 600);
+
     // 5. The hints already given.
     const HelpFlags help = ReadHelpFlags(context_);
     m_bHelpMedicalBook = help[0];
@@ -111,15 +111,9 @@ void GameLogicLayer::Release() {
     // 8.
     m_hBackBufferDC = 0;
     m_hBackBufferBitmap = 0;
-    backBuffer_ = Frame();
+
 }
 
-
-void GameLogicLayer::draw() {
-    m_nFrameCounter = SaturateInt16(static_cast<long long>(m_nFrameCounter) + 1);
-    if (backBuffer_.pixels.empty()) backBuffer_ = Frame(800, 600);
-    context_.system.PresentFrame(backBuffer_);
-}
 
 void GameLogicLayer::TickProc(GameContext& context) {
     if (context.GameRunningFlag && context.TheLogicLayer) context.TheLogicLayer->draw();

@@ -30,6 +30,8 @@ class GameLogicLayer : public std::enable_shared_from_this<GameLogicLayer> {
     void MapMouseCoords(int16_t x, int16_t y);
     // Composes the frame: current screen, tool tray while on, cursors layer.
     void draw();
+    static constexpr int kMusicPeriod = 3500;          // frames: 175 s at 20 frames a second
+    static constexpr int kMusicPeriodDirect3D = 3050;  // the Direct3D drawing counts its own way
 
     static void TickProc(GameContext& context);
 
@@ -76,7 +78,10 @@ class GameLogicLayer : public std::enable_shared_from_this<GameLogicLayer> {
     void GiveHints(const std::string& name);
 
     GameContext& context_;
-    Frame backBuffer_;
+    void drawDD();
+    void drawD3d();
+    // Restarts the music every `period` frames.
+    void CountFrame(int period);
 };
 
 }  // namespace pellavan

@@ -82,9 +82,10 @@ TEST(ObjectCore, UserEventsBuildTheActionTextAndReachVisibleChildrenShifted) {
     screen->AddChildObject(hidden);
     auto last = [](const std::shared_ptr<RecordingKind>& o) { return o->Inner()->LastAction(); };
 
-    screen->UpdateGameObject(120, 70, "mouseclick");  // inside the screen and, shifted, inside the patient
-    EXPECT_EQ(last(screen), "mouseclick");
-    EXPECT_EQ(last(patient), "mouseclick");
+    // Objects without a picture are never hit, yet every visible child still gets the event, shifted.
+    screen->UpdateGameObject(120, 70, "mouseclick");
+    EXPECT_EQ(last(screen), "mouseclicknot");
+    EXPECT_EQ(last(patient), "mouseclicknot");
     EXPECT_EQ(last(hidden), "");  // hidden children get nothing
 
     screen->UpdateGameObject(5, 5, "mouseover");  // outside: "not", and still passed on

@@ -1,0 +1,94 @@
+#include <string>
+#include <vector>
+
+#include "engine/animation_frame.h"
+#include "engine/generic_game_object.h"
+#include "engine/region.h"
+#include "shell/data_file_reader.h"
+#include "shell/game_context.h"
+#include "shell/string_functions.h"
+
+namespace pellavan {
+
+bool GenericGameObject::AreWeOnTheObject(int16_t X, int16_t Y) {
+    // 1. An object without a picture is never hit.
+    if (!m_picture.picture) return false;
+    // 2. A row of the screen only.
+    if (Y == -1) return X - m_xpos >= 0 && X - m_xpos < m_width;
+    // 3. The box, right and bottom edges included.
+    const int dx = X - m_xpos, dy = Y - m_ypos;
+    if (dx < 0 || dy < 0 || dx > m_width || dy > m_height) return false;
+    // 4. to 6. Strictly inside a current frame, on a pixel that is not transparent.
+    bool noted = false;
+    for (const auto& frame : m_ptrCurrFrames) {
+        const int fx = PlaceOnAxis(m_xpos, frame->ScreenX);
+        const int fy = PlaceOnAxis(m_ypos, frame->ScreenY);
+        if (fx < X && X < fx + frame->width && fy < Y && Y < fy + frame->height) {
+            noted = true;
+            const uint32_t colour = m_picture.PixelColour(frame->textureX + X - fx, frame->textureY + Y - fy);
+            if (colour != context_.TransparentColour) return true;
+        }
+    }
+    (void)noted;
+    return false;
+}
+
+std::string GenericGameObject::RegionLookup(int16_t X, int16_t Y) {
+    // 1.
+    if (m_ptrFrameRegions.Empty()) {
+        m_strCurrRegion.clear();
+        return "";
+    }
+    // 2. The last current frame under the point (edges included) decides.
+    std::shared_ptr<AnimationFrame> chosen;
+    int offsetX = 0, offsetY = 0;
+    for (const auto& frame : m_ptrCurrFrames) {
+        const int fx = PlaceOnAxis(m_xpos, frame->ScreenX);
+        const int fy = PlaceOnAxis(m_ypos, frame->ScreenY);
+        if (fx <= X && X <= fx + frame->width && fy <= Y && Y <= fy + frame->height &&
+            m_picture.PixelColour(frame->textureX + X - fx, frame->textureY + Y - fy) != context_.TransparentColour) {
+            chosen = frame;
+            offsetX = X - fx;
+            offsetY = Y - fy;
+        }
+    }
+    // 3. and 4. Its regions, edges included; the last one listed wins. Nothing found clears the name.
+    m_strCurrRegion.clear();
+    if (!chosen || EqualsIgnoreCase(chosen->RegionName, "nothing")) return "";
+    const auto* regions = m_ptrFrameRegions.Find(chosen->RegionName);
+    if (!regions || !*regions) return "";
+    for (const auto& region : **regions) {
+        if (region->X1 <= offsetX && offsetX <= region->X2 && region->Y1 <= offsetY && offsetY <= region->Y2)
+            m_strCurrRegion = region->Name;
+    }
+    return m_strCurrRegion;
+}
+
+std::string GenericGameObject::PeekCurrentState(int16_t X, int16_t Y, const std::string& action) {
+    if (!Derived()->AreWeOnTheObject(X, Y)) return "nothing";
+    return RegionLookup(X, Y) + action;
+}
+
+std::shared_ptr<std::vector<std::shared_ptr<Region>>> GenericGameObject::LoadRegionsFile(const std::string& path) {
+    auto regions = std::make_shared<std::vector<std::shared_ptr<Region>>>();
+    DataFileReader reader(context_, path);
+    std::string name;
+    if (!reader.Next(name) || EqualsIgnoreCase(name, "nothing")) return regions;
+    do {
+        if (reader.AtEnd()) break;  // a name on the last line starts no record
+        auto region = std::make_shared<Region>();
+        region->Name = name;
+        std::string numbers[4];
+        bool complete = true;
+        for (auto& number : numbers) complete = complete && reader.NextOfRecord(number, "region record");
+        if (!complete) break;
+        region->X1 = ToInt16(numbers[0]);
+        region->Y1 = ToInt16(numbers[1]);
+        region->X2 = ToInt16(numbers[2]);
+        region->Y2 = ToInt16(numbers[3]);
+        regions->push_back(region);
+    } while (reader.Next(name));
+    return regions;
+}
+
+}  // namespace pellavan

@@ -1,0 +1,64 @@
+#include "logic/game_logic_layer.h"
+#include "media/graphics/graphics_backend.h"
+#include "media/sound/sound_state.h"
+#include "shell/game_context.h"
+#include "shell/string_functions.h"
+
+namespace pellavan {
+
+void GameLogicLayer::draw() {
+    if (context_.UseDirect3D) {
+        drawD3d();
+    } else {
+        drawDD();
+    }
+}
+
+void GameLogicLayer::CountFrame(int period) {
+    m_nFrameCounter = SaturateInt16(static_cast<long long>(m_nFrameCounter) + 1);
+    if (m_nFrameCounter >= period) {
+        if (m_ptrMusic) m_ptrMusic->PlaySound();  // from the beginning again
+        m_nFrameCounter = 0;
+    }
+}
+
+void GameLogicLayer::drawDD() {
+    // 1. The music comes round again every 3500 frames.
+    CountFrame(kMusicPeriod);
+    // 2. and 3. With no current screen nothing is drawn or shown.
+    GraphicsBackEnd* graphics = context_.Graphics.get();
+    if (!m_ptrCurrentScreen || !graphics || !graphics->BeginFrame()) return;
+    const bool gdi = graphics->Kind() == BackEndKind::Gdi;
+    auto layer = [&](const GameObjectPtr& object) {
+        if (!object) return;
+        if (gdi) {
+            object->Refresh(m_hBackBufferDC, 0, 0);
+        } else {
+            object->RefreshDirectXDD(m_hBackBufferDC, 0, 0);
+        }
+    };
+    layer(m_ptrCurrentScreen);
+    if (EqualsIgnoreCase(m_strToolsState, "on")) layer(m_ptrToolsLayer);
+    layer(m_ptrCursorsLayer);
+    graphics->EndFrame();
+}
+
+void GameLogicLayer::drawD3d() {
+    // 1. A device that cannot draw now skips the tick, and the counter with it.
+    GraphicsBackEnd* graphics = context_.Graphics.get();
+    if (!graphics || !graphics->BeginFrame()) return;
+    // 2. and 3.
+    if (m_nFrameCounter + 1 > kMusicPeriodDirect3D - 1) {
+        if (m_ptrMusic) m_ptrMusic->PlaySound();
+        m_nFrameCounter = 0;
+    } else {
+        ++m_nFrameCounter;
+    }
+    if (!context_.DirectXMode || !m_ptrCurrentScreen) return;
+    m_ptrCurrentScreen->RefreshDirectX(0, 0, 0);
+    if (EqualsIgnoreCase(m_strToolsState, "on") && m_ptrToolsLayer) m_ptrToolsLayer->RefreshDirectX(0, 0, 0);
+    if (m_ptrCursorsLayer) m_ptrCursorsLayer->RefreshDirectX(0, 0, 0);
+    graphics->EndFrame();
+}
+
+}  // namespace pellavan
