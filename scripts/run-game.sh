@@ -1,10 +1,19 @@
 #!/usr/bin/env bash
-# Plays the demo game in a window on the desktop; without a desktop it says so and stops cleanly.
+# Plays the demo game in a window on the desktop. Without a desktop it plays a short headless tour of the
+# demo instead and says where the frames it took are.
 set -euo pipefail
 program="$1"
-if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then
-  echo "make run: no display found (DISPLAY and WAYLAND_DISPLAY are unset); the game needs a desktop to show its window."
-  echo "make run: the game was built in $(dirname "$program"); run it there on a desktop, or use '$program --headless --script FILE'."
-  exit 0
+here="$(cd "$(dirname "$0")/.." && pwd)"
+if [ -n "${DISPLAY:-}" ] || [ -n "${WAYLAND_DISPLAY:-}" ]; then
+  exec "$program" --skip-dialogs "${@:2}"
 fi
-exec "$program" --skip-dialogs "${@:2}"
+tour="$(dirname "$program")/../tour"
+rm -rf "$tour"
+mkdir -p "$tour"
+echo "make run: no display found (DISPLAY and WAYLAND_DISPLAY are unset): playing a headless tour of the demo instead."
+(cd "$tour" && "$here/$program" --headless --skip-dialogs --seed 1 --script "$here/game/tour.txt" > tour.log 2>&1) || {
+  echo "make run: the tour failed; see $tour/tour.log"
+  exit 1
+}
+echo "make run: the tour's frames are in $(cd "$tour" && pwd):"
+for f in "$(cd "$tour" && pwd)"/*.png; do echo "  $f"; done

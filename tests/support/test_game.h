@@ -30,8 +30,13 @@ class TempFolder {
     const std::string& Path() const { return path_; }
     // Copies a fixture game folder of tests/fixtures into this folder, so a test may write to it.
     void CopyFixture(const std::string& name) const { CopyFrom(std::filesystem::path(PELLAVAN_FIXTURES) / name); }
-    // The demo game's sources, as the content build copies them.
-    void CopyDemoGame() const { CopyFrom(std::filesystem::path(PELLAVAN_FIXTURES) / ".." / ".." / "game"); }
+    // The demo game as the content build made it, pictures and sounds included.
+    void CopyDemoGame() const {
+        const auto info = std::filesystem::path(path_) / "Info";
+        std::filesystem::create_directories(info);
+        std::filesystem::copy(std::filesystem::path(PELLAVAN_GAME_DIR) / "Info", info,
+                              std::filesystem::copy_options::recursive);
+    }
     void CopyFrom(const std::filesystem::path& from) const {
         std::filesystem::copy(from, path_,
                               std::filesystem::copy_options::recursive | std::filesystem::copy_options::overwrite_existing);

@@ -1,0 +1,75 @@
+#include <benchmark/benchmark.h>
+
+#include <sstream>
+
+#include "app/sound_service.h"
+#include "logic/game_logic_layer.h"
+#include "logic/screen_keeper.h"
+#include "media/graphics/device/graphics_devices.h"
+#include "platform/headless_system.h"
+#include "shell/exit_signal.h"
+#include "shell/game_context.h"
+#include "shell/game_screen.h"
+
+namespace pellavan {
+namespace {
+
+// The built demo game, started headless as a run starts it.
+struct DemoRun {
+    std::ostringstream sink;
+    HeadlessSystem system{sink};
+    VirtualClock clock;
+    TimerService timers{clock};
+    FileSystem files;
+    Random random{1};
+    SoundService sound{clock, false};
+    GameContext context{system, clock, timers, files, random};
+
+    DemoRun() {
+        context.GamePath = PELLAVAN_GAME_DIR;
+        context.audio = &sound.Engine();
+        context.MakeBackEnd = CreateBackEnd;
+        context.GameRunningFlag = true;
+        GameScreen(context).Load();
+    }
+    ~DemoRun() {
+        try {
+            RunExitSteps(context);
+        } catch (...) {
+        }
+    }
+};
+
+// Start-up to the first frame on the window: loading everything, then the first tick.
+void BM_StartUpToFirstFrame(benchmark::State& state) {
+    for (auto _ : state) {
+        DemoRun run;
+        run.timers.AdvanceTo(run.clock, GameLogicLayer::kTickMs);
+        benchmark::DoNotOptimize(run.system.LastFrame().pixels.data());
+    }
+}
+BENCHMARK(BM_StartUpToFirstFrame)->Unit(benchmark::kMillisecond);
+
+// Loading a screen that is not cached: its header, data, pictures and children.
+void BM_ColdScreenLoad(benchmark::State& state) {
+    DemoRun run;
+    for (auto _ : state) {
+        ScreenKeeper keeper(run.context);
+        keeper.InitializeScreenKeeper("\\Info\\screens.txt", run.context.TheLogicLayer, 1);
+        auto screen = keeper.GetScreen("floor1hall1");
+        benchmark::DoNotOptimize(screen);
+        keeper.Release();
+    }
+}
+BENCHMARK(BM_ColdScreenLoad)->Unit(benchmark::kMillisecond);
+
+// One frame of the intro screen, composed and presented.
+void BM_ComposeFrame(benchmark::State& state) {
+    DemoRun run;
+    auto& layer = *run.context.TheLogicLayer;
+    for (auto _ : state) layer.draw();
+}
+BENCHMARK(BM_ComposeFrame)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+}  // namespace pellavan
