@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 
+#include "platform/file_system.h"
 #include "shell/keyed_list.h"
 
 namespace pellavan {
@@ -16,6 +17,11 @@ public:
     int16_t m_nCurrentY = 0;
     bool m_bIsVisible = true;
     KeyedList<std::shared_ptr<GameObjectMemento>> m_ptrMementoChildren;
+
+    void SaveToFile(TextStream& stream) const;
+    // Reads a block whose "begin" the caller has read. False when the file ended early or nested too
+    // deep; what was read until then is kept.
+    bool LoadFromFile(TextStream& stream, int depth = 0);
 };
 
 }  // namespace pellavan

@@ -169,9 +169,6 @@ void GenericGameObject::RemoveChild(const std::string& Name) {
     m_Children.Remove(Name);
 }
 
-void GenericGameObject::GetObjHeader(const std::string&) {}
-void GenericGameObject::CreateMemento(GameObjectMemento&) {}
-void GenericGameObject::LoadMemento(GameObjectMemento&) {}
 
 ObjectReport GenericGameObject::Report() const {
     ObjectReport report;

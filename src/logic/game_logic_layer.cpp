@@ -38,7 +38,8 @@ void GameLogicLayer::Initialize(int32_t windowDC) {
     m_bHelpToolRoom = help[2];
     m_bHelpElevator = help[3];
     m_bHelpToolItem = help[4];
-    // 6. The saved game is read into the screen keeper once saved games exist.
+    // 6. The saved game.
+    m_ptrScreenKeeper->LoadGame("userdata.txt");
     // 7.
     m_bFloorDone = false;
 }
@@ -78,7 +79,8 @@ void GameLogicLayer::TurnOff() {
     context_.timers.Kill(m_nTickTimerID);
     m_nTickTimerID = 0;
     context_.system.ShowSystemCursor(true);
-    // 3. The game is saved to "userdata.txt" unless reset, once saved games exist.
+    // 3. The game is saved unless the player asked to start over.
+    if (!m_bResetRequested && m_ptrScreenKeeper) m_ptrScreenKeeper->SaveGame("userdata.txt");
     // 4.
     WriteHelpFlags(context_, {m_bHelpMedicalBook, m_bHelpPatientRoom, m_bHelpToolRoom, m_bHelpElevator,
                               m_bHelpToolItem});

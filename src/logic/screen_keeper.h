@@ -41,6 +41,9 @@ public:
     void RefreshScreen(const GameObjectPtr& screen) { LoadScreen(screen); }
     void ReleaseScreen(const GameObjectPtr& screen);
     void Release();
+    // The saved game: every memento in a file of the game folder ("userdata.txt").
+    void SaveGame(const std::string& fileName);
+    void LoadGame(const std::string& fileName);
 
     const KeyedList<ScreenCacheEntry>& Cache() const { return m_cScreenCache; }
     const KeyedList<std::shared_ptr<GameObjectMemento>>& Mementos() const { return m_cMementos; }

@@ -3,6 +3,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cstdio>
+
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -171,6 +173,14 @@ bool FileSystem::CreateDirectory(const std::string& path) {
     std::error_code ec;
     fs::create_directories(disk, ec);
     return !ec;
+}
+
+bool FileSystem::Rename(const std::string& from, const std::string& to) {
+    const std::string source = ToDiskPath(from);
+    const std::string target = ToDiskPath(to);
+    InvalidateParentOf(source);
+    InvalidateParentOf(target);
+    return ::rename(source.c_str(), target.c_str()) == 0;
 }
 
 void FileSystem::Invalidate(const std::string& diskDirectory) const {

@@ -35,6 +35,8 @@ class FileSystem {
     bool DeleteFile(const std::string& path);  // also when read-only; false when there was nothing
     bool CopyFile(const std::string& from, const std::string& to);
     bool CreateDirectory(const std::string& path);
+    // Puts `from` in place of `to` in one step, so a reader never sees half a file.
+    bool Rename(const std::string& from, const std::string& to);
 
     // Forget what is known of a directory's listing; the file layer calls it for every write it makes.
     void Invalidate(const std::string& diskDirectory) const;

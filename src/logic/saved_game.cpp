@@ -1,0 +1,59 @@
+#include <string>
+
+#include "logic/screen_keeper.h"
+#include "shell/data_file_reader.h"
+#include "shell/game_context.h"
+#include "shell/game_files.h"
+#include "shell/string_functions.h"
+
+namespace pellavan {
+
+namespace {
+// Screens whose state is never worth keeping from one run to the next.
+bool KeptOnlyWhileRunning(const std::string& name) {
+    for (const char* word : {"shooter", "square", "cursors", "tutorial"}) {
+        if (ContainsIgnoreCase(name, word)) return true;
+    }
+    return false;
+}
+}  // namespace
+
+void ScreenKeeper::SaveGame(const std::string& fileName) {
+    // 1. Fresh mementos of everything cached.
+    for (const auto& entry : m_cScreenCache.Entries()) {
+        if (entry.value.m_ptrGameObject) SaveScreen(entry.value.m_ptrGameObject);
+    }
+    // 2. to 5. Written beside the old file and put in its place at once, so a run that dies while saving
+    //    leaves the last saved game whole.
+    const std::string path = context_.GamePath + "\\" + fileName;
+    const std::string partial = path + ".new";
+    auto stream = OpenGameTextFile(context_, partial, FileMode::Write, true);
+    if (!stream) return;
+    stream->WriteLine("begin");
+    for (const auto& entry : m_cMementos.Entries()) {
+        if (!KeptOnlyWhileRunning(entry.value->m_strObjectName)) entry.value->SaveToFile(*stream);
+    }
+    stream->WriteLine("end");
+    stream->Close();
+    context_.files.Rename(partial, path);
+}
+
+void ScreenKeeper::LoadGame(const std::string& fileName) {
+    const std::string path = context_.GamePath + "\\" + fileName;
+    if (!FileExists(context_, path)) return;  // a new game
+    auto stream = OpenGameTextFile(context_, path, FileMode::Read, false);
+    if (!stream) return;
+    stream->ReadLine();
+    while (!stream->AtEndOfStream()) {
+        const std::string line = stream->ReadLine();
+        if (EqualsIgnoreCase(line, "end")) return;
+        auto memento = std::make_shared<GameObjectMemento>();
+        const bool complete = memento->LoadFromFile(*stream);
+        StoreMemento(memento);
+        if (!complete) break;
+    }
+    // What was read before the break is kept: a damaged file costs only its damaged end.
+    WarnData(path, "the saved game ends early or nests too deep; what could be read is used");
+}
+
+}  // namespace pellavan
