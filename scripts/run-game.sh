@@ -9,9 +9,12 @@ if [ -n "${DISPLAY:-}" ] || [ -n "${WAYLAND_DISPLAY:-}" ]; then
 fi
 tour="$(dirname "$program")/../tour"
 rm -rf "$tour"
-mkdir -p "$tour"
+mkdir -p "$tour/game"
+# The tour plays a fresh copy of the game, so it hears every hint and leaves no saved game behind.
+cp -r "$(dirname "$program")/Info" "$tour/game/"
 echo "make run: no display found (DISPLAY and WAYLAND_DISPLAY are unset): playing a headless tour of the demo instead."
-(cd "$tour" && "$here/$program" --headless --skip-dialogs --seed 1 --script "$here/game/tour.txt" > tour.log 2>&1) || {
+(cd "$tour" && "$here/$program" --headless --skip-dialogs --seed 1 --game-dir game \
+    --script "$here/game/floor1-walkthrough.txt" > tour.log 2>&1) || {
   echo "make run: the tour failed; see $tour/tour.log"
   exit 1
 }
