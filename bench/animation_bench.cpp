@@ -5,32 +5,29 @@
 #include <fstream>
 #include <sstream>
 
-#include "app/sound_service.h"
+#include "app/headless_game.h"
 #include "engine/forwarding_object.h"
-#include "platform/headless_system.h"
-#include "shell/game_context.h"
 #include "shell/object_factory.h"
 
 namespace pellavan {
 namespace {
 
-// A game over a temporary folder holding one object with a 200-frame frames file.
-struct AnimationGame {
-    std::string folder;
+// Where the message boxes of a benchmark run go; made before the game that prints into it.
+struct Sink {
     std::ostringstream sink;
-    HeadlessSystem system{sink};
-    VirtualClock clock;
-    TimerService timers{clock};
-    FileSystem files;
-    Random random{1};
-    SoundService sound{clock, false};
-    GameContext context{system, clock, timers, files, random};
+};
 
-    AnimationGame() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "pellavan-bench-XXXXXX").string();
-        folder = ::mkdtemp(pattern.data());
+std::string MakeFolder() {
+    std::string pattern = (std::filesystem::temp_directory_path() / "pellavan-bench-XXXXXX").string();
+    return ::mkdtemp(pattern.data());
+}
+
+// A game over a temporary folder holding one object with a 200-frame frames file.
+struct AnimationGame : Sink, HeadlessGame {
+    std::string folder;
+
+    AnimationGame() : HeadlessGame(sink, ""), folder(MakeFolder()) {
         context.GamePath = folder;
-        context.audio = &sound.Engine();
         context.AnimationTimers.emplace();
         context.GameRunningFlag = true;
         std::ostringstream frames, names, names2;

@@ -2,11 +2,9 @@
 
 #include <sstream>
 
-#include "app/sound_service.h"
+#include "app/headless_game.h"
 #include "logic/game_logic_layer.h"
 #include "logic/screen_keeper.h"
-#include "media/graphics/device/graphics_devices.h"
-#include "platform/headless_system.h"
 #include "shell/exit_signal.h"
 #include "shell/game_context.h"
 #include "shell/game_screen.h"
@@ -14,21 +12,15 @@
 namespace pellavan {
 namespace {
 
-// The built demo game, started headless as a run starts it.
-struct DemoRun {
+// Where the message boxes of a benchmark run go; made before the game that prints into it.
+struct Sink {
     std::ostringstream sink;
-    HeadlessSystem system{sink};
-    VirtualClock clock;
-    TimerService timers{clock};
-    FileSystem files;
-    Random random{1};
-    SoundService sound{clock, false};
-    GameContext context{system, clock, timers, files, random};
+};
 
-    DemoRun() {
-        context.GamePath = PELLAVAN_GAME_DIR;
-        context.audio = &sound.Engine();
-        context.MakeBackEnd = CreateBackEnd;
+// The built demo game, started headless as a run starts it.
+struct DemoRun : Sink, HeadlessGame {
+
+    DemoRun() : HeadlessGame(sink, PELLAVAN_GAME_DIR) {
         context.GameRunningFlag = true;
         GameScreen(context).Load();
     }

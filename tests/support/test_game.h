@@ -4,7 +4,7 @@
 #include <sstream>
 #include <string>
 
-#include "app/sound_service.h"
+#include "app/headless_game.h"
 #include "media/graphics/device/graphics_devices.h"
 #include "platform/clock.h"
 #include "platform/file_system.h"
@@ -64,24 +64,15 @@ class TempFolder {
     std::string path_;
 };
 
-// A whole game's services on a virtual clock with printed message boxes, over a temporary game folder.
-struct TestGame {
+// The parts of a test game that must exist before its services: the folder and the printed output.
+struct TestGameBase {
     TempFolder folder;
     std::ostringstream output;
-    HeadlessSystem system{output};
-    VirtualClock clock;
-    TimerService timers{clock};
-    FileSystem files;
-    Random random{1};
-    SoundService sound{clock, false};
-    GameContext context{system, clock, timers, files, random};
+};
 
-    TestGame() {
-        context.GamePath = folder.Path();
-        context.audio = &sound.Engine();
-        context.MakeBackEnd = CreateBackEnd;
-    }
-    void Wait(int64_t ms) { timers.AdvanceTo(clock, clock.NowMs() + ms); }
+// A whole game's services on a virtual clock with printed message boxes, over a temporary game folder.
+struct TestGame : TestGameBase, HeadlessGame {
+    TestGame() : HeadlessGame(output, folder.Path()) {}
     std::string TakeOutput() {
         std::string text = output.str();
         output.str("");

@@ -1,0 +1,14 @@
+#include "app/headless_game.h"
+
+#include "media/graphics/device/graphics_devices.h"
+
+namespace pellavan {
+
+HeadlessGame::HeadlessGame(std::ostream& out, const std::string& gamePath, uint64_t seed)
+    : system(out), random(seed) {
+    context.GamePath = gamePath;
+    context.audio = &sound.Engine();
+    context.MakeBackEnd = CreateBackEnd;
+}
+
+}  // namespace pellavan

@@ -1,0 +1,33 @@
+#pragma once
+#include <cstdint>
+#include <ostream>
+#include <string>
+
+#include "app/sound_service.h"
+#include "platform/clock.h"
+#include "platform/file_system.h"
+#include "platform/headless_system.h"
+#include "platform/random.h"
+#include "platform/timer_service.h"
+#include "shell/game_context.h"
+
+namespace pellavan {
+
+// A whole game's services without a window: message boxes printed to `out`, a virtual clock, the virtual
+// audio device, real files, real decoding and real drawing into memory. Tests and benchmarks build on it.
+struct HeadlessGame {
+    HeadlessGame(std::ostream& out, const std::string& gamePath, uint64_t seed = 1);
+
+    // Moves the clock on, firing every timer due on the way.
+    void Wait(int64_t ms) { timers.AdvanceTo(clock, clock.NowMs() + ms); }
+
+    HeadlessSystem system;
+    VirtualClock clock;
+    TimerService timers{clock};
+    FileSystem files;
+    Random random;
+    SoundService sound{clock, false};
+    GameContext context{system, clock, timers, files, random};
+};
+
+}  // namespace pellavan
