@@ -15,23 +15,11 @@ using testing::kGreen;
 using testing::kGrey;
 using testing::kRed;
 using testing::Probe;
-using testing::TestGame;
 using testing::WriteBitmap;
 using testing::WriteSolidBitmap;
 
-constexpr BackEndKind kAllKinds[] = {BackEndKind::DirectDraw, BackEndKind::Gdi, BackEndKind::Direct3D};
-
-struct Game {
-    TestGame game;
-
-    std::string Path(const std::string& name) const { return game.context.GamePath + "/" + name; }
-
-    std::unique_ptr<GraphicsBackEnd> SetUp(BackEndKind kind) {
-        auto backEnd = CreateBackEnd(kind, game.context);
-        EXPECT_TRUE(backEnd->SetUpGraphics()) << BackEndName(kind);
-        return backEnd;
-    }
-};
+using Game = testing::BackEndGame;
+using testing::kAllKinds;
 
 // Picture pixel (x, y) is RGB(x, y, 7): every position has its own colour, none of them grey.
 uint32_t Gradient(int x, int y) {

@@ -1,12 +1,15 @@
 #pragma once
 #include <SDL.h>
+#include <gtest/gtest.h>
 
 #include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <string>
 
+#include "media/graphics/device/graphics_devices.h"
 #include "media/graphics/graphics_backend.h"
+#include "support/test_game.h"
 
 namespace pellavan::testing {
 
@@ -41,5 +44,21 @@ inline uint32_t Probe(GraphicsBackEnd& backEnd, int x, int y) {
     backEnd.CopyFrame(frame);
     return frame.At(x, y);
 }
+
+constexpr BackEndKind kAllKinds[] = {BackEndKind::DirectDraw, BackEndKind::Gdi, BackEndKind::Direct3D};
+
+// A test game with back-ends made on demand.
+struct BackEndGame {
+    TestGame game;
+
+    // A disk path below the game folder.
+    std::string Path(const std::string& relative) const { return game.context.GamePath + "/" + relative; }
+
+    std::unique_ptr<GraphicsBackEnd> SetUp(BackEndKind kind) {
+        auto backEnd = CreateBackEnd(kind, game.context);
+        EXPECT_TRUE(backEnd->SetUpGraphics()) << BackEndName(kind);
+        return backEnd;
+    }
+};
 
 }  // namespace pellavan::testing

@@ -17,28 +17,16 @@ using testing::kGreen;
 using testing::kGrey;
 using testing::kRed;
 using testing::Probe;
-using testing::TestGame;
 using testing::WriteBitmap;
 using testing::WriteSolidBitmap;
 
-constexpr BackEndKind kAllKinds[] = {BackEndKind::DirectDraw, BackEndKind::Gdi, BackEndKind::Direct3D};
-
-struct Game {
-    TestGame game;
-
-    std::string Disk(const std::string& relative) const { return game.context.GamePath + "/" + relative; }
-
-    std::unique_ptr<GraphicsBackEnd> SetUp(BackEndKind kind) {
-        auto backEnd = CreateBackEnd(kind, game.context);
-        EXPECT_TRUE(backEnd->SetUpGraphics()) << BackEndName(kind);
-        return backEnd;
-    }
-};
+using Game = testing::BackEndGame;
+using testing::kAllKinds;
 
 TEST(PictureLoading, MissingOrBrokenBitmapsGiveNoPictureAndNameTheFileOnStandardError) {
     Game g;
     g.game.folder.Write("Info/notabitmap.bmp", "this is text, not a bitmap");
-    WriteSolidBitmap(g.Disk("Info/whole.bmp"), 40, 40, kRed);
+    WriteSolidBitmap(g.Path("Info/whole.bmp"), 40, 40, kRed);
     const std::string whole = g.game.folder.Read("Info/whole.bmp");
     g.game.folder.Write("Info/truncated.bmp", whole.substr(0, 200));
     g.game.folder.Write("Info/headeronly.bmp", whole.substr(0, 10));
@@ -59,8 +47,8 @@ TEST(PictureLoading, MissingOrBrokenBitmapsGiveNoPictureAndNameTheFileOnStandard
 
 TEST(PictureLoading, GlobalPicturesFileFillsTheRegistry) {
     Game g;
-    WriteSolidBitmap(g.Disk("Info/GlobalReferences/art/star.bmp"), 12, 8, kRed);
-    WriteSolidBitmap(g.Disk("Info/moon.bmp"), 6, 4, kBlue);
+    WriteSolidBitmap(g.Path("Info/GlobalReferences/art/star.bmp"), 12, 8, kRed);
+    WriteSolidBitmap(g.Path("Info/moon.bmp"), 6, 4, kBlue);
     g.game.folder.Write("Info/globalpictures.txt",
                         "star\r\n<GlobalDirectory>\\art\\star.bmp\r\nunused\r\n"
                         "moon\r\n\\Info\\moon.bmp\r\nunused\r\n"
@@ -91,7 +79,7 @@ TEST(PictureLoading, GlobalPicturesFileFillsTheRegistry) {
     }
     EXPECT_EQ(g.game.TakeOutput(), "");
 
-    std::filesystem::remove(g.Disk("Info/globalpictures.txt"));
+    std::filesystem::remove(g.Path("Info/globalpictures.txt"));
     GlobalPictureList none;
     LoadGlobalPictures(g.game.context, nullptr, none);
     EXPECT_EQ(g.game.TakeOutput(), "messagebox: Pellavan | File " + g.game.context.GamePath +
@@ -100,8 +88,8 @@ TEST(PictureLoading, GlobalPicturesFileFillsTheRegistry) {
 
 TEST(PictureLoading, ObjectPicturesFollowTheRulesOfEachBackEnd) {
     Game g;
-    WriteBitmap(g.Disk("Info/own.bmp"), 4, 2, [](int x, int) { return x < 2 ? kRed : kGrey; });
-    WriteSolidBitmap(g.Disk("Info/shared.bmp"), 5, 3, kGreen);
+    WriteBitmap(g.Path("Info/own.bmp"), 4, 2, [](int x, int) { return x < 2 ? kRed : kGrey; });
+    WriteSolidBitmap(g.Path("Info/shared.bmp"), 5, 3, kGreen);
     g.game.folder.Write("Info/globalpictures.txt", "bigstar\r\n\\Info\\shared.bmp\r\nx\r\n");
     struct Expected {
         BackEndKind kind;
@@ -143,7 +131,7 @@ TEST(PictureLoading, ObjectPicturesFollowTheRulesOfEachBackEnd) {
 
 TEST(PictureLoading, ReloadingOneObjectsSharedPictureChangesWhatBothShow) {
     Game g;
-    WriteSolidBitmap(g.Disk("Info/shared.bmp"), 8, 8, kGreen);
+    WriteSolidBitmap(g.Path("Info/shared.bmp"), 8, 8, kGreen);
     g.game.folder.Write("Info/globalpictures.txt", "lamp\r\n\\Info\\shared.bmp\r\nx\r\n");
     auto backEnd = g.SetUp(BackEndKind::DirectDraw);
     GlobalPictureList globals;
@@ -152,14 +140,14 @@ TEST(PictureLoading, ReloadingOneObjectsSharedPictureChangesWhatBothShow) {
     ObjectPicture b = LoadObjectPicture(g.game.context, backEnd.get(), &globals, "globalpicture_lamp");
     ASSERT_TRUE(a.picture && a.picture == b.picture);
 
-    WriteSolidBitmap(g.Disk("Info/shared.bmp"), 8, 8, kBlue);
+    WriteSolidBitmap(g.Path("Info/shared.bmp"), 8, 8, kBlue);
     ReloadObjectPicture(g.game.context, backEnd.get(), a);
     EXPECT_EQ(a.picture, b.picture);
     backEnd->DrawFrameRect(*b.picture, 0, 0, 8, 8, 0, 0);
     EXPECT_EQ(Probe(*backEnd, 4, 4), kBlue);
 
     // A file that now has another size cannot go into the shared surface: the object gets one of its own.
-    WriteSolidBitmap(g.Disk("Info/shared.bmp"), 4, 4, kRed);
+    WriteSolidBitmap(g.Path("Info/shared.bmp"), 4, 4, kRed);
     ReloadObjectPicture(g.game.context, backEnd.get(), a);
     ASSERT_TRUE(a.picture);
     EXPECT_NE(a.picture, b.picture);
@@ -168,9 +156,9 @@ TEST(PictureLoading, ReloadingOneObjectsSharedPictureChangesWhatBothShow) {
 
 TEST(PictureLoading, BitmapObjectCopiesOneFrameAndReadsReferences) {
     Game g;
-    WriteBitmap(g.Disk("sheet.bmp"), 20, 10, [](int x, int) { return x < 10 ? kRed : kBlue; });
+    WriteBitmap(g.Path("sheet.bmp"), 20, 10, [](int x, int) { return x < 10 ? kRed : kBlue; });
     auto backEnd = g.SetUp(BackEndKind::Gdi);
-    auto sheet = backEnd->LoadPicture(g.Disk("sheet.bmp"));
+    auto sheet = backEnd->LoadPicture(g.Path("sheet.bmp"));
     ASSERT_TRUE(sheet);
     BitmapObject bitmap;
     bitmap.GenerateBitmap(sheet.get(), 8, 12, 15, 0);  // 5 columns and 10 rows lie in the picture
