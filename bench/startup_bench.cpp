@@ -63,5 +63,39 @@ void BM_ComposeFrame(benchmark::State& state) {
 }
 BENCHMARK(BM_ComposeFrame)->Unit(benchmark::kMicrosecond);
 
+// Messages routed from the top through the patient room to the bunny and back to its state.
+void BM_RouteMessageToAnObject(benchmark::State& state) {
+    DemoRun run;
+    auto& layer = *run.context.TheLogicLayer;
+    layer.Route("cs_patientroomdoor1");
+    for (auto _ : state) layer.Route("toobj_bunny_changestate_default");
+    state.SetItemsProcessed(state.iterations());
+}
+BENCHMARK(BM_RouteMessageToAnObject);
+
+// A script run by a user event: the bunny's state script with a tool over its tummy.
+void BM_ScriptExecution(benchmark::State& state) {
+    DemoRun run;
+    auto& layer = *run.context.TheLogicLayer;
+    layer.Route("cs_patientroomdoor1");
+    auto bunny = *layer.m_ptrCurrentScreen->Children().Find("bunny");
+    for (auto _ : state) bunny->UpdateGameObject(-1, -1, "mouseover");
+    state.SetItemsProcessed(state.iterations());
+}
+BENCHMARK(BM_ScriptExecution);
+
+// One mouse move over the busiest screen: every object hit-tests the point and runs its script.
+void BM_MouseMoveOverTheBusiestScreen(benchmark::State& state) {
+    DemoRun run;
+    auto& layer = *run.context.TheLogicLayer;
+    layer.Route("cs_patientroomdoor1");
+    int x = 0;
+    for (auto _ : state) {
+        layer.MapMouseCoords(static_cast<int16_t>(x), 300);
+        x = (x + 37) % 800;
+    }
+}
+BENCHMARK(BM_MouseMoveOverTheBusiestScreen);
+
 }  // namespace
 }  // namespace pellavan

@@ -16,6 +16,9 @@ class ScreenKeeper;
 class GameLogicLayer : public std::enable_shared_from_this<GameLogicLayer> {
   public:
     static constexpr int64_t kTickMs = 50;
+    // A message handed down to a screen may come straight back up (a "toobj_" message that also holds
+    // "subgame"); past this depth of nested routing it is dropped instead of going round for ever.
+    static constexpr int kMaxRoutingDepth = 32;
 
     explicit GameLogicLayer(GameContext& context);
     ~GameLogicLayer();
@@ -78,6 +81,7 @@ class GameLogicLayer : public std::enable_shared_from_this<GameLogicLayer> {
     void GiveHints(const std::string& name);
 
     GameContext& context_;
+    int routingDepth_ = 0;
     void drawDD();
     void drawD3d();
     // Restarts the music every `period` frames.

@@ -4,6 +4,7 @@
 #include "logic/game_logic_layer.h"
 #include "logic/screen_keeper.h"
 #include "media/sound/sound_state.h"
+#include "shell/data_file_reader.h"
 #include "shell/exit_signal.h"
 #include "shell/game_context.h"
 #include "shell/game_files.h"
@@ -41,6 +42,15 @@ void GameLogicLayer::Route(const std::string& message) {
 
 void GameLogicLayer::HandleMessage(std::string& message, const GameObjectPtr& child, bool verifyMode,
                                    bool& isValid) {
+    struct Depth {
+        int& depth;
+        ~Depth() { --depth; }
+    } depth{++routingDepth_};
+    if (routingDepth_ > kMaxRoutingDepth) {
+        if (routingDepth_ == kMaxRoutingDepth + 1) WarnData("message", "'" + message + "' goes round in circles; dropped");
+        if (verifyMode) isValid = false;
+        return;
+    }
     const auto words = SplitWords(message, "_");
     const std::string w0 = Word(words, 0);
     const std::string w1 = Word(words, 1);

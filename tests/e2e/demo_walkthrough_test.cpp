@@ -23,7 +23,8 @@ TEST(DemoWalkthrough, TheFirstFloorPlaysThroughCleanly) {
     const std::string out = work.Read("out.txt");
     EXPECT_EQ(out.find("messagebox:"), std::string::npos) << out;
     for (const char* expected : {"screen=floor1hall1 previous=introscreen", "screen=emptyroom1",
-                                 "cursor=bandage previouscursor=stethoscope", "screen=patientroomdoor1", "music=playing"}) {
+                                 "cursor=bandage previouscursor=stethoscope", "screen=patientroomdoor1", "music=playing",
+                                 "bunny type=patient state=default", "bunny type=patient state=better2", "exitdialog=1"}) {
         EXPECT_NE(out.find(expected), std::string::npos) << expected;
     }
     EXPECT_EQ(game.Read("GameRunning.txt"), "Off\r\n");  // "Yes" on the exit dialog ended the game

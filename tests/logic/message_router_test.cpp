@@ -161,6 +161,10 @@ TEST(Router, ResetExitDialogMusicAndReminders) {
     EXPECT_FALSE(game.layer->m_bFloorDone);  // the floor-done word went to the doctor on the way in
     EXPECT_FALSE(game.Send("nonsense", nullptr, true));
     EXPECT_TRUE(game.Send("", nullptr, false));  // nothing at all: dropped
+    // A message that the screen hands straight back up is dropped after a while, not routed for ever.
+    ::testing::internal::CaptureStderr();
+    game.Send("toobj_doctor_subgamehint");
+    EXPECT_NE(::testing::internal::GetCapturedStderr().find("goes round in circles"), std::string::npos);
     EXPECT_THROW(game.Send("exitgame"), ExitSignal);
 }
 
