@@ -63,6 +63,23 @@ void Dispatch(const InputEvent& event, GameScreen& screen) {
     }
 }
 
+// The input event a script line stands for, if it is one.
+std::optional<InputEvent> AsInput(const ScriptCommand& command) {
+    using Kind = ScriptCommand::Kind;
+    switch (command.kind) {
+        case Kind::Move:
+            return InputEvent{InputEvent::Kind::MouseMove, double(command.x), double(command.y), 0, 0};
+        case Kind::Click:
+            return InputEvent{InputEvent::Kind::MouseDown, double(command.x), double(command.y), 0, 1};
+        case Kind::Key:
+            return InputEvent{InputEvent::Kind::KeyPress, 0, 0, command.key, 0};
+        case Kind::Close:
+            return InputEvent{InputEvent::Kind::Close, 0, 0, 0, 0};
+        default:
+            return std::nullopt;
+    }
+}
+
 // The orderly exit runs its steps; a fatal data error has shown its message and just ends.
 int EndOfGame(GameSession& session, const ExitSignal& signal) {
     std::cout.flush();
@@ -136,6 +153,12 @@ int RunInteractive(const Options& options, const std::string& gamePath) {
             session.Timers().FireDue();
             while (script && next < script->size() && clock->NowMs() >= resumeAt) {
                 const ScriptCommand& command = (*script)[next++];
+                // Scripted input takes the path of real input, so a recording of a replay replays too.
+                if (auto input = AsInput(command)) {
+                    recorder.Record(*input, clock->NowMs());
+                    Dispatch(*input, session.Screen());
+                    continue;
+                }
                 const std::string error = RunScriptCommand(command, session, std::cout, waitFor);
                 if (!error.empty()) return ScriptFailure(options.script, command, error);
             }
