@@ -30,20 +30,25 @@ int Shell(const std::string& command) {
 TEST(RecordAndReplay, ARecordedSessionReplaysToTheSameState) {
     if (Shell("command -v xvfb-run >/dev/null 2>&1") != 0) GTEST_SKIP() << "xvfb-run is not installed";
     testing::TempFolder work;
-    work.Write("session.txt", "wait 600\nclick 400 550\nwait 500\nmove 300 300\nwait 300\nkey esc\nwait 300\ndump\n");
+    work.Write("session.txt",
+               "wait 600\nclick 400 550\nwait 500\nmove 300 300\nwait 300\nkey esc\nwait 300\ndump\n");
     testing::TempFolder real;
     real.CopyDemoGame();
     const std::string program = PELLAVAN_BINARY;
-    ASSERT_EQ(Shell("cd " + work.Path() + " && env -u SDL_VIDEODRIVER timeout 60 xvfb-run -a " + program + " --windowed --skip-dialogs --game-dir " +
-                  real.Path() + " --script session.txt --record recorded.txt > real.txt 2>/dev/null"),
+    // A real window loads the X server's GL and extension libraries, which are unloaded at exit and leave
+    // allocations that no suppression can name; leaks of our own code are checked by every other test.
+    const std::string realEnv = "env -u SDL_VIDEODRIVER ASAN_OPTIONS=detect_leaks=0 ";
+    ASSERT_EQ(Shell("cd " + work.Path() + " && " + realEnv + "timeout 60 xvfb-run -a " + program +
+                    " --windowed --skip-dialogs --game-dir " + real.Path() +
+                    " --script session.txt --record recorded.txt > real.txt 2>/dev/null"),
               0);
     const std::string recorded = work.Read("recorded.txt");
     EXPECT_NE(recorded.find("click 400 550"), std::string::npos) << recorded;
     work.Write("replay.txt", recorded + "wait 300\ndump\n");
     testing::TempFolder replayed;
     replayed.CopyDemoGame();
-    ASSERT_EQ(Shell("cd " + work.Path() + " && " + program + " --headless --skip-dialogs --game-dir " + replayed.Path() +
-                  " --script replay.txt > replay-out.txt 2>/dev/null"),
+    ASSERT_EQ(Shell("cd " + work.Path() + " && " + program + " --headless --skip-dialogs --game-dir " +
+                    replayed.Path() + " --script replay.txt > replay-out.txt 2>/dev/null"),
               0);
     const std::string realDump = Comparable(work.Read("real.txt"));
     EXPECT_NE(realDump.find("screen=floor1hall1"), std::string::npos) << realDump;
