@@ -19,17 +19,14 @@ bool GenericGameObject::AreWeOnTheObject(int16_t X, int16_t Y) {
     const int dx = X - m_xpos, dy = Y - m_ypos;
     if (dx < 0 || dy < 0 || dx > m_width || dy > m_height) return false;
     // 4. to 6. Strictly inside a current frame, on a pixel that is not transparent.
-    bool noted = false;
     for (const auto& frame : m_ptrCurrFrames) {
         const int fx = PlaceOnAxis(m_xpos, frame->ScreenX);
         const int fy = PlaceOnAxis(m_ypos, frame->ScreenY);
         if (fx < X && X < fx + frame->width && fy < Y && Y < fy + frame->height) {
-            noted = true;
             const uint32_t colour = m_picture.PixelColour(frame->textureX + X - fx, frame->textureY + Y - fy);
             if (colour != context_.TransparentColour) return true;
         }
     }
-    (void)noted;
     return false;
 }
 

@@ -7,13 +7,16 @@
 
 namespace pellavan {
 
-DShowObj::~DShowObj() { Remove(); }
-
-bool DShowObj::HasGraph() const {
-    if (voice_ < 0 || !context_.audio) return false;
+template <class Result, class Use>
+Result DShowObj::WithGraph(Result none, Use use) const {
+    if (voice_ < 0 || !context_.audio) return none;
     AudioLock lock(context_.audio->Output());
-    return context_.audio->GetMixer().HasBuffer(voice_);
+    Mixer& mixer = context_.audio->GetMixer();
+    if (!mixer.HasBuffer(voice_)) return none;
+    return use(mixer, voice_);
 }
+
+DShowObj::~DShowObj() { Remove(); }
 
 void DShowObj::Initialize(const std::string& fileName) {
     if (EqualsIgnoreCase(fileName, fileName_) && voice_ >= 0) return;
@@ -33,95 +36,77 @@ void DShowObj::Initialize(const std::string& fileName) {
 }
 
 void DShowObj::Play() {
-    if (!HasGraph()) return;
-    AudioLock lock(context_.audio->Output());
-    context_.audio->GetMixer().SetPosition(voice_, 0);
-    context_.audio->GetMixer().Run(voice_);
-    started_ = true;
+    started_ = WithGraph(started_, [](Mixer& mixer, int voice) {
+        mixer.SetPosition(voice, 0);
+        mixer.Run(voice);
+        return true;
+    });
 }
 
 void DShowObj::Pause() {
-    if (!HasGraph()) return;
-    AudioLock lock(context_.audio->Output());
-    context_.audio->GetMixer().Pause(voice_);
+    WithGraph(false, [](Mixer& mixer, int voice) { return mixer.Pause(voice), true; });
 }
 
 void DShowObj::StopSound() {
-    if (!HasGraph()) return;
-    AudioLock lock(context_.audio->Output());
-    context_.audio->GetMixer().Stop(voice_);
-    context_.audio->GetMixer().SetPosition(voice_, 0);
-    started_ = false;
+    started_ = WithGraph(started_, [](Mixer& mixer, int voice) {
+        mixer.Stop(voice);
+        mixer.SetPosition(voice, 0);
+        return false;
+    });
 }
 
 void DShowObj::SetVolume(int32_t volume) {
-    if (!HasGraph()) return;
-    AudioLock lock(context_.audio->Output());
-    context_.audio->GetMixer().SetVolume(voice_, std::clamp<int32_t>(volume, -10000, 0));
+    WithGraph(false, [volume](Mixer& mixer, int voice) {
+        return mixer.SetVolume(voice, std::clamp<int32_t>(volume, -10000, 0)), true;
+    });
 }
 
 void DShowObj::SetBalance(int32_t balance) {
-    if (!HasGraph()) return;
-    AudioLock lock(context_.audio->Output());
-    context_.audio->GetMixer().SetBalance(voice_, std::clamp<int32_t>(balance, -10000, 10000));
+    WithGraph(false, [balance](Mixer& mixer, int voice) {
+        return mixer.SetBalance(voice, std::clamp<int32_t>(balance, -10000, 10000)), true;
+    });
 }
 
 void DShowObj::SetRate(double rate) {
-    if (!HasGraph()) return;
-    AudioLock lock(context_.audio->Output());
-    context_.audio->GetMixer().SetRate(voice_, rate <= 0 ? 0.1 : rate);
+    WithGraph(false, [rate](Mixer& mixer, int voice) { return mixer.SetRate(voice, rate <= 0 ? 0.1 : rate), true; });
 }
 
 void DShowObj::SetPosition(double position) {
-    if (!HasGraph()) return;
-    AudioLock lock(context_.audio->Output());
-    Mixer& mixer = context_.audio->GetMixer();
-    mixer.SetPosition(voice_, std::clamp(position, 0.0, mixer.Duration(voice_)));
+    WithGraph(false, [position](Mixer& mixer, int voice) {
+        return mixer.SetPosition(voice, std::clamp(position, 0.0, mixer.Duration(voice))), true;
+    });
 }
 
 void DShowObj::SeekSound(double amount) { SetPosition(GetPosition() + amount); }
 
 int32_t DShowObj::GetVolume() const {
-    if (!HasGraph()) return 0;
-    AudioLock lock(context_.audio->Output());
-    return context_.audio->GetMixer().Volume(voice_);
+    return WithGraph(int32_t{0}, [](Mixer& mixer, int voice) { return mixer.Volume(voice); });
 }
 
 int32_t DShowObj::GetBalance() const {
-    if (!HasGraph()) return 0;
-    AudioLock lock(context_.audio->Output());
-    return context_.audio->GetMixer().Balance(voice_);
+    return WithGraph(int32_t{0}, [](Mixer& mixer, int voice) { return mixer.Balance(voice); });
 }
 
 double DShowObj::GetRate() const {
-    if (!HasGraph()) return 0;
-    AudioLock lock(context_.audio->Output());
-    return context_.audio->GetMixer().Rate(voice_);
+    return WithGraph(0.0, [](Mixer& mixer, int voice) { return mixer.Rate(voice); });
 }
 
 double DShowObj::GetPosition() const {
-    if (!HasGraph()) return 0;
-    AudioLock lock(context_.audio->Output());
-    return context_.audio->GetMixer().Position(voice_);
+    return WithGraph(0.0, [](Mixer& mixer, int voice) { return mixer.Position(voice); });
 }
 
 double DShowObj::GetDuration() const {
-    if (!HasGraph()) return 0;
-    AudioLock lock(context_.audio->Output());
-    return context_.audio->GetMixer().Duration(voice_);
+    return WithGraph(0.0, [](Mixer& mixer, int voice) { return mixer.Duration(voice); });
 }
 
 bool DShowObj::StillPlaying(int32_t /*timeoutMs*/) const {
     // Never waits: the mixer knows at once whether the voice has reached its end.
-    if (!HasGraph() || !started_) return false;
-    AudioLock lock(context_.audio->Output());
-    return !context_.audio->GetMixer().ReachedEnd(voice_);
+    if (!started_) return false;
+    return WithGraph(false, [](Mixer& mixer, int voice) { return !mixer.ReachedEnd(voice); });
 }
 
 bool DShowObj::IsRunning() const {
-    if (!HasGraph()) return false;
-    AudioLock lock(context_.audio->Output());
-    return context_.audio->GetMixer().Running(voice_);
+    return WithGraph(false, [](Mixer& mixer, int voice) { return mixer.Running(voice); });
 }
 
 void DShowObj::Remove() {

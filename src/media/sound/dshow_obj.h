@@ -39,7 +39,10 @@ public:
     const std::string& FileName() const { return fileName_; }
 
 private:
-    bool HasGraph() const;
+    // Runs `use` on the mixer and this player's voice under the output's lock when a file is built;
+    // otherwise gives `none`. Every call of the player goes through here.
+    template <class Result, class Use>
+    Result WithGraph(Result none, Use use) const;
 
     GameContext& context_;
     std::string fileName_;
