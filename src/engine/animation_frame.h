@@ -18,7 +18,4 @@ struct AnimationFrame {
     int32_t FrameSetHeight = 0;
 };
 
-// Where a frame goes on one axis, given the object's position there.
-int32_t PlaceOnAxis(int32_t objectPosition, int32_t screenPosition);
-
 }  // namespace pellavan

@@ -6,12 +6,6 @@
 
 namespace pellavan {
 
-int32_t PlaceOnAxis(int32_t objectPosition, int32_t screenPosition) {
-    if (screenPosition == -1) return objectPosition;
-    if (screenPosition < -1) return objectPosition - screenPosition;
-    return screenPosition;
-}
-
 int AnimationState::GetNumFrames() const {
     size_t longest = 0;
     for (const auto& set : sets_) longest = std::max(longest, set.names.size());

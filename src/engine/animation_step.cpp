@@ -3,6 +3,7 @@
 #include "engine/animation_frame.h"
 #include "engine/animation_state.h"
 #include "engine/generic_game_object.h"
+#include "media/graphics/frame_geometry.h"
 #include "media/sound/sound_state.h"
 #include "shell/game_context.h"
 #include "shell/string_functions.h"
@@ -59,8 +60,8 @@ void GenericGameObject::UpdateAnimationState() {
         const AnimationFrame& lead = *m_ptrCurrFrames.front();
         m_CurrentTextureXCoord = lead.textureX;
         m_CurrentTextureYCoord = lead.textureY;
-        m_xpos = SaturateInt16(PlaceOnAxis(m_xpos, lead.ScreenX));
-        m_ypos = SaturateInt16(PlaceOnAxis(m_ypos, lead.ScreenY));
+        m_xpos = SaturateInt16(FrameScreenPosition(m_xpos, lead.ScreenX));
+        m_ypos = SaturateInt16(FrameScreenPosition(m_ypos, lead.ScreenY));
         const bool setSize = lead.FrameSetWidth != 0 || lead.FrameSetHeight != 0;
         m_width = SaturateInt16(setSize ? lead.FrameSetWidth : lead.width);
         m_height = SaturateInt16(setSize ? lead.FrameSetHeight : lead.height);

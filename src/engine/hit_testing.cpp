@@ -3,6 +3,7 @@
 
 #include "engine/animation_frame.h"
 #include "engine/generic_game_object.h"
+#include "media/graphics/frame_geometry.h"
 #include "engine/region.h"
 #include "shell/data_file_reader.h"
 #include "shell/game_context.h"
@@ -20,8 +21,8 @@ bool GenericGameObject::AreWeOnTheObject(int16_t X, int16_t Y) {
     if (dx < 0 || dy < 0 || dx > m_width || dy > m_height) return false;
     // 4. to 6. Strictly inside a current frame, on a pixel that is not transparent.
     for (const auto& frame : m_ptrCurrFrames) {
-        const int fx = PlaceOnAxis(m_xpos, frame->ScreenX);
-        const int fy = PlaceOnAxis(m_ypos, frame->ScreenY);
+        const int fx = FrameScreenPosition(m_xpos, frame->ScreenX);
+        const int fy = FrameScreenPosition(m_ypos, frame->ScreenY);
         if (fx < X && X < fx + frame->width && fy < Y && Y < fy + frame->height) {
             const uint32_t colour = m_picture.PixelColour(frame->textureX + X - fx, frame->textureY + Y - fy);
             if (colour != context_.TransparentColour) return true;
@@ -40,8 +41,8 @@ std::string GenericGameObject::RegionLookup(int16_t X, int16_t Y) {
     std::shared_ptr<AnimationFrame> chosen;
     int offsetX = 0, offsetY = 0;
     for (const auto& frame : m_ptrCurrFrames) {
-        const int fx = PlaceOnAxis(m_xpos, frame->ScreenX);
-        const int fy = PlaceOnAxis(m_ypos, frame->ScreenY);
+        const int fx = FrameScreenPosition(m_xpos, frame->ScreenX);
+        const int fy = FrameScreenPosition(m_ypos, frame->ScreenY);
         if (fx <= X && X <= fx + frame->width && fy <= Y && Y <= fy + frame->height &&
             m_picture.PixelColour(frame->textureX + X - fx, frame->textureY + Y - fy) != context_.TransparentColour) {
             chosen = frame;
