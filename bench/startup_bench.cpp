@@ -24,6 +24,11 @@ struct DemoRun : Sink, HeadlessGame {
         context.GameRunningFlag = true;
         GameScreen(context).Load();
     }
+    // The logic layer with the patient room shown: the busiest screen of the demo.
+    GameLogicLayer& InPatientRoom() {
+        context.TheLogicLayer->Route("cs_patientroomdoor1");
+        return *context.TheLogicLayer;
+    }
     ~DemoRun() {
         try {
             RunExitSteps(context);
@@ -66,8 +71,7 @@ BENCHMARK(BM_ComposeFrame)->Unit(benchmark::kMicrosecond);
 // Messages routed from the top through the patient room to the bunny and back to its state.
 void BM_RouteMessageToAnObject(benchmark::State& state) {
     DemoRun run;
-    auto& layer = *run.context.TheLogicLayer;
-    layer.Route("cs_patientroomdoor1");
+    auto& layer = run.InPatientRoom();
     for (auto _ : state) layer.Route("toobj_bunny_changestate_default");
     state.SetItemsProcessed(state.iterations());
 }
@@ -76,8 +80,7 @@ BENCHMARK(BM_RouteMessageToAnObject);
 // A script run by a user event: the bunny's state script with a tool over its tummy.
 void BM_ScriptExecution(benchmark::State& state) {
     DemoRun run;
-    auto& layer = *run.context.TheLogicLayer;
-    layer.Route("cs_patientroomdoor1");
+    auto& layer = run.InPatientRoom();
     auto bunny = *layer.m_ptrCurrentScreen->Children().Find("bunny");
     for (auto _ : state) bunny->UpdateGameObject(-1, -1, "mouseover");
     state.SetItemsProcessed(state.iterations());
@@ -87,8 +90,7 @@ BENCHMARK(BM_ScriptExecution);
 // One mouse move over the busiest screen: every object hit-tests the point and runs its script.
 void BM_MouseMoveOverTheBusiestScreen(benchmark::State& state) {
     DemoRun run;
-    auto& layer = *run.context.TheLogicLayer;
-    layer.Route("cs_patientroomdoor1");
+    auto& layer = run.InPatientRoom();
     int x = 0;
     for (auto _ : state) {
         layer.MapMouseCoords(static_cast<int16_t>(x), 300);

@@ -1,5 +1,6 @@
 #include "shell/object_factory.h"
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 
@@ -106,9 +107,11 @@ GameObjectPtr CreateGameObject(GameContext& context, const std::string& headerPa
     }
     // 4. Load it, with the kind itself as the object the generic one works for. An object whose children
     //    include itself (directly or further down) would load forever: that child is left out.
-    const std::string diskPath = context.files.ToDiskPath(headerPath);
+    // Compared as the game names files (any case, either slash), without asking the disk again.
+    std::string key = ToLower(headerPath);
+    std::replace(key.begin(), key.end(), '/', '\\');
     for (const auto& loading : context.LoadingHeaders) {
-        if (loading == diskPath) {
+        if (loading == key) {
             WarnData(headerPath, "the object is already being loaded (its children name it again); it is left out");
             return nullptr;
         }
@@ -130,7 +133,7 @@ GameObjectPtr CreateGameObject(GameContext& context, const std::string& headerPa
         std::vector<std::string>& headers;
         ~LoadingMark() { headers.pop_back(); }
     };
-    context.LoadingHeaders.push_back(diskPath);
+    context.LoadingHeaders.push_back(key);
     const LoadingMark mark{context.LoadingHeaders};
     object->LoadObject(request);
     return object;
