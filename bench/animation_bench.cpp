@@ -7,7 +7,7 @@
 
 #include "app/headless_game.h"
 #include "engine/forwarding_object.h"
-#include "shell/object_factory.h"
+#include "engine/object_creation.h"
 
 namespace pellavan {
 namespace {

@@ -5,7 +5,8 @@
 #include "app/headless_game.h"
 #include "logic/game_logic_layer.h"
 #include "logic/screen_keeper.h"
-#include "shell/exit_signal.h"
+#include "platform/exit_signal.h"
+#include "shell/start_game.h"
 #include "shell/game_context.h"
 #include "shell/game_screen.h"
 

@@ -16,9 +16,9 @@
 #include "platform/headless_system.h"
 #include "platform/random.h"
 #include "platform/timer_service.h"
-#include "shell/exit_signal.h"
+#include "platform/exit_signal.h"
 #include "shell/game_context.h"
-#include "shell/object_factory.h"
+#include "engine/object_creation.h"
 
 // One game context over a private temporary folder, shared by all runs of a fuzz target. Message boxes
 // and data warnings are thrown away: only crashes, hangs and bad memory use count.
@@ -34,7 +34,7 @@ struct FuzzGame {
     FuzzGame() {
         std::string pattern = (std::filesystem::temp_directory_path() / "pellavan-fuzz-XXXXXX").string();
         context.GamePath = ::mkdtemp(pattern.data());
-        std::cerr.rdbuf(nullptr);
+        context.log.Mute();
         context.GlobalObjects.emplace();
         context.GlobalSoundStates.emplace();
         context.GlobalScriptStates.emplace();

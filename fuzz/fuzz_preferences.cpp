@@ -6,7 +6,8 @@
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     static FuzzGame& game = *new FuzzGame;
     pellavan::ForwardingObject object(game.context);
-    pellavan::ApplyPreferences(object, std::string(reinterpret_cast<const char*>(data), size), "fuzz");
+    pellavan::ApplyPreferences(object, std::string(reinterpret_cast<const char*>(data), size),
+                               {game.context.log, "fuzz", 1});
     game.Reset();
     return 0;
 }

@@ -1,5 +1,5 @@
 #include "fuzz_game.h"
-#include "shell/help_flags.h"
+#include "logic/help_flags.h"
 #include "shell/settings.h"
 
 // Every settings file the prompt and the logic layer read, each holding the input.

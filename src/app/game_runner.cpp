@@ -13,7 +13,7 @@
 #include "platform/headless_system.h"
 #include "platform/instance_lock.h"
 #include "platform/sdl/sdl_platform.h"
-#include "shell/exit_signal.h"
+#include "platform/exit_signal.h"
 
 namespace pellavan {
 
@@ -131,6 +131,8 @@ int RunInteractive(const Options& options, const std::string& gamePath) {
     auto clock = CreateSdlClock();
     SoundService sound(*clock, true);
     GameSession session(*system, *clock, sound.Engine(), options, gamePath);
+    if (!sound.NoDeviceReason().empty())
+        session.Context().log.Diagnostic("no audio device (" + sound.NoDeviceReason() + "); the game runs without sound");
     SessionRecorder recorder;
     if (!options.record.empty() && !recorder.Open(options.record, clock->NowMs())) {
         std::cerr << "pellavan: cannot write " << options.record << '\n';

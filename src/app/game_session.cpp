@@ -1,7 +1,8 @@
 #include "app/game_session.h"
 
 #include "media/graphics/device/graphics_devices.h"
-#include "shell/exit_signal.h"
+#include "platform/exit_signal.h"
+#include "shell/start_game.h"
 #include "shell/settings.h"
 
 namespace pellavan {

@@ -7,7 +7,7 @@ namespace pellavan {
 
 SoundService::SoundService(const Clock& clock, bool realDevice) : decoder_(CreateFfmpegDecoder()) {
     if (realDevice) {
-        output_ = CreateSdlAudioOutput(mixer_, clock);
+        output_ = CreateSdlAudioOutput(mixer_, clock, noDevice_);
     } else {
         output_ = std::make_unique<VirtualAudioOutput>(clock, mixer_);
     }

@@ -1,5 +1,6 @@
 #pragma once
 #include <memory>
+#include <string>
 
 #include "media/sound/audio_engine.h"
 #include "media/sound/audio_output.h"
@@ -14,12 +15,15 @@ class SoundService {
 public:
     SoundService(const Clock& clock, bool realDevice);
     AudioEngine& Engine() { return *engine_; }
+    // Why a real device was asked for and could not be opened; empty otherwise.
+    const std::string& NoDeviceReason() const { return noDevice_; }
 
 private:
     std::unique_ptr<SoundDecoder> decoder_;
     Mixer mixer_;
     std::unique_ptr<AudioOutput> output_;
     std::unique_ptr<AudioEngine> engine_;
+    std::string noDevice_;
 };
 
 }  // namespace pellavan

@@ -5,11 +5,11 @@
 #include "engine/generic_game_object.h"
 #include "engine/obj_state.h"
 #include "engine/position_line.h"
-#include "shell/data_file_reader.h"
-#include "shell/exit_signal.h"
-#include "shell/game_context.h"
-#include "shell/object_factory.h"
-#include "shell/string_functions.h"
+#include "text/data_file_reader.h"
+#include "platform/exit_signal.h"
+#include "engine/engine_context.h"
+#include "engine/object_creation.h"
+#include "text/string_functions.h"
 
 namespace pellavan {
 

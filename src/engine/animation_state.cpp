@@ -1,8 +1,8 @@
 #include "engine/animation_state.h"
 
-#include "shell/data_file_reader.h"
-#include "shell/game_context.h"
-#include "shell/string_functions.h"
+#include "text/data_file_reader.h"
+#include "engine/engine_context.h"
+#include "text/string_functions.h"
 
 namespace pellavan {
 
@@ -53,7 +53,7 @@ std::vector<std::string> AnimationState::GetCurrAnimationPos() const {
     return names;
 }
 
-void AnimationState::LoadFileDirective(GameContext& context, const std::string& fileName) {
+void AnimationState::LoadFileDirective(EngineContext& context, const std::string& fileName) {
     if (EqualsIgnoreCase(fileName, "unused") || EqualsIgnoreCase(fileName, "nothing")) return;
     DataFileReader reader(context, context.GamePath + "\\" + fileName);
     for (std::string line; reader.Next(line);) {

@@ -9,7 +9,7 @@
 
 namespace pellavan {
 
-class GameContext;
+class EngineContext;
 
 // A named animation: frame sets that step together, each showing one frame at a time, and perhaps a
 // motion path for the leading frame.
@@ -29,7 +29,7 @@ public:
     void EnumerateAllFrames(std::vector<std::string>& frameList) const;
     std::vector<std::string> GetCurrAnimationPos() const;
     // Reads the directive file (a resolved game reference): its "spline" lines give the motion path.
-    void LoadFileDirective(GameContext& context, const std::string& fileName);
+    void LoadFileDirective(EngineContext& context, const std::string& fileName);
     // Moves the leading frame to the motion path's next point.
     void PostProcess(std::vector<std::shared_ptr<AnimationFrame>>& frames);
 

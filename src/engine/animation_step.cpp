@@ -5,8 +5,8 @@
 #include "engine/generic_game_object.h"
 #include "media/graphics/frame_geometry.h"
 #include "media/sound/sound_state.h"
-#include "shell/game_context.h"
-#include "shell/string_functions.h"
+#include "engine/engine_context.h"
+#include "text/string_functions.h"
 
 namespace pellavan {
 

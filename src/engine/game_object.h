@@ -4,12 +4,14 @@
 #include <string>
 
 #include "engine/command.h"
-#include "shell/keyed_list.h"
+#include "engine/message_receiver.h"
+#include "media/sound/player_owner.h"
+#include "text/keyed_list.h"
 
 namespace pellavan {
 
 class GameObject;
-class GameLogicLayer;
+class MessageReceiver;
 class ObjState;
 class SoundState;
 class AnimationState;
@@ -28,10 +30,10 @@ using ChildList = KeyedList<GameObjectPtr>;
 // outliving the screen that turned it on never holds a dangling parent. An expired parent is no parent.
 struct ParentRef {
     std::weak_ptr<GameObject> object;
-    std::weak_ptr<GameLogicLayer> logic;
+    std::weak_ptr<MessageReceiver> logic;  // the logic layer, for an object at the top
 
     static ParentRef Of(const GameObjectPtr& parent) { return ParentRef{parent, {}}; }
-    static ParentRef Of(const std::shared_ptr<GameLogicLayer>& layer) { return ParentRef{{}, layer}; }
+    static ParentRef Of(const std::shared_ptr<MessageReceiver>& layer) { return ParentRef{{}, layer}; }
     bool Empty() const { return object.expired() && logic.expired(); }
 };
 
@@ -47,7 +49,8 @@ struct LoadRequest {
     std::string childrenFile;  // resolved children-file reference, or "nothing"
     std::weak_ptr<GameObject> derivedObject;
     std::string preferences;
-    std::string preferencesSource;  // where the preferences were read, for data warnings
+    std::string preferencesFile;  // where the preferences were read, for data warnings
+    int preferencesLine = 0;
     int32_t drawingSurfaceNew = 0;
 };
 
@@ -61,13 +64,13 @@ struct ObjectReport {
 };
 
 // The interface every object of the game presents, members in their slot order.
-class GameObject : public ScriptTarget {
+class GameObject : public ScriptTarget, public PlayerOwner {
   public:
     virtual ~GameObject() = default;
 
     virtual std::shared_ptr<PuzzlePieceMemento> PuzzlePieceInfo() const = 0;
     virtual void SetPuzzlePieceInfo(const std::shared_ptr<PuzzlePieceMemento>& info) = 0;
-    virtual std::shared_ptr<DShowObj> GetDShowObj() = 0;
+    std::shared_ptr<DShowObj> GetDShowObj() override = 0;
     virtual ChildList& Children() = 0;
     virtual void SetChildren(const ChildList& children) = 0;
     virtual std::shared_ptr<TextureRef> DirectDrawingSurface() const = 0;

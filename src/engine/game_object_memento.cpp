@@ -1,6 +1,6 @@
 #include "engine/game_object_memento.h"
 
-#include "shell/string_functions.h"
+#include "text/string_functions.h"
 
 namespace pellavan {
 

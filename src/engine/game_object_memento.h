@@ -4,7 +4,7 @@
 #include <string>
 
 #include "platform/file_system.h"
-#include "shell/keyed_list.h"
+#include "text/keyed_list.h"
 
 namespace pellavan {
 

@@ -2,16 +2,15 @@
 
 #include "engine/animation_frame.h"
 #include "engine/obj_state.h"
-#include "logic/game_logic_layer.h"
 #include "media/sound/sound_state.h"
-#include "shell/game_context.h"
-#include "shell/game_files.h"
-#include "shell/global_lookups.h"
-#include "shell/string_functions.h"
+#include "engine/engine_context.h"
+#include "text/game_files.h"
+#include "engine/global_lookups.h"
+#include "text/string_functions.h"
 
 namespace pellavan {
 
-GenericGameObject::GenericGameObject(GameContext& context) : context_(context) {}
+GenericGameObject::GenericGameObject(EngineContext& context) : context_(context) {}
 
 GenericGameObject::~GenericGameObject() {
     // A destroyed object must never be stepped again; everything else it holds goes with it.
@@ -184,7 +183,7 @@ ObjectReport GenericGameObject::Report() const {
 
 void GenericGameObject::StartAnimationTimer(int64_t intervalMs) {
     StopAnimationTimer();
-    GameContext& context = context_;
+    EngineContext& context = context_;
     m_TimerID =
         context.timers.Start(intervalMs, [&context](uint32_t id) { AnimationTimerProc(context, id); });
     if (context.AnimationTimers) context.AnimationTimers->Add(std::to_string(m_TimerID), weak_from_this());
@@ -197,7 +196,7 @@ void GenericGameObject::StopAnimationTimer() {
     m_TimerID = 0;
 }
 
-void GenericGameObject::AnimationTimerProc(GameContext& context, uint32_t id) {
+void GenericGameObject::AnimationTimerProc(EngineContext& context, uint32_t id) {
     if (!context.GameRunningFlag || !context.AnimationTimers) return;
     for (const auto& weak : context.AnimationTimers->Snapshot()) {
         auto object = weak.lock();

@@ -8,7 +8,7 @@
 
 namespace pellavan {
 
-class GameContext;
+class EngineContext;
 class ScriptState;
 class Region;
 class Effect;
@@ -17,7 +17,7 @@ class DataFileReader;
 // The one implementation of GameObject; every object kind wraps one and forwards to it.
 class GenericGameObject : public GameObject, public std::enable_shared_from_this<GenericGameObject> {
   public:
-    explicit GenericGameObject(GameContext& context);
+    explicit GenericGameObject(EngineContext& context);
     ~GenericGameObject() override;
 
     std::shared_ptr<PuzzlePieceMemento> PuzzlePieceInfo() const override { return m_PuzzlePieceInfo; }
@@ -113,11 +113,11 @@ class GenericGameObject : public GameObject, public std::enable_shared_from_this
     // The animation timer: at most one per object, registered in AnimationTimers under its decimal id.
     void StartAnimationTimer(int64_t intervalMs);
     void StopAnimationTimer();
-    static void AnimationTimerProc(GameContext& context, uint32_t id);
+    static void AnimationTimerProc(EngineContext& context, uint32_t id);
 
     // The object as the world sees it: the kind that wraps this generic object, or the object itself.
     GameObjectPtr Derived();
-    GameContext& Context() const { return context_; }
+    EngineContext& Context() const { return context_; }
     const std::string& LastAction() const { return m_strLastAction; }
     const KeyedList<std::shared_ptr<ScriptState>>& ScriptStates() const { return m_ptrScriptStates; }
     const KeyedList<std::shared_ptr<SoundState>>& SoundStates() const { return m_ptrSoundStates; }
@@ -143,7 +143,7 @@ class GenericGameObject : public GameObject, public std::enable_shared_from_this
     void RunCurrentScript(const std::string& action);
     void StopPlayingSound();
 
-    GameContext& context_;
+    EngineContext& context_;
 
     std::string m_ObjectName;
     std::string m_ObjectType;

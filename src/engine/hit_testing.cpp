@@ -5,9 +5,9 @@
 #include "engine/generic_game_object.h"
 #include "media/graphics/frame_geometry.h"
 #include "engine/region.h"
-#include "shell/data_file_reader.h"
-#include "shell/game_context.h"
-#include "shell/string_functions.h"
+#include "text/data_file_reader.h"
+#include "engine/engine_context.h"
+#include "text/string_functions.h"
 
 namespace pellavan {
 

@@ -7,9 +7,9 @@
 #include "engine/obj_state.h"
 #include "engine/state_names.h"
 #include "media/sound/sound_state.h"
-#include "shell/game_context.h"
-#include "shell/object_factory.h"
-#include "shell/string_functions.h"
+#include "engine/engine_context.h"
+#include "engine/object_creation.h"
+#include "text/string_functions.h"
 
 namespace pellavan {
 

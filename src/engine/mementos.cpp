@@ -2,8 +2,8 @@
 
 #include "engine/game_object_memento.h"
 #include "engine/generic_game_object.h"
-#include "shell/game_context.h"
-#include "shell/string_functions.h"
+#include "engine/engine_context.h"
+#include "text/string_functions.h"
 
 namespace pellavan {
 

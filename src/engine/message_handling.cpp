@@ -3,10 +3,10 @@
 
 #include "engine/generic_game_object.h"
 #include "engine/obj_state.h"
-#include "shell/game_context.h"
-#include "shell/global_lookups.h"
-#include "shell/string_functions.h"
-#include "shell/testing_object.h"
+#include "engine/engine_context.h"
+#include "engine/global_lookups.h"
+#include "text/string_functions.h"
+#include "text/testing_object.h"
 
 namespace pellavan {
 

@@ -4,8 +4,8 @@
 #include "engine/generic_game_object.h"
 #include "media/graphics/bitmap_object.h"
 #include "media/graphics/frame_geometry.h"
-#include "shell/game_context.h"
-#include "shell/string_functions.h"
+#include "engine/engine_context.h"
+#include "text/string_functions.h"
 
 namespace pellavan {
 

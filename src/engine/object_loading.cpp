@@ -5,13 +5,13 @@
 #include "engine/preferences.h"
 #include "media/sound/dshow_obj.h"
 #include "media/sound/sound_state.h"
-#include "shell/data_file_reader.h"
-#include "shell/game_context.h"
-#include "shell/game_files.h"
-#include "shell/global_lookups.h"
-#include "shell/object_factory.h"
-#include "shell/script_files.h"
-#include "shell/string_functions.h"
+#include "text/data_file_reader.h"
+#include "engine/engine_context.h"
+#include "text/game_files.h"
+#include "engine/global_lookups.h"
+#include "engine/object_creation.h"
+#include "engine/script_files.h"
+#include "text/string_functions.h"
 
 namespace pellavan {
 
@@ -46,7 +46,7 @@ void GenericGameObject::LoadObject(LoadRequest& request) {
     m_nLoadWidth = m_width;
     m_nLoadHeight = m_height;
     // 8. and 9.
-    ApplyPreferences(*Derived(), request.preferences, request.preferencesSource);
+    ApplyPreferences(*Derived(), request.preferences, {context_.log, request.preferencesFile, request.preferencesLine});
     LoadChildrenObjects(request.childrenFile, request.drawingSurfaceNew);
 }
 
@@ -104,7 +104,7 @@ void GenericGameObject::LoadChildrenObjects(const std::string& fileName, int32_t
         }
         // 4. The line is the child's second set of preferences.
         if (!child) continue;
-        ApplyPreferences(*child, line, reader.Path() + " line " + std::to_string(reader.LineNumber()));
+        ApplyPreferences(*child, line, {reader.Log(), reader.Path(), reader.LineNumber()});
         self->AddChildObject(child);
     }
 }
@@ -167,7 +167,8 @@ void GenericGameObject::LoadScriptsList(const std::string& path) {
             if (ContainsIgnoreCase(file, "<object")) file = SF_replace(file, "<objectname>", m_ObjectName);
             script = std::make_shared<ScriptState>(name);
             auto resolve = [this](const std::string& word) { return context_.GamePath + LoadCurrentDirectory(word); };
-            script->Parse(CollectScriptLines(context_, context_.GamePath + LoadCurrentDirectory(file), false, resolve));
+            script->Parse(CollectScriptLines(context_, context_.GamePath + LoadCurrentDirectory(file), false, resolve),
+                          &context_.log);
         }
         // 4. The separator line.
         std::string separator;

@@ -2,7 +2,7 @@
 
 #include <charconv>
 
-#include "shell/string_functions.h"
+#include "text/string_functions.h"
 
 namespace pellavan {
 

@@ -3,8 +3,8 @@
 #include <charconv>
 #include <optional>
 
-#include "shell/data_file_reader.h"
-#include "shell/string_functions.h"
+#include "text/data_file_reader.h"
+#include "text/string_functions.h"
 
 namespace pellavan {
 
@@ -26,7 +26,7 @@ bool IsKnownKey(const std::string& key) {
 
 }  // namespace
 
-void ApplyPreferences(GameObject& target, const std::string& preferences, const std::string& source) {
+void ApplyPreferences(GameObject& target, const std::string& preferences, const DataPlace& source) {
     // 1. and 2. Words of "key_value"; unknown keys are ignored.
     bool visibilityGiven = false;
     std::string state;
@@ -37,7 +37,7 @@ void ApplyPreferences(GameObject& target, const std::string& preferences, const 
         const std::string& key = parts[0];
         if (!IsKnownKey(key)) continue;
         if (parts.size() < 2) {
-            WarnData(source, "'" + word + "' has no value; the word is ignored");
+            source.Warn("'" + word + "' has no value; the word is ignored");
             continue;
         }
         const std::string& value = parts[1];
@@ -52,7 +52,7 @@ void ApplyPreferences(GameObject& target, const std::string& preferences, const 
         } else if (EqualsIgnoreCase(key, "xpos") || EqualsIgnoreCase(key, "ypos")) {
             const auto number = WholeInt16(value);
             if (!number) {
-                WarnData(source, "'" + word + "' is not a whole number from -32768 to 32767; the word is ignored");
+                source.Warn("'" + word + "' is not a whole number from -32768 to 32767; the word is ignored");
             } else if (EqualsIgnoreCase(key, "xpos")) {
                 target.xval(*number);
             } else {

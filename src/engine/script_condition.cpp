@@ -1,7 +1,7 @@
 #include "engine/script_condition.h"
 
 #include "platform/text_compare.h"
-#include "shell/string_functions.h"
+#include "text/string_functions.h"
 
 namespace pellavan {
 

@@ -5,7 +5,7 @@
 #include "engine/obj_state.h"
 #include "engine/script_state.h"
 #include "engine/variable.h"
-#include "shell/string_functions.h"
+#include "text/string_functions.h"
 
 namespace pellavan {
 

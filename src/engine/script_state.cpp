@@ -1,9 +1,9 @@
 #include "engine/script_state.h"
 
-#include <iostream>
+#include "text/log_sink.h"
 
 #include "platform/text_compare.h"
-#include "shell/string_functions.h"
+#include "text/string_functions.h"
 
 namespace pellavan {
 
@@ -28,7 +28,7 @@ void FindProblems(const Command& command, ScriptProblems& problems) {
     for (const Command& child : command.Children()) FindProblems(child, problems);
 }
 
-void WarnAbout(const std::string& name, const ScriptProblems& problems) {
+void WarnAbout(LogSink& log, const std::string& name, const ScriptProblems& problems) {
     std::string text;
     auto add = [&](const char* problem) { text += (text.empty() ? "" : "; ") + std::string(problem); };
     if (problems.tooDeep) {
@@ -38,12 +38,12 @@ void WarnAbout(const std::string& name, const ScriptProblems& problems) {
     }
     if (problems.ifWithoutBranches) add("an if block has no branches");
     if (problems.badCondition) add("a condition is not of the form \"action = <pattern>\" and never holds");
-    if (!text.empty()) std::cerr << "Warning: script " << name << ": " << text << '\n';
+    if (!text.empty()) log.Warn("script " + name, 0, text);
 }
 
 }  // namespace
 
-void ScriptState::Parse(const std::vector<ScriptLine>& script) {
+void ScriptState::Parse(const std::vector<ScriptLine>& script, LogSink* log) {
     lines_ = script;
     auto root = std::make_shared<Command>();
     size_t n = 1;
@@ -51,11 +51,11 @@ void ScriptState::Parse(const std::vector<ScriptLine>& script) {
     root->Parse(lines_, n, markerStack);
     root_ = root;
 
-    if (Name.empty() || lines_.empty()) return;
+    if (!log || Name.empty() || lines_.empty()) return;
     ScriptProblems problems;
     problems.unclosed = n > lines_.size();
     FindProblems(*root_, problems);
-    WarnAbout(Name, problems);
+    WarnAbout(*log, Name, problems);
 }
 
 void ScriptState::Execute(const ScriptVariables& variables, ScriptTarget& object) const {

@@ -8,6 +8,8 @@
 
 namespace pellavan {
 
+class LogSink;
+
 // One collected line of a script file. Lines of the script file itself may carry their line number as key;
 // lines brought in by "subscript" carry none.
 struct ScriptLine {
@@ -27,8 +29,8 @@ class ScriptState {
     void Execute(const ScriptVariables& variables, ScriptTarget& object) const;
     // Parses the tree from line 1. Script errors (a block without its closing line, an if block without
     // branches, a condition not of the form "action <word> <pattern>") leave a usable tree and, for a named
-    // script, one warning line on std::cerr.
-    void Parse(const std::vector<ScriptLine>& script);
+    // script parsed with a log, one warning there.
+    void Parse(const std::vector<ScriptLine>& script, LogSink* log = nullptr);
     // Appends the tree as script lines.
     void PrintScript(std::vector<std::string>& script) const;
 

@@ -2,8 +2,8 @@
 
 #include <cmath>
 
-#include "shell/data_file_reader.h"
-#include "shell/string_functions.h"
+#include "text/data_file_reader.h"
+#include "text/string_functions.h"
 
 namespace pellavan {
 

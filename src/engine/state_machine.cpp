@@ -4,8 +4,8 @@
 #include "engine/obj_state.h"
 #include "engine/state_names.h"
 #include "media/sound/sound_state.h"
-#include "shell/game_context.h"
-#include "shell/string_functions.h"
+#include "engine/engine_context.h"
+#include "text/string_functions.h"
 
 namespace pellavan {
 

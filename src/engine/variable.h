@@ -1,7 +1,7 @@
 #pragma once
 #include <string>
 
-#include "shell/keyed_list.h"
+#include "text/keyed_list.h"
 
 namespace pellavan {
 

@@ -1,8 +1,8 @@
 #include "logic/game_logic_layer.h"
 #include "media/graphics/graphics_backend.h"
 #include "media/sound/sound_state.h"
-#include "shell/game_context.h"
-#include "shell/string_functions.h"
+#include "logic/logic_context.h"
+#include "text/string_functions.h"
 
 namespace pellavan {
 

@@ -2,11 +2,11 @@
 
 #include "logic/screen_keeper.h"
 #include "media/sound/sound_state.h"
-#include "shell/exit_signal.h"
-#include "shell/game_context.h"
-#include "shell/global_lookups.h"
-#include "shell/help_flags.h"
-#include "shell/string_functions.h"
+#include "platform/exit_signal.h"
+#include "logic/logic_context.h"
+#include "engine/global_lookups.h"
+#include "logic/help_flags.h"
+#include "text/string_functions.h"
 
 namespace pellavan {
 
@@ -15,7 +15,7 @@ namespace {
 constexpr int32_t kBackBufferHandle = 1;
 }  // namespace
 
-GameLogicLayer::GameLogicLayer(GameContext& context) : context_(context) {}
+GameLogicLayer::GameLogicLayer(LogicContext& context) : context_(context) {}
 
 GameLogicLayer::~GameLogicLayer() {
     Release();
@@ -70,7 +70,7 @@ void GameLogicLayer::TurnOn() {
     m_ptrCursorObject = GetGlobalObject(context_, "handcursor");
     if (m_ptrCursorObject && m_ptrCursorsLayer) m_ptrCursorsLayer->AddChildObject(m_ptrCursorObject);
     // 8. The tick.
-    GameContext& context = context_;
+    LogicContext& context = context_;
     m_nTickTimerID = context_.timers.Start(kTickMs, [&context](uint32_t) { TickProc(context); });
 }
 
@@ -117,7 +117,7 @@ void GameLogicLayer::Release() {
 }
 
 
-void GameLogicLayer::TickProc(GameContext& context) {
+void GameLogicLayer::TickProc(LogicContext& context) {
     if (context.GameRunningFlag && context.TheLogicLayer) context.TheLogicLayer->draw();
 }
 

@@ -9,18 +9,18 @@
 
 namespace pellavan {
 
-class GameContext;
+class LogicContext;
 class ScreenKeeper;
 
 // The one game-logic layer: the parent of every screen, owner of the screen keeper, the music and the tick.
-class GameLogicLayer : public std::enable_shared_from_this<GameLogicLayer> {
+class GameLogicLayer : public MessageReceiver, public std::enable_shared_from_this<GameLogicLayer> {
   public:
     static constexpr int64_t kTickMs = 50;
     // A message handed down to a screen may come straight back up (a "toobj_" message that also holds
     // "subgame"); past this depth of nested routing it is dropped instead of going round for ever.
     static constexpr int kMaxRoutingDepth = 32;
 
-    explicit GameLogicLayer(GameContext& context);
+    explicit GameLogicLayer(LogicContext& context);
     ~GameLogicLayer();
 
     void Initialize(int32_t windowDC);
@@ -28,7 +28,7 @@ class GameLogicLayer : public std::enable_shared_from_this<GameLogicLayer> {
     void TurnOff();
     void Release();
 
-    void HandleMessage(std::string& message, const GameObjectPtr& child, bool verifyMode, bool& isValid);
+    void HandleMessage(std::string& message, const GameObjectPtr& child, bool verifyMode, bool& isValid) override;
     void MapMouseClick(int16_t x, int16_t y);
     void MapMouseCoords(int16_t x, int16_t y);
     // Composes the frame: current screen, tool tray while on, cursors layer.
@@ -36,7 +36,7 @@ class GameLogicLayer : public std::enable_shared_from_this<GameLogicLayer> {
     static constexpr int kMusicPeriod = 3500;          // frames: 175 s at 20 frames a second
     static constexpr int kMusicPeriodDirect3D = 3050;  // the Direct3D drawing counts its own way
 
-    static void TickProc(GameContext& context);
+    static void TickProc(LogicContext& context);
 
     // Sends a message to a screen or layer below: no sender, not in verify mode.
     static void SendTo(const GameObjectPtr& target, const std::string& message);
@@ -80,7 +80,7 @@ class GameLogicLayer : public std::enable_shared_from_this<GameLogicLayer> {
     void ChangeScreen(const std::string& name);
     void GiveHints(const std::string& name);
 
-    GameContext& context_;
+    LogicContext& context_;
     int routingDepth_ = 0;
     void drawDD();
     void drawD3d();

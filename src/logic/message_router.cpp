@@ -4,12 +4,12 @@
 #include "logic/game_logic_layer.h"
 #include "logic/screen_keeper.h"
 #include "media/sound/sound_state.h"
-#include "shell/data_file_reader.h"
-#include "shell/exit_signal.h"
-#include "shell/game_context.h"
-#include "shell/game_files.h"
-#include "shell/global_lookups.h"
-#include "shell/string_functions.h"
+#include "text/data_file_reader.h"
+#include "platform/exit_signal.h"
+#include "logic/logic_context.h"
+#include "text/game_files.h"
+#include "engine/global_lookups.h"
+#include "text/string_functions.h"
 
 namespace pellavan {
 
@@ -47,7 +47,7 @@ void GameLogicLayer::HandleMessage(std::string& message, const GameObjectPtr& ch
         ~Depth() { --depth; }
     } depth{++routingDepth_};
     if (routingDepth_ > kMaxRoutingDepth) {
-        if (routingDepth_ == kMaxRoutingDepth + 1) WarnData("message", "'" + message + "' goes round in circles; dropped");
+        if (routingDepth_ == kMaxRoutingDepth + 1) WarnData(context_, "message", "'" + message + "' goes round in circles; dropped");
         if (verifyMode) isValid = false;
         return;
     }
@@ -175,7 +175,7 @@ void GameLogicLayer::HandleMessage(std::string& message, const GameObjectPtr& ch
             isValid = true;
         } else {
             if (m_ptrMusic) m_ptrMusic->StopSound();
-            ExitGame(context_);
+            ExitGame();
         }
     } else if (contains("valuescreen")) {  // 24
         if (verifyMode) {

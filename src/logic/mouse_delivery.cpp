@@ -1,8 +1,8 @@
 #include <string>
 
 #include "logic/game_logic_layer.h"
-#include "shell/game_context.h"
-#include "shell/string_functions.h"
+#include "logic/logic_context.h"
+#include "text/string_functions.h"
 
 namespace pellavan {
 

@@ -1,10 +1,10 @@
 #include <string>
 
 #include "logic/screen_keeper.h"
-#include "shell/data_file_reader.h"
-#include "shell/game_context.h"
-#include "shell/game_files.h"
-#include "shell/string_functions.h"
+#include "text/data_file_reader.h"
+#include "logic/logic_context.h"
+#include "text/game_files.h"
+#include "text/string_functions.h"
 
 namespace pellavan {
 
@@ -53,7 +53,7 @@ void ScreenKeeper::LoadGame(const std::string& fileName) {
         if (!complete) break;
     }
     // What was read before the break is kept: a damaged file costs only its damaged end.
-    WarnData(path, "the saved game ends early or nests too deep; what could be read is used");
+    WarnData(context_, path, "the saved game ends early or nests too deep; what could be read is used");
 }
 
 }  // namespace pellavan

@@ -1,10 +1,10 @@
 #include "logic/screen_keeper.h"
 
 #include "logic/game_logic_layer.h"
-#include "shell/data_file_reader.h"
-#include "shell/game_context.h"
-#include "shell/object_factory.h"
-#include "shell/string_functions.h"
+#include "text/data_file_reader.h"
+#include "logic/logic_context.h"
+#include "engine/object_creation.h"
+#include "text/string_functions.h"
 
 namespace pellavan {
 

@@ -5,11 +5,11 @@
 
 #include "engine/game_object.h"
 #include "engine/game_object_memento.h"
-#include "shell/keyed_list.h"
+#include "text/keyed_list.h"
 
 namespace pellavan {
 
-class GameContext;
+class LogicContext;
 class GameLogicLayer;
 
 struct ScreenInfoEntry {
@@ -29,7 +29,7 @@ class ScreenKeeper {
 public:
     static constexpr size_t kCacheSize = 5;
 
-    explicit ScreenKeeper(GameContext& context) : context_(context) {}
+    explicit ScreenKeeper(LogicContext& context) : context_(context) {}
 
     void InitializeScreenKeeper(const std::string& masterFile, const std::weak_ptr<GameLogicLayer>& layer,
                                 int32_t surface);
@@ -52,7 +52,7 @@ private:
     void StoreMemento(const std::shared_ptr<GameObjectMemento>& memento);
     static bool NeverCached(const GameObjectPtr& screen);
 
-    GameContext& context_;
+    LogicContext& context_;
     KeyedList<ScreenInfoEntry> m_cScreenInfo;
     KeyedList<ScreenCacheEntry> m_cScreenCache;
     KeyedList<std::shared_ptr<GameObjectMemento>> m_cMementos;

@@ -1,9 +1,9 @@
 #include "logic/screen_object.h"
 
-#include "shell/data_file_reader.h"
-#include "shell/game_context.h"
-#include "shell/global_lookups.h"
-#include "shell/string_functions.h"
+#include "text/data_file_reader.h"
+#include "logic/logic_context.h"
+#include "engine/global_lookups.h"
+#include "text/string_functions.h"
 
 namespace pellavan {
 
@@ -21,7 +21,7 @@ void ScreenObject::LoadObject(LoadRequest& request) {
 }
 
 void ScreenObject::AddRandomHotspot(const std::string& line) {
-    GameContext& context = inner_->Context();
+    EngineContext& context = inner_->Context();
     const auto words = SplitWords(line, "_");
     const auto k = static_cast<double>(words.size() - 1);
     if (k < 1) return;

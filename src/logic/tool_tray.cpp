@@ -2,9 +2,9 @@
 #include <vector>
 
 #include "logic/screen_object.h"
-#include "shell/game_context.h"
-#include "shell/global_lookups.h"
-#include "shell/string_functions.h"
+#include "logic/logic_context.h"
+#include "engine/global_lookups.h"
+#include "text/string_functions.h"
 
 namespace pellavan {
 

@@ -12,6 +12,15 @@
 #include "platform/text_compare.h"
 
 namespace pellavan {
+
+std::string NextLineOf(const std::string& content, size_t& pos) {
+    size_t end = content.find('\n', pos);
+    if (end == std::string::npos) end = content.size();
+    std::string line = content.substr(pos, end - pos);
+    pos = end + 1;
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+    return line;
+}
 namespace fs = std::filesystem;
 
 namespace {
@@ -39,12 +48,7 @@ class FileTextStream final : public TextStream {
     bool AtEndOfStream() const override { return writing_ || pos_ >= content_.size(); }
     std::string ReadLine() override {
         if (AtEndOfStream()) return {};
-        size_t end = content_.find('\n', pos_);
-        if (end == std::string::npos) end = content_.size();
-        std::string line = content_.substr(pos_, end - pos_);
-        pos_ = end + 1;
-        if (!line.empty() && line.back() == '\r') line.pop_back();
-        return line;
+        return NextLineOf(content_, pos_);
     }
     std::string ReadAll() override {
         if (AtEndOfStream()) return {};

@@ -18,6 +18,9 @@ class TextStream {
     virtual void Close() = 0;
 };
 
+// The line that starts at `pos` without its line end (LF, or CR LF); `pos` moves past it.
+std::string NextLineOf(const std::string& content, size_t& pos);
+
 enum class FileMode { Read = 1, Write = 2, Append = 8 };
 
 // Maps the game's Windows paths onto the disk. Backslashes become slashes and every component is matched

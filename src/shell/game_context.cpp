@@ -1,18 +1,23 @@
 #include "shell/game_context.h"
 
 #include "engine/game_object.h"
-#include "logic/game_logic_layer.h"
+#include "shell/object_factory.h"
 #include "shell/progress_window.h"
-#include "shell/testing_object.h"
+#include "text/testing_object.h"
 
 namespace pellavan {
 
 GameContext::GameContext(System& system_, const Clock& clock_, TimerService& timers_, FileSystem& files_,
                          Random& random_)
-    : system(system_), clock(clock_), timers(timers_), files(files_), random(random_) {}
+    : LogicContext(system_, clock_, timers_, files_, random_) {
+    MakeKind = [this](const std::string& typeWord) { return MakeObjectKind(*this, typeWord); };
+    PictureLoaded = [this] {
+        if (ProgressBar) ProgressBar->RegisterTick();
+    };
+}
 
 GameContext::~GameContext() {
-    // Objects reach back into the context while they go, so the lists go one by one, timers' list last.
+    // The logic layer and the globals go before the loading window they might still report to.
     TheLogicLayer.reset();
     GlobalObjects.reset();
     GlobalSoundStates.reset();

@@ -3,10 +3,10 @@
 #include <cmath>
 
 #include "logic/game_logic_layer.h"
-#include "shell/exit_signal.h"
+#include "platform/exit_signal.h"
 #include "shell/game_context.h"
 #include "shell/start_game.h"
-#include "shell/string_functions.h"
+#include "text/string_functions.h"
 
 namespace pellavan {
 
@@ -40,7 +40,7 @@ void GameScreen::MouseMove(double x, double y) {
 }
 
 void GameScreen::Unload() {
-    ExitGame(context_);
+    ExitGame();
 }
 
 }  // namespace pellavan

@@ -3,12 +3,12 @@
 #include "engine/script_state.h"
 #include "logic/game_logic_layer.h"
 #include "media/sound/sound_state.h"
-#include "shell/data_file_reader.h"
+#include "text/data_file_reader.h"
 #include "shell/game_context.h"
-#include "shell/game_files.h"
-#include "shell/object_factory.h"
+#include "text/game_files.h"
+#include "engine/object_creation.h"
 #include "shell/progress_window.h"
-#include "shell/script_files.h"
+#include "engine/script_files.h"
 
 namespace pellavan {
 
@@ -66,7 +66,7 @@ void LoadGlobalScriptStates(GameContext& context) {
         auto subscript = [&context](const std::string& reference) {
             return context.GamePath + ResolvePathDirectives(GetObjectDirectory(context.GamePath, reference), reference);
         };
-        script->Parse(CollectScriptLines(context, path, true, subscript));
+        script->Parse(CollectScriptLines(context, path, true, subscript), &context.log);
         Register(context.GlobalScriptStates, name, script, reader);
     }
 }

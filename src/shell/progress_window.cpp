@@ -1,8 +1,8 @@
 #include "shell/progress_window.h"
 
 #include "shell/game_context.h"
-#include "shell/game_files.h"
-#include "shell/string_functions.h"
+#include "text/game_files.h"
+#include "text/string_functions.h"
 
 namespace pellavan {
 

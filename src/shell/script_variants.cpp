@@ -1,10 +1,10 @@
 #include "shell/script_variants.h"
 
-#include <iostream>
 #include <string>
 
 #include "shell/game_context.h"
-#include "shell/game_files.h"
+#include "text/data_file_reader.h"
+#include "text/game_files.h"
 
 namespace pellavan {
 
@@ -60,12 +60,11 @@ void SelectScriptVariants(GameContext& context, bool easy) {
         // A missing variant must not leave the working script half-replaced or stop the others: the
         // previous working file is still a playable script.
         if (!context.files.FileExists(variant)) {
-            std::cerr << "pellavan: " << variant << ": difficulty variant missing, " << working
-                      << " left as it is\n";
+            WarnData(context, variant, "difficulty variant missing, " + working + " left as it is");
             continue;
         }
         if (!context.files.CopyFile(variant, working))
-            std::cerr << "pellavan: " << working << ": cannot be replaced by " << variant << "\n";
+            WarnData(context, working, "cannot be replaced by " + variant);
     }
 }
 

@@ -5,7 +5,7 @@
 
 #include "platform/text_compare.h"
 #include "shell/game_context.h"
-#include "shell/game_files.h"
+#include "text/game_files.h"
 
 namespace pellavan {
 

@@ -1,15 +1,15 @@
 #include "shell/start_game.h"
 
 #include "logic/game_logic_layer.h"
-#include "shell/exit_signal.h"
+#include "platform/exit_signal.h"
 #include "shell/game_context.h"
-#include "shell/game_files.h"
+#include "text/game_files.h"
 #include "shell/global_registries.h"
 #include "shell/graphics_setup.h"
 #include "media/graphics/picture_reference.h"
 #include "shell/progress_window.h"
 #include "shell/script_variants.h"
-#include "shell/testing_object.h"
+#include "text/testing_object.h"
 
 namespace pellavan {
 
@@ -66,10 +66,6 @@ void StartGame(GameContext& context, int32_t windowDC) {
     context.TheLogicLayer->TurnOn();
     // 19. The Direct3D device applies its render states again after the full-screen reset.
     if (context.UseDirect3D && context.Graphics) context.Graphics->ApplyRenderStates();
-}
-
-void ExitGame(GameContext& /*context*/) {
-    throw ExitSignal{};
 }
 
 void RunExitSteps(GameContext& context) {

@@ -9,5 +9,7 @@ class GameContext;
 void StartGame(GameContext& context, int32_t windowDC);
 // Writes the run marker "GameRunning.txt" with "On" or "Off".
 void WriteRunMarker(GameContext& context, bool running);
+// The steps of ExitGame, run by the main loop once the exit signal has unwound the game.
+void RunExitSteps(GameContext& context);
 
 }  // namespace pellavan

@@ -2,8 +2,8 @@
 
 #include "engine/forwarding_object.h"
 #include "engine/generic_game_object.h"
-#include "shell/object_factory.h"
-#include "shell/testing_object.h"
+#include "engine/object_creation.h"
+#include "text/testing_object.h"
 #include "support/test_game.h"
 
 namespace pellavan {

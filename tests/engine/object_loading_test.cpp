@@ -9,8 +9,8 @@
 #include "logic/game_logic_layer.h"
 #include "logic/screen_object.h"
 #include "media/sound/sound_state.h"
-#include "shell/global_lookups.h"
-#include "shell/object_factory.h"
+#include "engine/global_lookups.h"
+#include "engine/object_creation.h"
 #include "shell/start_game.h"
 #include "support/test_game.h"
 
@@ -25,9 +25,8 @@ struct Clinic : TestGame {
     std::string errors;
     Clinic() {
         folder.CopyFixture("clinic");
-        ::testing::internal::CaptureStderr();
         StartGame(context, 1);
-        errors = ::testing::internal::GetCapturedStderr();
+        errors = TakeLog();
     }
     std::shared_ptr<GenericGameObject> Generic(const GameObjectPtr& object) {
         auto forwarding = std::dynamic_pointer_cast<ForwardingObject>(object);
@@ -88,10 +87,9 @@ TEST(ObjectLoading, GlobalObjectsAreBuiltByKindWithTheirSoundsAndScripts) {
 
 TEST(ObjectLoading, AScreenLoadsItsChildrenWithTheirLinePreferences) {
     Clinic clinic;
-    ::testing::internal::CaptureStderr();
     auto lobby = CreateGameObject(clinic.context, clinic.context.GamePath + "\\Info\\Floor1\\lobby\\lobbyobj.txt", 1,
                                   ParentRef::Of(clinic.context.TheLogicLayer));
-    const std::string errors = ::testing::internal::GetCapturedStderr();
+    const std::string errors = clinic.TakeLog();
     ASSERT_TRUE(std::dynamic_pointer_cast<ScreenObject>(lobby));  // "HALL"
     const auto children = lobby->Children().Snapshot();
     ASSERT_EQ(children.size(), 4u);  // the square and the unknown global are skipped
@@ -191,9 +189,8 @@ TEST(ObjectLoading, PreferencesSetPositionVisibilityAndStates) {
     for (const auto& c : cases) {
         PreferenceProbe probe(game.context);
         probe.SetVisible(c.visibleBefore);
-        ::testing::internal::CaptureStderr();
-        ApplyPreferences(probe, c.preferences, "test.txt line 9");
-        ::testing::internal::GetCapturedStderr();
+        ApplyPreferences(probe, c.preferences, {game.context.log, "test.txt", 9});
+        game.TakeLog();
         EXPECT_EQ(probe.calls, c.calls) << c.preferences;
         EXPECT_EQ(probe.xpos(), c.x) << c.preferences;
         EXPECT_EQ(probe.ypos(), c.y) << c.preferences;
@@ -205,10 +202,9 @@ TEST(ObjectLoading, HeadersThatBuildNothing) {
     TestGame game;
     game.folder.Write("Info/short.txt", "button\nshort\n0\n");
     game.folder.Write("Info/odd.txt", "spaceship\nodd\n0\n0\n0\n0\nnothing\nnothing\n\n");
-    ::testing::internal::CaptureStderr();
     EXPECT_FALSE(CreateGameObject(game.context, game.context.GamePath + "\\Info\\short.txt", 0, {}));
     EXPECT_FALSE(CreateGameObject(game.context, game.context.GamePath + "\\Info\\odd.txt", 0, {}));
-    const std::string errors = ::testing::internal::GetCapturedStderr();
+    const std::string errors = game.TakeLog();
     EXPECT_NE(errors.find("short.txt line 3: the header ends"), std::string::npos) << errors;
     EXPECT_NE(errors.find("odd.txt: type word 'spaceship'"), std::string::npos) << errors;
     EXPECT_FALSE(CreateGameObject(game.context, game.context.GamePath + "\\Info\\none.txt", 0, {}));
@@ -227,9 +223,8 @@ TEST(ObjectLoading, AnObjectNamingItselfAsChildIsLeftOut) {
     game.folder.Write("Info/achildren.txt", "\\Info\\b.txt\n");
     game.folder.Write("Info/b.txt", "button\nb\n0\n0\n0\n0\nnothing\n<CurrentDirectory>\\bchildren.txt\n\n");
     game.folder.Write("Info/bchildren.txt", "\\INFO\\A.TXT\n");
-    ::testing::internal::CaptureStderr();
     auto a = CreateGameObject(game.context, game.context.GamePath + "\\Info\\a.txt", 0, {});
-    const std::string errors = ::testing::internal::GetCapturedStderr();
+    const std::string errors = game.TakeLog();
     ASSERT_TRUE(a);
     ASSERT_EQ(a->Children().Count(), 1u);
     EXPECT_EQ(a->Children().Snapshot()[0]->Children().Count(), 0u);

@@ -3,7 +3,7 @@
 #include "engine/position_line.h"
 #include "engine/spline_state.h"
 #include "engine/state_names.h"
-#include "shell/data_file_reader.h"
+#include "text/data_file_reader.h"
 #include "support/test_game.h"
 
 namespace pellavan {
@@ -99,9 +99,8 @@ TEST(MotionPath, PathsThatCannotBeTravelledAreRefused) {
         game.folder.Write("path.txt", std::string("u\nu\nloop\nl\n5\n") + xs + "\n" + ys + "\nx\nx\n");
         DataFileReader reader(game.context, game.context.GamePath + "\\path.txt");
         SplineState path;
-        ::testing::internal::CaptureStderr();
         EXPECT_FALSE(path.ProcessDirective(reader)) << xs;
-        EXPECT_NE(::testing::internal::GetCapturedStderr().find("path.txt"), std::string::npos);
+        EXPECT_NE(game.TakeLog().find("path.txt"), std::string::npos);
         path.GetNextCoords();  // harmless after a refusal
     }
 }

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "engine/forwarding_object.h"
-#include "shell/object_factory.h"
-#include "shell/testing_object.h"
+#include "engine/object_creation.h"
+#include "text/testing_object.h"
 #include "support/test_game.h"
 
 namespace pellavan {

@@ -6,6 +6,7 @@
 #include "engine/command.h"
 #include "engine/script_condition.h"
 #include "engine/script_state.h"
+#include "text/log_sink.h"
 
 namespace pellavan {
 namespace {
@@ -26,11 +27,11 @@ class RecordingTarget : public ScriptTarget {
     bool sawValidFlag = false;
 };
 
-ScriptState Parsed(const Texts& texts, const std::string& name = "") {
+ScriptState Parsed(const Texts& texts, const std::string& name = "", LogSink* log = nullptr) {
     std::vector<ScriptLine> lines;
     for (size_t i = 0; i < texts.size(); ++i) lines.push_back(ScriptLine{std::to_string(i + 1), texts[i]});
     ScriptState script(name);
-    script.Parse(lines);
+    script.Parse(lines, log);
     return script;
 }
 
@@ -261,9 +262,9 @@ TEST(ScriptErrors, NamedScriptWarnsInOneLine) {
         {"", {"begin", "runstate a"}, false},
     };
     for (const auto& c : cases) {
-        testing::internal::CaptureStderr();
-        Parsed(c.lines, c.name);
-        const std::string written = testing::internal::GetCapturedStderr();
+        std::string written;
+        LogSink log([&](const std::string& line) { written += line + "\n"; });
+        Parsed(c.lines, c.name, &log);
         if (!c.warns) {
             EXPECT_EQ(written, "");
             continue;

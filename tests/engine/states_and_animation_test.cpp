@@ -3,8 +3,8 @@
 #include "engine/forwarding_object.h"
 #include "engine/generic_game_object.h"
 #include "media/sound/sound_state.h"
-#include "shell/exit_signal.h"
-#include "shell/object_factory.h"
+#include "platform/exit_signal.h"
+#include "engine/object_creation.h"
 #include "support/test_game.h"
 
 namespace pellavan {
@@ -233,9 +233,8 @@ TEST(AnimationFiles, DataErrorsSkipTheAnimationAndStablePlusZeroEndsTheProgram) 
     game.folder.Write("Info/anim.txt",
                       "p.bmp\n<CurrentDirectory>\\frames.txt\nempty\n10\nloop\nnothing\n\nstatedone\n"
                       "ghost\n10\nloop\nnothing\na zz\nstatedone\nfine\n10\nloop\nnothing\na\nstatedone\n");
-    ::testing::internal::CaptureStderr();
     auto object = CreateGameObject(game.context, game.context.GamePath + "\\Info\\obj.txt", 0, {});
-    const std::string errors = ::testing::internal::GetCapturedStderr();
+    const std::string errors = game.TakeLog();
     ASSERT_TRUE(object);
     EXPECT_FALSE(object->QueryAnimationState("empty"));
     EXPECT_FALSE(object->QueryAnimationState("ghost"));

@@ -37,9 +37,8 @@ struct Scene : testing::TestGame {
         folder.Write("Info/hiddenkids.txt", "<CurrentDirectory>\\shown.txt\n");
         folder.Write("Info/gpkids.txt", "<CurrentDirectory>\\par.txt xpos_100 ypos_100\n");
         folder.Write("Info/parkids.txt", "<CurrentDirectory>\\gc.txt xpos_10 ypos_10\n");
-        ::testing::internal::CaptureStderr();
         GameScreen(context).Load();
-        ::testing::internal::GetCapturedStderr();
+        TakeLog();
         Wait(50);
     }
     // An object with one state "default" showing one frame of its picture.

@@ -3,8 +3,8 @@
 #include "engine/forwarding_object.h"
 #include "logic/game_logic_layer.h"
 #include "logic/screen_keeper.h"
-#include "shell/exit_signal.h"
-#include "shell/object_factory.h"
+#include "platform/exit_signal.h"
+#include "engine/object_creation.h"
 #include "support/test_game.h"
 
 namespace pellavan {
@@ -162,9 +162,8 @@ TEST(Router, ResetExitDialogMusicAndReminders) {
     EXPECT_FALSE(game.Send("nonsense", nullptr, true));
     EXPECT_TRUE(game.Send("", nullptr, false));  // nothing at all: dropped
     // A message that the screen hands straight back up is dropped after a while, not routed for ever.
-    ::testing::internal::CaptureStderr();
     game.Send("toobj_doctor_subgamehint");
-    EXPECT_NE(::testing::internal::GetCapturedStderr().find("goes round in circles"), std::string::npos);
+    EXPECT_NE(game.TakeLog().find("goes round in circles"), std::string::npos);
     EXPECT_THROW(game.Send("exitgame"), ExitSignal);
 }
 

@@ -3,7 +3,7 @@
 #include "engine/forwarding_object.h"
 #include "logic/game_logic_layer.h"
 #include "logic/screen_object.h"
-#include "shell/object_factory.h"
+#include "engine/object_creation.h"
 #include "support/test_game.h"
 
 namespace pellavan {

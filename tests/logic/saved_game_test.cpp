@@ -5,8 +5,9 @@
 #include "shell/game_screen.h"
 #include "logic/game_logic_layer.h"
 #include "logic/screen_keeper.h"
-#include "shell/exit_signal.h"
-#include "shell/object_factory.h"
+#include "platform/exit_signal.h"
+#include "shell/start_game.h"
+#include "engine/object_creation.h"
 #include "support/test_game.h"
 
 namespace pellavan {
@@ -30,9 +31,8 @@ struct SavedGame : testing::TestGame {
             folder.Write(std::string("Info/") + list, "");
     }
     void Start() {
-        ::testing::internal::CaptureStderr();
         GameScreen(context).Load();
-        ::testing::internal::GetCapturedStderr();
+        TakeLog();
     }
     GameLogicLayer& Layer() { return *context.TheLogicLayer; }
     void Send(const std::string& text) {

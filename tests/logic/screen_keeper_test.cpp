@@ -4,8 +4,8 @@
 
 #include "logic/game_logic_layer.h"
 #include "logic/screen_object.h"
-#include "shell/global_lookups.h"
-#include "shell/object_factory.h"
+#include "engine/global_lookups.h"
+#include "engine/object_creation.h"
 #include "support/test_game.h"
 
 namespace pellavan {

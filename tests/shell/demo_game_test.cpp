@@ -12,9 +12,8 @@ namespace {
 TEST(DemoGame, StartsCleanlyAndItsProgressListFitsTheLoadingSteps) {
     testing::TestGame game;
     game.folder.CopyDemoGame();
-    ::testing::internal::CaptureStderr();
     GameScreen(game.context).Load();
-    EXPECT_EQ(::testing::internal::GetCapturedStderr(), "");
+    EXPECT_EQ(game.TakeLog(), "");
     EXPECT_EQ(game.TakeOutput(), "");
     const ProgressWindow& progress = *game.context.ProgressBar;
     EXPECT_EQ(progress.TicksRegistered(), progress.StepIndex());

@@ -202,9 +202,8 @@ TEST(SettingsScriptVariants, AMissingVariantKeepsItsWorkingFileAndTheOthersGoOn)
     std::filesystem::remove(game.folder.Path() + "/" + ScriptFile(first, "safemode"));
     std::filesystem::remove(game.folder.Path() + "/" + ScriptFile(middle, "safemode"));
 
-    ::testing::internal::CaptureStderr();
     SelectScriptVariants(game.context, true);
-    const std::string warnings = ::testing::internal::GetCapturedStderr();
+    const std::string warnings = game.TakeLog();
 
     for (const std::string name : names) {
         const bool missing = name == first || name == middle;

@@ -3,10 +3,10 @@
 #include <gtest/gtest.h>
 
 #include "logic/game_logic_layer.h"
-#include "shell/exit_signal.h"
+#include "platform/exit_signal.h"
 #include "shell/game_screen.h"
 #include "shell/progress_window.h"
-#include "shell/testing_object.h"
+#include "text/testing_object.h"
 #include "support/test_game.h"
 
 namespace pellavan {

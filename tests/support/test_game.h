@@ -3,6 +3,7 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <utility>
 
 #include "app/headless_game.h"
 #include "media/graphics/device/graphics_devices.h"
@@ -71,8 +72,16 @@ struct TestGameBase {
 };
 
 // A whole game's services on a virtual clock with printed message boxes, over a temporary game folder.
+// The game's log is kept for the test to read instead of going to standard error.
 struct TestGame : TestGameBase, HeadlessGame {
-    TestGame() : HeadlessGame(output, folder.Path()) {}
+    TestGame() : HeadlessGame(output, folder.Path()) {
+        context.log.SetWriter([this](const std::string& line) { log += line + "\n"; });
+    }
+    std::string log;
+    std::string TakeLog() {
+        context.log.Flush();
+        return std::exchange(log, "");
+    }
     std::string TakeOutput() {
         std::string text = output.str();
         output.str("");

@@ -1,20 +1,20 @@
 #include "media/graphics/backend_setup.h"
 
 #include "media/graphics/frame_geometry.h"
-#include "shell/exit_signal.h"
-#include "shell/game_context.h"
-#include "shell/string_functions.h"
+#include "platform/exit_signal.h"
+#include "media/media_context.h"
+#include "text/string_functions.h"
 
 namespace pellavan {
 
 namespace {
 
-void Tell(GameContext& context, const std::string& text) {
+void Tell(MediaContext& context, const std::string& text) {
     context.system.ShowMessageBox("Pellavan", text, MessageBoxButtons::Ok);
 }
 
 // What the chosen back-end would report, for runs without one.
-uint32_t NominalTransparentColour(const GameContext& context, BackEndKind kind) {
+uint32_t NominalTransparentColour(const MediaContext& context, BackEndKind kind) {
     switch (kind) {
         case BackEndKind::Gdi:
             return 0;
@@ -28,7 +28,7 @@ uint32_t NominalTransparentColour(const GameContext& context, BackEndKind kind) 
     return table.Convert(kDesignerTransparent);
 }
 
-std::unique_ptr<GraphicsBackEnd> TrySetUp(GameContext& context, const BackEndFactory& factory, BackEndKind kind) {
+std::unique_ptr<GraphicsBackEnd> TrySetUp(MediaContext& context, const BackEndFactory& factory, BackEndKind kind) {
     auto backEnd = factory(kind, context);
     if (backEnd && backEnd->SetUpGraphics()) return backEnd;
     return nullptr;
@@ -36,7 +36,7 @@ std::unique_ptr<GraphicsBackEnd> TrySetUp(GameContext& context, const BackEndFac
 
 }  // namespace
 
-BackEndKind ChooseBackEnd(const GameContext& context) {
+BackEndKind ChooseBackEnd(const MediaContext& context) {
     if (EqualsIgnoreCase(context.BackendOverride, "gdi")) return BackEndKind::Gdi;
     if (EqualsIgnoreCase(context.BackendOverride, "direct3d")) return BackEndKind::Direct3D;
     if (EqualsIgnoreCase(context.BackendOverride, "directdraw")) return BackEndKind::DirectDraw;
@@ -44,7 +44,7 @@ BackEndKind ChooseBackEnd(const GameContext& context) {
     return context.UseDirect3D ? BackEndKind::Direct3D : BackEndKind::DirectDraw;
 }
 
-std::unique_ptr<GraphicsBackEnd> SetUpGraphicsBackEnd(GameContext& context, const BackEndFactory& factory) {
+std::unique_ptr<GraphicsBackEnd> SetUpGraphicsBackEnd(MediaContext& context, const BackEndFactory& factory) {
     BackEndKind kind = ChooseBackEnd(context);
     // The rest of the game knows GDI mode by DirectXMode being off.
     if (kind == BackEndKind::Gdi) context.DirectXMode = false;
@@ -70,7 +70,7 @@ std::unique_ptr<GraphicsBackEnd> SetUpGraphicsBackEnd(GameContext& context, cons
         backEnd = TrySetUp(context, factory, kind);
         if (!backEnd) {
             Tell(context, std::string("Could not initialize graphics. E-mail ") + kSupportAddress + " for help.");
-            ExitGame(context);
+            ExitGame();
         }
     }
     if (kind == BackEndKind::Direct3D) {
@@ -79,7 +79,7 @@ std::unique_ptr<GraphicsBackEnd> SetUpGraphicsBackEnd(GameContext& context, cons
             Tell(context, "No hardware support found. Switching to reference rasterizer.");
             if (!backEnd || !backEnd->SetUpGraphics()) {
                 Tell(context, "No suitable device was found to initialize D3D. Application will now exit.");
-                ExitGame(context);
+                ExitGame();
             }
         }
     }

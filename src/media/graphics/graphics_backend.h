@@ -9,7 +9,7 @@
 
 namespace pellavan {
 
-class GameContext;
+class MediaContext;
 
 // Everything the game shows is one picture of this size.
 constexpr int kScreenWidth = 800;
@@ -136,6 +136,6 @@ class GraphicsBackEnd {
 };
 
 // Makes a back-end of the given kind for the game; the app supplies the SDL one.
-using BackEndFactory = std::function<std::unique_ptr<GraphicsBackEnd>(BackEndKind, GameContext&)>;
+using BackEndFactory = std::function<std::unique_ptr<GraphicsBackEnd>(BackEndKind, MediaContext&)>;
 
 }  // namespace pellavan

@@ -1,10 +1,9 @@
 #include "media/graphics/picture_reference.h"
 
-#include "shell/data_file_reader.h"
-#include "shell/game_context.h"
-#include "shell/game_files.h"
-#include "shell/progress_window.h"
-#include "shell/string_functions.h"
+#include "text/data_file_reader.h"
+#include "media/media_context.h"
+#include "text/game_files.h"
+#include "text/string_functions.h"
 
 namespace pellavan {
 
@@ -18,7 +17,7 @@ int16_t Size16(int pixels) {
 
 }  // namespace
 
-void LoadGlobalPictures(GameContext& context, GraphicsBackEnd* backEnd, GlobalPictureList& list) {
+void LoadGlobalPictures(MediaContext& context, GraphicsBackEnd* backEnd, GlobalPictureList& list) {
     DataFileReader reader(context, context.GamePath + "\\Info\\globalpictures.txt");
     const bool quads = backEnd && backEnd->Kind() == BackEndKind::Direct3D;
     for (std::string name; reader.Next(name);) {
@@ -34,7 +33,7 @@ void LoadGlobalPictures(GameContext& context, GraphicsBackEnd* backEnd, GlobalPi
             entry->m_nHeight = Size16(entry->m_ptrPicture->Height());
         }
         if (!list.Add(name, entry)) reader.Warn("'" + name + "' is already registered; the first one stays");
-        if (quads && context.ProgressBar) context.ProgressBar->RegisterTick();
+        if (quads && context.PictureLoaded) context.PictureLoaded();
     }
 }
 
@@ -48,7 +47,7 @@ uint32_t ObjectPicture::PixelColour(int x, int y) const {
     return picture->ColourRefAt(x, y);
 }
 
-ObjectPicture LoadObjectPicture(GameContext& context, GraphicsBackEnd* backEnd, const GlobalPictureList* globals,
+ObjectPicture LoadObjectPicture(MediaContext& context, GraphicsBackEnd* backEnd, const GlobalPictureList* globals,
                                 const std::string& pictureName) {
     ObjectPicture result;
     result.pictureName = pictureName;
@@ -81,7 +80,7 @@ ObjectPicture LoadObjectPicture(GameContext& context, GraphicsBackEnd* backEnd, 
     return result;
 }
 
-void ReloadObjectPicture(GameContext& context, GraphicsBackEnd* backEnd, ObjectPicture& picture) {
+void ReloadObjectPicture(MediaContext& context, GraphicsBackEnd* backEnd, ObjectPicture& picture) {
     if (!backEnd || backEnd->Kind() != BackEndKind::DirectDraw) return;
     if (SF_isNothing(picture.pictureName) || EqualsIgnoreCase(picture.pictureName, "nothing")) return;
     picture.picture = backEnd->LoadPicture(context.GamePath + picture.pictureName, picture.picture);

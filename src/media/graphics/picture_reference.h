@@ -5,11 +5,11 @@
 #include <string>
 
 #include "media/graphics/graphics_backend.h"
-#include "shell/keyed_list.h"
+#include "text/keyed_list.h"
 
 namespace pellavan {
 
-class GameContext;
+class MediaContext;
 
 // One entry of the global picture registry: a picture loaded once at start-up and shared by every object
 // that names it with "globalpicture_".
@@ -27,7 +27,7 @@ using GlobalPictureList = KeyedList<std::shared_ptr<PictureReference>>;
 // used), each picture made by `backEnd` (none without a back-end). With the quad back-end every entry is
 // one tick of the progress window. A missing file shows the usual "not found" message; an entry cut short
 // by the end of the file is dropped with a warning; of two equal names the first stays.
-void LoadGlobalPictures(GameContext& context, GraphicsBackEnd* backEnd, GlobalPictureList& list);
+void LoadGlobalPictures(MediaContext& context, GraphicsBackEnd* backEnd, GlobalPictureList& list);
 
 // The name of the global picture a picture line asks for (the line without "globalpicture_"), or
 // nothing when it names a file of its own.
@@ -53,12 +53,12 @@ struct ObjectPicture {
 // A line containing "globalpicture_" takes the registry entry of that name in every back-end (GDI included,
 // as its registry holds pictures of its own kind); an unknown name gives no picture. A file that cannot be
 // loaded gives no picture and shows no message.
-ObjectPicture LoadObjectPicture(GameContext& context, GraphicsBackEnd* backEnd, const GlobalPictureList* globals,
+ObjectPicture LoadObjectPicture(MediaContext& context, GraphicsBackEnd* backEnd, const GlobalPictureList* globals,
                                 const std::string& pictureName);
 
 // The reload of a DirectDraw picture (its surface lost, or taken over from the registry): the file is
 // copied into the same picture again, or a fresh one is made when that fails. The other back-ends keep
 // their pictures as they are.
-void ReloadObjectPicture(GameContext& context, GraphicsBackEnd* backEnd, ObjectPicture& picture);
+void ReloadObjectPicture(MediaContext& context, GraphicsBackEnd* backEnd, ObjectPicture& picture);
 
 }  // namespace pellavan

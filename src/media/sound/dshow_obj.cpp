@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "media/sound/audio_engine.h"
-#include "shell/game_context.h"
+#include "media/media_context.h"
 
 namespace pellavan {
 

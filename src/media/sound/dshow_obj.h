@@ -4,13 +4,13 @@
 
 namespace pellavan {
 
-class GameContext;
+class MediaContext;
 
 // One media player, built for one file at a time: a voice of the mixer holding the decoded file.
 // Volumes and balances are hundredths of a decibel, positions seconds.
 class DShowObj {
 public:
-    explicit DShowObj(GameContext& context) : context_(context) {}
+    explicit DShowObj(MediaContext& context) : context_(context) {}
     ~DShowObj();
     DShowObj(const DShowObj&) = delete;
     DShowObj& operator=(const DShowObj&) = delete;
@@ -44,7 +44,7 @@ private:
     template <class Result, class Use>
     Result WithGraph(Result none, Use use) const;
 
-    GameContext& context_;
+    MediaContext& context_;
     std::string fileName_;
     int voice_ = -1;
     bool started_ = false;  // played and not stopped since

@@ -1,9 +1,9 @@
 #include "media/sound/sound_state.h"
 
-#include "engine/game_object.h"
 #include "media/sound/dshow_obj.h"
-#include "shell/game_context.h"
-#include "shell/string_functions.h"
+#include "media/sound/player_owner.h"
+#include "media/media_context.h"
+#include "text/string_functions.h"
 
 namespace pellavan {
 
@@ -84,7 +84,7 @@ bool SoundState::Audible() const {
 
 void SoundState::SetLoopState(const std::string& word) { DoWeLoop = EqualsIgnoreCase(word, "loop"); }
 
-void SoundState::SetParent(const std::shared_ptr<GameObject>& parent) {
+void SoundState::SetParent(const std::shared_ptr<PlayerOwner>& parent) {
     parent_ = parent;
     hasParent_ = parent != nullptr;
 }

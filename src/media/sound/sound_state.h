@@ -6,14 +6,14 @@
 namespace pellavan {
 
 class DShowObj;
-class GameContext;
-class GameObject;
+class MediaContext;
+class PlayerOwner;
 
 // A named sound: an object's sound plays on the object's shared player, a free-standing one (global
 // sounds, the music) on a player of its own.
 class SoundState {
 public:
-    SoundState(GameContext& context, std::string name) : Name(std::move(name)), context_(context) {}
+    SoundState(MediaContext& context, std::string name) : Name(std::move(name)), context_(context) {}
     ~SoundState() { Release(); }
     SoundState(const SoundState&) = delete;
     SoundState& operator=(const SoundState&) = delete;
@@ -31,7 +31,7 @@ public:
     // This sound is being heard now: its player holds its file and runs.
     bool Audible() const;
     void SetLoopState(const std::string& word);
-    void SetParent(const std::shared_ptr<GameObject>& parent);
+    void SetParent(const std::shared_ptr<PlayerOwner>& parent);
     void Release();
 
     bool Usable() const { return usable_; }
@@ -46,9 +46,9 @@ private:
     // The player this sound plays on: the parent's shared one, or its own.
     std::shared_ptr<DShowObj> Player() const;
 
-    GameContext& context_;
+    MediaContext& context_;
     bool hasParent_ = false;
-    std::weak_ptr<GameObject> parent_;
+    std::weak_ptr<PlayerOwner> parent_;
     std::shared_ptr<DShowObj> ownPlayer_;
     bool usable_ = false;
     bool loaded_ = false;

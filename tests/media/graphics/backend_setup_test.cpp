@@ -4,7 +4,7 @@
 
 #include "media/graphics/device/graphics_devices.h"
 #include "media/graphics/device/surface_back_ends.h"
-#include "shell/exit_signal.h"
+#include "platform/exit_signal.h"
 #include "support/test_game.h"
 
 namespace pellavan {
@@ -89,7 +89,7 @@ TEST(GraphicsSetUp, SetsTheTransparentColourOfTheBackEndInUse) {
 
 TEST(GraphicsSetUp, DirectDrawFailingFallsBackToGdiWithAWarning) {
     TestGame game;
-    auto factory = [](BackEndKind kind, GameContext& context) -> std::unique_ptr<GraphicsBackEnd> {
+    auto factory = [](BackEndKind kind, MediaContext& context) -> std::unique_ptr<GraphicsBackEnd> {
         if (kind == BackEndKind::DirectDraw) return std::make_unique<DirectDrawBackEnd>(context, std::vector<int>{24});
         return CreateBackEnd(kind, context);
     };
@@ -105,7 +105,7 @@ TEST(GraphicsSetUp, DirectDrawFailingFallsBackToGdiWithAWarning) {
 
 TEST(GraphicsSetUp, NoUsableModeAtAllEndsTheGame) {
     TestGame game;
-    auto factory = [](BackEndKind kind, GameContext& context) -> std::unique_ptr<GraphicsBackEnd> {
+    auto factory = [](BackEndKind kind, MediaContext& context) -> std::unique_ptr<GraphicsBackEnd> {
         if (kind == BackEndKind::DirectDraw) return std::make_unique<DirectDrawBackEnd>(context, std::vector<int>{});
         return std::make_unique<GdiBackEnd>(context, std::vector<int>{});
     };
@@ -117,7 +117,7 @@ TEST(GraphicsSetUp, Direct3DRetriesOnTheReferenceDeviceOnceBeforeEnding) {
     for (int failures : {0, 1, 2}) {
         TestGame game;
         game.context.UseDirect3D = true;
-        auto factory = [failures](BackEndKind kind, GameContext&) -> std::unique_ptr<GraphicsBackEnd> {
+        auto factory = [failures](BackEndKind kind, MediaContext&) -> std::unique_ptr<GraphicsBackEnd> {
             return std::make_unique<FailingBackEnd>(kind, failures);
         };
         std::unique_ptr<GraphicsBackEnd> backEnd;

@@ -34,56 +34,60 @@ TEST(PictureLoading, MissingOrBrokenBitmapsGiveNoPictureAndNameTheFileOnStandard
         auto backEnd = g.SetUp(kind);
         for (const char* name : {"missing.bmp", "notabitmap.bmp", "truncated.bmp", "headeronly.bmp"}) {
             const std::string path = g.game.context.GamePath + "\\Info\\" + name;
-            ::testing::internal::CaptureStderr();
             auto picture = backEnd->LoadPicture(path);
-            const std::string errors = ::testing::internal::GetCapturedStderr();
+            const std::string errors = g.game.TakeLog();
             EXPECT_FALSE(picture) << BackEndName(kind) << " " << name;
             EXPECT_NE(errors.find(path), std::string::npos) << BackEndName(kind) << " " << errors;
         }
         EXPECT_EQ(g.game.TakeOutput(), "") << "no message box for a picture file";
-        EXPECT_TRUE(backEnd->LoadPicture(g.game.context.GamePath + "\\INFO\\Whole.BMP")) << "paths ignore case";
+        EXPECT_TRUE(backEnd->LoadPicture(g.game.context.GamePath + "\\INFO\\Whole.BMP"))
+            << "paths ignore case";
     }
 }
 
 TEST(PictureLoading, GlobalPicturesFileFillsTheRegistry) {
-    Game g;
-    WriteSolidBitmap(g.Path("Info/GlobalReferences/art/star.bmp"), 12, 8, kRed);
-    WriteSolidBitmap(g.Path("Info/moon.bmp"), 6, 4, kBlue);
-    g.game.folder.Write("Info/globalpictures.txt",
-                        "star\r\n<GlobalDirectory>\\art\\star.bmp\r\nunused\r\n"
-                        "moon\r\n\\Info\\moon.bmp\r\nunused\r\n"
-                        "STAR\r\n\\Info\\moon.bmp\r\nunused\r\n"
-                        "ghost\r\n\\Info\\ghost.bmp\r\nunused\r\n"
-                        "cut\r\n\\Info\\moon.bmp\r\n");
-    g.game.folder.Write("Info/TimeToLoad.txt", "10\r\n20\r\n30\r\n40\r\n");
     for (BackEndKind kind : kAllKinds) {
-        auto backEnd = g.SetUp(kind);
-        GlobalPictureList list;
-        g.game.context.ProgressBar = std::make_unique<ProgressWindow>(g.game.context);
-        ::testing::internal::CaptureStderr();
-        LoadGlobalPictures(g.game.context, backEnd.get(), list);
-        const std::string errors = ::testing::internal::GetCapturedStderr();
-        ASSERT_EQ(list.Count(), 3u) << BackEndName(kind) << ": the duplicate and the cut entry are dropped";
-        EXPECT_NE(errors.find("already registered"), std::string::npos);
-        EXPECT_NE(errors.find("ends inside"), std::string::npos);
-        const auto star = *list.Find("Star");
-        EXPECT_EQ(star->m_strName, "star");
-        EXPECT_EQ(star->m_strObjectPicture, "\\Info\\GlobalReferences\\art\\star.bmp");
-        ASSERT_TRUE(star->m_ptrPicture);
-        EXPECT_EQ(star->m_ptrPicture->Width(), 12);
-        const bool quads = kind == BackEndKind::Direct3D;
-        EXPECT_EQ(g.game.context.ProgressBar->TicksRegistered(), quads ? 4 : 0) << "one tick per whole entry";
-        EXPECT_EQ(star->m_nWidth, quads ? 12 : 0) << BackEndName(kind);
-        EXPECT_EQ(star->m_nHeight, quads ? 8 : 0) << BackEndName(kind);
-        EXPECT_FALSE((*list.Find("ghost"))->m_ptrPicture) << "a missing file leaves the entry without a picture";
-    }
-    EXPECT_EQ(g.game.TakeOutput(), "");
+        Game g;
+        WriteSolidBitmap(g.Path("Info/GlobalReferences/art/star.bmp"), 12, 8, kRed);
+        WriteSolidBitmap(g.Path("Info/moon.bmp"), 6, 4, kBlue);
+        g.game.folder.Write("Info/globalpictures.txt",
+                            "star\r\n<GlobalDirectory>\\art\\star.bmp\r\nunused\r\n"
+                            "moon\r\n\\Info\\moon.bmp\r\nunused\r\n"
+                            "STAR\r\n\\Info\\moon.bmp\r\nunused\r\n"
+                            "ghost\r\n\\Info\\ghost.bmp\r\nunused\r\n"
+                            "cut\r\n\\Info\\moon.bmp\r\n");
+        g.game.folder.Write("Info/TimeToLoad.txt", "10\r\n20\r\n30\r\n40\r\n");
+        {
+            auto backEnd = g.SetUp(kind);
+            GlobalPictureList list;
+            g.game.context.ProgressBar = std::make_unique<ProgressWindow>(g.game.context);
+            LoadGlobalPictures(g.game.context, backEnd.get(), list);
+            const std::string errors = g.game.TakeLog();
+            ASSERT_EQ(list.Count(), 3u)
+                << BackEndName(kind) << ": the duplicate and the cut entry are dropped";
+            EXPECT_NE(errors.find("already registered"), std::string::npos);
+            EXPECT_NE(errors.find("ends inside"), std::string::npos);
+            const auto star = *list.Find("Star");
+            EXPECT_EQ(star->m_strName, "star");
+            EXPECT_EQ(star->m_strObjectPicture, "\\Info\\GlobalReferences\\art\\star.bmp");
+            ASSERT_TRUE(star->m_ptrPicture);
+            EXPECT_EQ(star->m_ptrPicture->Width(), 12);
+            const bool quads = kind == BackEndKind::Direct3D;
+            EXPECT_EQ(g.game.context.ProgressBar->TicksRegistered(), quads ? 4 : 0)
+                << "one tick per whole entry";
+            EXPECT_EQ(star->m_nWidth, quads ? 12 : 0) << BackEndName(kind);
+            EXPECT_EQ(star->m_nHeight, quads ? 8 : 0) << BackEndName(kind);
+            EXPECT_FALSE((*list.Find("ghost"))->m_ptrPicture)
+                << "a missing file leaves the entry without a picture";
+        }
+        EXPECT_EQ(g.game.TakeOutput(), "");
 
-    std::filesystem::remove(g.Path("Info/globalpictures.txt"));
-    GlobalPictureList none;
-    LoadGlobalPictures(g.game.context, nullptr, none);
-    EXPECT_EQ(g.game.TakeOutput(), "messagebox: Pellavan | File " + g.game.context.GamePath +
-                                       "\\Info\\globalpictures.txt not found\n");
+        std::filesystem::remove(g.Path("Info/globalpictures.txt"));
+        GlobalPictureList none;
+        LoadGlobalPictures(g.game.context, nullptr, none);
+        EXPECT_EQ(g.game.TakeOutput(), "messagebox: Pellavan | File " + g.game.context.GamePath +
+                                           "\\Info\\globalpictures.txt not found\n");
+    }
 }
 
 TEST(PictureLoading, ObjectPicturesFollowTheRulesOfEachBackEnd) {
@@ -109,12 +113,15 @@ TEST(PictureLoading, ObjectPicturesFollowTheRulesOfEachBackEnd) {
         ASSERT_TRUE(own.picture) << name;
         EXPECT_EQ(own.pixelsReadable, e.ownReadable) << name;
         EXPECT_EQ(own.width, e.ownWidth) << name;
-        EXPECT_EQ(own.PixelColour(0, 0), e.ownReadable ? 0x0000FFu : kUnreadablePixel) << name << ": reference order";
+        EXPECT_EQ(own.PixelColour(0, 0), e.ownReadable ? 0x0000FFu : kUnreadablePixel)
+            << name << ": reference order";
         EXPECT_EQ(own.PixelColour(3, 1), e.ownReadable ? kGrey : kUnreadablePixel) << name;
         EXPECT_EQ(own.PixelColour(4, 0), kUnreadablePixel) << name << ": outside the picture";
 
-        ObjectPicture first = LoadObjectPicture(g.game.context, backEnd.get(), &globals, "globalpicture_bigstar");
-        ObjectPicture second = LoadObjectPicture(g.game.context, backEnd.get(), &globals, "GLOBALPICTURE_BIGSTAR");
+        ObjectPicture first =
+            LoadObjectPicture(g.game.context, backEnd.get(), &globals, "globalpicture_bigstar");
+        ObjectPicture second =
+            LoadObjectPicture(g.game.context, backEnd.get(), &globals, "GLOBALPICTURE_BIGSTAR");
         ASSERT_TRUE(first.picture) << name;
         EXPECT_EQ(first.picture, second.picture) << name << ": one shared picture";
         EXPECT_EQ(first.picture, (*globals.Find("bigstar"))->m_ptrPicture) << name;
@@ -123,7 +130,8 @@ TEST(PictureLoading, ObjectPicturesFollowTheRulesOfEachBackEnd) {
         EXPECT_EQ(first.pictureName, e.sharedName) << name;
         EXPECT_EQ(first.width, e.kind == BackEndKind::Direct3D ? 5 : 0) << name;
 
-        EXPECT_FALSE(LoadObjectPicture(g.game.context, backEnd.get(), &globals, "globalpicture_nosuch").picture)
+        EXPECT_FALSE(
+            LoadObjectPicture(g.game.context, backEnd.get(), &globals, "globalpicture_nosuch").picture)
             << name;
         EXPECT_FALSE(LoadObjectPicture(g.game.context, backEnd.get(), &globals, "nothing").picture) << name;
     }

@@ -26,8 +26,10 @@ protected:
 
 // The dummy driver plays nowhere: the game gets the virtual output, and sounds still last their length.
 TEST_F(SdlAudioOutputTest, WithoutARealDeviceFallsBackToTheVirtualOutput) {
-    const auto output = CreateSdlAudioOutput(mixer, clock);
+    std::string noDevice;
+    const auto output = CreateSdlAudioOutput(mixer, clock, noDevice);
     ASSERT_TRUE(output);
+    EXPECT_NE(noDevice.find("dummy"), std::string::npos);
     Mixer::VoiceId voice;
     {
         AudioLock lock(*output);

@@ -6,7 +6,7 @@
 #include "logic/game_logic_layer.h"
 #include "media/sound/dshow_obj.h"
 #include "shell/game_screen.h"
-#include "shell/object_factory.h"
+#include "engine/object_creation.h"
 #include "support/test_game.h"
 
 namespace pellavan {
@@ -126,9 +126,8 @@ TEST(SoundState, TheMusicPlaysQuietlyWhenItIsThereAndIsSimplyAbsentOtherwise) {
     for (bool present : {false, true}) {
         SoundGame game;
         if (present) game.Put("tone.wma", "Info/doodle.wma");
-        ::testing::internal::CaptureStderr();
         GameScreen(game.context).Load();
-        ::testing::internal::GetCapturedStderr();
+        game.TakeLog();
         auto& music = game.context.TheLogicLayer->m_ptrMusic;
         ASSERT_TRUE(music);
         EXPECT_EQ(music->Usable(), present);

@@ -5,8 +5,8 @@
 #include <initializer_list>
 
 #include "media/graphics/frame_geometry.h"
-#include "shell/data_file_reader.h"
-#include "shell/game_context.h"
+#include "text/data_file_reader.h"
+#include "media/media_context.h"
 
 namespace pellavan {
 
@@ -42,7 +42,7 @@ TexturePicture::~TexturePicture() {
     if (texture_) SDL_DestroyTexture(texture_);
 }
 
-Direct3DBackEnd::Direct3DBackEnd(GameContext& context) : context_(context) {}
+Direct3DBackEnd::Direct3DBackEnd(MediaContext& context) : context_(context) {}
 
 bool Direct3DBackEnd::SetUpGraphics() {
     if (!device_) device_ = QuadDevice::Create();
@@ -58,7 +58,7 @@ bool Direct3DBackEnd::SetUpGraphics() {
         }
     }
     if (missing > 0) {
-        WarnData(context_.GamePath + kParticleFolder,
+        WarnData(context_, context_.GamePath + kParticleFolder,
                  std::to_string(missing) + " of the particle textures could not be loaded; their effects draw nothing");
     }
     return true;
@@ -90,7 +90,7 @@ std::shared_ptr<Picture> Direct3DBackEnd::MakeTexture(const std::string& path, u
     }
     SDL_Texture* texture = SDL_CreateTextureFromSurface(device_->Renderer(), keyed.get());
     if (!texture) {
-        if (!quiet) WarnData(path, std::string("cannot make a texture of the picture: ") + SDL_GetError());
+        if (!quiet) WarnData(context_, path, std::string("cannot make a texture of the picture: ") + SDL_GetError());
         return nullptr;
     }
     SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);

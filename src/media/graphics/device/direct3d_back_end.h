@@ -47,7 +47,7 @@ class TexturePicture : public Picture {
 // software renderer on a plain surface, so no video driver is needed.
 class Direct3DBackEnd final : public GraphicsBackEnd {
   public:
-    explicit Direct3DBackEnd(GameContext& context);
+    explicit Direct3DBackEnd(MediaContext& context);
 
     BackEndKind Kind() const override { return BackEndKind::Direct3D; }
     // Makes the device and loads the 18 particle textures from the particle folder of the game.
@@ -72,7 +72,7 @@ class Direct3DBackEnd final : public GraphicsBackEnd {
     std::shared_ptr<Picture> MakeTexture(const std::string& path, uint32_t key, SDL_ScaleMode scale, bool quiet);
     const TexturePicture* Own(const Picture* picture) const;
 
-    GameContext& context_;
+    MediaContext& context_;
     std::shared_ptr<QuadDevice> device_;
     std::map<std::string, std::shared_ptr<Picture>> particles_;
     std::vector<SDL_Vertex> vertices_;  // reused by every draw

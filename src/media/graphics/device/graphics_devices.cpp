@@ -5,7 +5,7 @@
 
 namespace pellavan {
 
-std::unique_ptr<GraphicsBackEnd> CreateBackEnd(BackEndKind kind, GameContext& context) {
+std::unique_ptr<GraphicsBackEnd> CreateBackEnd(BackEndKind kind, MediaContext& context) {
     switch (kind) {
         case BackEndKind::Direct3D:
             return std::make_unique<Direct3DBackEnd>(context);

@@ -7,6 +7,6 @@ namespace pellavan {
 
 // The SDL back-ends behind the drawing interface; nothing else of SDL is visible to the game. They draw
 // into plain surfaces, so no video driver is needed. Matches BackEndFactory.
-std::unique_ptr<GraphicsBackEnd> CreateBackEnd(BackEndKind kind, GameContext& context);
+std::unique_ptr<GraphicsBackEnd> CreateBackEnd(BackEndKind kind, MediaContext& context);
 
 }  // namespace pellavan

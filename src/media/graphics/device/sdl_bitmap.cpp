@@ -2,8 +2,8 @@
 
 #include <cstring>
 
-#include "shell/data_file_reader.h"
-#include "shell/game_context.h"
+#include "text/data_file_reader.h"
+#include "media/media_context.h"
 
 namespace pellavan {
 
@@ -11,7 +11,7 @@ namespace {
 void CopyPixels(SDL_Surface* surface, Frame& frame);
 }  // namespace
 
-std::optional<LoadedBitmap> LoadBitmapFile(GameContext& context, const std::string& path, bool quiet) {
+std::optional<LoadedBitmap> LoadBitmapFile(MediaContext& context, const std::string& path, bool quiet) {
     const std::string diskPath = context.files.ToDiskPath(path);
     SurfacePtr raw(SDL_LoadBMP(diskPath.c_str()));
     std::string reason;
@@ -29,7 +29,7 @@ std::optional<LoadedBitmap> LoadBitmapFile(GameContext& context, const std::stri
         }
         reason = SDL_GetError();
     }
-    if (!quiet) WarnData(path, "cannot load the picture: " + reason);
+    if (!quiet) WarnData(context, path, "cannot load the picture: " + reason);
     return std::nullopt;
 }
 

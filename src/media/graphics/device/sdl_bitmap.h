@@ -9,7 +9,7 @@
 
 namespace pellavan {
 
-class GameContext;
+class MediaContext;
 
 struct SurfaceDeleter {
     void operator()(SDL_Surface* surface) const { SDL_FreeSurface(surface); }
@@ -25,7 +25,7 @@ struct LoadedBitmap {
 // Reads the bitmap file at `path` (a game path, mapped onto the disk by the file layer). Nothing when the
 // file is missing or not a bitmap; then one line on standard error names the file and the reason, unless
 // `quiet`.
-std::optional<LoadedBitmap> LoadBitmapFile(GameContext& context, const std::string& path, bool quiet = false);
+std::optional<LoadedBitmap> LoadBitmapFile(MediaContext& context, const std::string& path, bool quiet = false);
 
 // The surface's pixels as 0x00RRGGBB into `frame`, resized to the surface.
 void SurfaceToFrame(SDL_Surface* surface, Frame& frame);

@@ -4,7 +4,7 @@
 #include <atomic>
 
 #include "media/graphics/frame_geometry.h"
-#include "shell/game_context.h"
+#include "media/media_context.h"
 
 namespace pellavan {
 
@@ -27,7 +27,7 @@ bool SurfacePicture::Refill(LoadedBitmap& bitmap) {
     return true;
 }
 
-SurfaceBackEnd::SurfaceBackEnd(GameContext& context, BackEndKind kind, std::vector<int> displayDepths)
+SurfaceBackEnd::SurfaceBackEnd(MediaContext& context, BackEndKind kind, std::vector<int> displayDepths)
     : context_(context), kind_(kind), displayDepths_(std::move(displayDepths)), id_(NextBackEndId()) {}
 
 bool SurfaceBackEnd::DisplayOffers(int depth) const {

@@ -50,13 +50,13 @@ class SurfaceBackEnd : public GraphicsBackEnd {
 
   protected:
     // `displayDepths`: the colour depths at which the display offers 800 x 600.
-    SurfaceBackEnd(GameContext& context, BackEndKind kind, std::vector<int> displayDepths);
+    SurfaceBackEnd(MediaContext& context, BackEndKind kind, std::vector<int> displayDepths);
     bool DisplayOffers(int depth) const;
     bool MakeBackBuffer(uint32_t format);
     // Makes the picture's surface from the loaded bitmap; nothing on failure.
     virtual SurfacePtr MakePictureSurface(SDL_Surface* bitmap) const = 0;
 
-    GameContext& context_;
+    MediaContext& context_;
     SurfacePtr backBuffer_;
     uint32_t transparent_ = 0;
 
@@ -69,7 +69,7 @@ class SurfaceBackEnd : public GraphicsBackEnd {
 
 class DirectDrawBackEnd final : public SurfaceBackEnd {
   public:
-    explicit DirectDrawBackEnd(GameContext& context, std::vector<int> displayDepths = {32, 16})
+    explicit DirectDrawBackEnd(MediaContext& context, std::vector<int> displayDepths = {32, 16})
         : SurfaceBackEnd(context, BackEndKind::DirectDraw, std::move(displayDepths)) {}
     // Full screen takes the colour depth of the settings (32 bits: XRGB8888, 16 bits: RGB565), 16 bits
     // lower when the display refuses it; a window keeps the desktop's 32 bits. TransparentColour is
@@ -82,7 +82,7 @@ class DirectDrawBackEnd final : public SurfaceBackEnd {
 
 class GdiBackEnd final : public SurfaceBackEnd {
   public:
-    explicit GdiBackEnd(GameContext& context, std::vector<int> displayDepths = {32, 16})
+    explicit GdiBackEnd(MediaContext& context, std::vector<int> displayDepths = {32, 16})
         : SurfaceBackEnd(context, BackEndKind::Gdi, std::move(displayDepths)) {}
     // Needs an 800 x 600 mode at 32 or 16 bits; composes in the desktop's 32 bits; TransparentColour 0.
     bool SetUpGraphics() override;

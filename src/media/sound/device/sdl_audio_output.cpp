@@ -75,8 +75,8 @@ std::unique_ptr<AudioOutput> OpenSdlAudioDevice(Mixer& mixer, std::string& error
     return output;
 }
 
-std::unique_ptr<AudioOutput> CreateSdlAudioOutput(Mixer& mixer, const Clock& clock) {
-    std::string reason;
+std::unique_ptr<AudioOutput> CreateSdlAudioOutput(Mixer& mixer, const Clock& clock, std::string& reason) {
+    reason.clear();
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
         reason = SDL_GetError();
     } else {
@@ -89,7 +89,6 @@ std::unique_ptr<AudioOutput> CreateSdlAudioOutput(Mixer& mixer, const Clock& clo
         }
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
     }
-    std::fprintf(stderr, "pellavan: no audio device (%s); the game runs without sound\n", reason.c_str());
     return std::make_unique<VirtualAudioOutput>(clock, mixer);
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 #include <memory>
+#include <string>
 
 #include "media/sound/audio_output.h"
 #include "media/sound/mixer.h"
@@ -11,7 +12,7 @@ namespace pellavan {
 // Entry points of the real decoder and the real audio device; nothing else of FFmpeg or SDL is visible.
 std::unique_ptr<SoundDecoder> CreateFfmpegDecoder();
 // Opens the default audio device with a callback that pulls from the mixer. Where no device can be opened
-// (no sound card, no sound server), it says so on standard error and returns a virtual output on `clock`.
-std::unique_ptr<AudioOutput> CreateSdlAudioOutput(Mixer& mixer, const Clock& clock);
+// (no sound card, no sound server), it returns a virtual output on `clock` and says why in `noDevice`.
+std::unique_ptr<AudioOutput> CreateSdlAudioOutput(Mixer& mixer, const Clock& clock, std::string& noDevice);
 
 }  // namespace pellavan

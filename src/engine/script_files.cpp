@@ -1,13 +1,13 @@
-#include "shell/script_files.h"
+#include "engine/script_files.h"
 
-#include "shell/data_file_reader.h"
-#include "shell/game_context.h"
-#include "shell/game_files.h"
-#include "shell/string_functions.h"
+#include "text/data_file_reader.h"
+#include "engine/engine_context.h"
+#include "text/game_files.h"
+#include "text/string_functions.h"
 
 namespace pellavan {
 
-std::vector<ScriptLine> CollectScriptLines(GameContext& context, const std::string& path, bool keyed,
+std::vector<ScriptLine> CollectScriptLines(EngineContext& context, const std::string& path, bool keyed,
                                            const std::function<std::string(const std::string&)>& subscriptPath) {
     std::vector<ScriptLine> lines;
     DataFileReader reader(context, path);

@@ -1,4 +1,4 @@
-#include "shell/game_files.h"
+#include "text/game_files.h"
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>

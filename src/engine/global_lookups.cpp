@@ -1,6 +1,6 @@
-#include "shell/global_lookups.h"
+#include "engine/global_lookups.h"
 
-#include "shell/game_context.h"
+#include "engine/engine_context.h"
 
 namespace pellavan {
 
@@ -13,23 +13,23 @@ T FindIn(const std::optional<KeyedList<T>>& list, const std::string& name) {
 }
 }  // namespace
 
-GameObjectPtr GetGlobalObject(GameContext& context, const std::string& name) {
+GameObjectPtr GetGlobalObject(EngineContext& context, const std::string& name) {
     return FindIn(context.GlobalObjects, name);
 }
 
-std::shared_ptr<SoundState> GetGlobalSoundState(GameContext& context, const std::string& name) {
+std::shared_ptr<SoundState> GetGlobalSoundState(EngineContext& context, const std::string& name) {
     return FindIn(context.GlobalSoundStates, name);
 }
 
-std::shared_ptr<ScriptState> GetGlobalScriptState(GameContext& context, const std::string& name) {
+std::shared_ptr<ScriptState> GetGlobalScriptState(EngineContext& context, const std::string& name) {
     return FindIn(context.GlobalScriptStates, name);
 }
 
-std::shared_ptr<PictureReference> GetGlobalPicture(GameContext& context, const std::string& name) {
+std::shared_ptr<PictureReference> GetGlobalPicture(EngineContext& context, const std::string& name) {
     return FindIn(context.GlobalPictures, name);
 }
 
-bool IsGlobalObject(GameContext& context, const std::string& name) {
+bool IsGlobalObject(EngineContext& context, const std::string& name) {
     if (context.ReleasingGlobals || !context.GlobalObjects) return false;
     return context.GlobalObjects->Contains(name);
 }

@@ -4,16 +4,16 @@
 #include <string>
 
 #include "platform/file_system.h"
-#include "shell/keyed_list.h"
+#include "text/keyed_list.h"
 
 namespace pellavan {
 
-class GameContext;
+class TextContext;
 
 // The event log: one text file per category, events written when the category's threshold allows.
 class TestingObject {
   public:
-    explicit TestingObject(GameContext& context) : context_(context) {}
+    explicit TestingObject(TextContext& context) : context_(context) {}
     ~TestingObject();
 
     // Creates (or empties) GamePath\fileName and registers the category with its threshold.
@@ -25,7 +25,7 @@ class TestingObject {
     bool m_bLogToFile = true;
 
   private:
-    GameContext& context_;
+    TextContext& context_;
     KeyedList<std::shared_ptr<TextStream>> m_cEventFiles;
     KeyedList<int16_t> m_cThresholds;
 };

@@ -2,8 +2,6 @@
 
 namespace pellavan {
 
-class GameContext;
-
 // Raised by ExitGame: the main loop catches it and runs the exit steps with no game code on the stack.
 // A fatal data error raises it too, without the orderly steps: the program just ends.
 struct ExitSignal {
@@ -11,8 +9,6 @@ struct ExitSignal {
 };
 
 // The orderly way out; it never returns.
-[[noreturn]] void ExitGame(GameContext& context);
-// The steps of ExitGame, run by the main loop once the signal has unwound the game.
-void RunExitSteps(GameContext& context);
+[[noreturn]] inline void ExitGame() { throw ExitSignal{}; }
 
 }  // namespace pellavan

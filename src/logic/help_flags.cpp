@@ -1,18 +1,18 @@
-#include "shell/help_flags.h"
+#include "logic/help_flags.h"
 
-#include "shell/game_context.h"
-#include "shell/game_files.h"
-#include "shell/string_functions.h"
+#include "logic/logic_context.h"
+#include "text/game_files.h"
+#include "text/string_functions.h"
 
 namespace pellavan {
 
 namespace {
-std::string HelpFile(const GameContext& context) {
+std::string HelpFile(const LogicContext& context) {
     return context.GamePath + "\\HelpSys.txt";
 }
 }  // namespace
 
-HelpFlags ReadHelpFlags(GameContext& context) {
+HelpFlags ReadHelpFlags(LogicContext& context) {
     HelpFlags flags{};
     if (!FileExists(context, HelpFile(context))) return flags;
     auto stream = OpenGameTextFile(context, HelpFile(context), FileMode::Read, false);
@@ -25,7 +25,7 @@ HelpFlags ReadHelpFlags(GameContext& context) {
     return flags;
 }
 
-void WriteHelpFlags(GameContext& context, const HelpFlags& flags) {
+void WriteHelpFlags(LogicContext& context, const HelpFlags& flags) {
     auto stream = OpenGameTextFile(context, HelpFile(context), FileMode::Write, true);
     if (!stream) return;
     for (bool flag : flags) stream->WriteLine(BoolToText(flag));

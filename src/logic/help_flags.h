@@ -3,14 +3,14 @@
 
 namespace pellavan {
 
-class GameContext;
+class LogicContext;
 
 // The five one-time hints, in the order of "HelpSys.txt": medical book, patient room, tool room,
 // elevator, tool item.
 using HelpFlags = std::array<bool, 5>;
 
 // Missing file or missing lines read as false; no message, since no settings file is required.
-HelpFlags ReadHelpFlags(GameContext& context);
-void WriteHelpFlags(GameContext& context, const HelpFlags& flags);
+HelpFlags ReadHelpFlags(LogicContext& context);
+void WriteHelpFlags(LogicContext& context, const HelpFlags& flags);
 
 }  // namespace pellavan

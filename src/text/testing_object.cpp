@@ -1,7 +1,7 @@
-#include "shell/testing_object.h"
+#include "text/testing_object.h"
 
-#include "shell/game_context.h"
-#include "shell/game_files.h"
+#include "text/text_context.h"
+#include "text/game_files.h"
 
 namespace pellavan {
 

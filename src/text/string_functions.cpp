@@ -1,4 +1,4 @@
-#include "shell/string_functions.h"
+#include "text/string_functions.h"
 
 #include <cctype>
 #include <cmath>

@@ -1,11 +1,11 @@
-#include "shell/game_files.h"
+#include "text/game_files.h"
 
-#include "shell/game_context.h"
-#include "shell/string_functions.h"
+#include "text/text_context.h"
+#include "text/string_functions.h"
 
 namespace pellavan {
 
-std::unique_ptr<TextStream> OpenGameTextFile(GameContext& context, const std::string& path, FileMode mode,
+std::unique_ptr<TextStream> OpenGameTextFile(TextContext& context, const std::string& path, FileMode mode,
                                              bool create) {
     if (context.files.FileExists(path) || create) {
         // A file that exists but cannot be read is treated like a missing one, so callers see one failure.
@@ -16,11 +16,11 @@ std::unique_ptr<TextStream> OpenGameTextFile(GameContext& context, const std::st
     return nullptr;
 }
 
-bool FileExists(GameContext& context, const std::string& path) {
+bool FileExists(TextContext& context, const std::string& path) {
     return context.files.FileExists(path);
 }
 
-void DeleteFileIfExists(GameContext& context, const std::string& path) {
+void DeleteFileIfExists(TextContext& context, const std::string& path) {
     if (context.files.FileExists(path)) context.files.DeleteFile(path);
 }
 
@@ -30,7 +30,7 @@ std::vector<std::string> ReadAllLines(TextStream& stream) {
     return lines;
 }
 
-void AppendFileLines(GameContext& context, const std::string& reference, std::vector<std::string>& lines) {
+void AppendFileLines(TextContext& context, const std::string& reference, std::vector<std::string>& lines) {
     const std::string directory = GetObjectDirectory(context.GamePath, reference);
     const std::string path = ResolvePathDirectives(directory, reference);
     auto stream = OpenGameTextFile(context, context.GamePath + path, FileMode::Read, false);

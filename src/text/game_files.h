@@ -7,16 +7,16 @@
 
 namespace pellavan {
 
-class GameContext;
+class TextContext;
 
 // Opens a text file of the game. A missing file without `create` shows "File <path> not found" and gives
 // nothing. `path` is a full path: GamePath followed by a reference.
-std::unique_ptr<TextStream> OpenGameTextFile(GameContext& context, const std::string& path, FileMode mode,
+std::unique_ptr<TextStream> OpenGameTextFile(TextContext& context, const std::string& path, FileMode mode,
                                              bool create);
-bool FileExists(GameContext& context, const std::string& path);
-void DeleteFileIfExists(GameContext& context, const std::string& path);
+bool FileExists(TextContext& context, const std::string& path);
+void DeleteFileIfExists(TextContext& context, const std::string& path);
 // Appends every line of the referenced file to `lines`.
-void AppendFileLines(GameContext& context, const std::string& reference, std::vector<std::string>& lines);
+void AppendFileLines(TextContext& context, const std::string& reference, std::vector<std::string>& lines);
 // Every line of an open stream, in order.
 std::vector<std::string> ReadAllLines(TextStream& stream);
 

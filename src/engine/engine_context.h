@@ -1,0 +1,43 @@
+#pragma once
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "media/media_context.h"
+
+namespace pellavan {
+
+class GameObject;
+class GenericGameObject;
+class SoundState;
+class ScriptState;
+
+// What the object engine keeps for the whole run: the global registries, the animation timers, the
+// settings objects read, and the way to build an object of a type word.
+class EngineContext : public MediaContext {
+  public:
+    using MediaContext::MediaContext;
+    ~EngineContext();
+
+    std::optional<KeyedList<std::shared_ptr<GameObject>>> GlobalObjects;
+    std::optional<KeyedList<std::shared_ptr<SoundState>>> GlobalSoundStates;
+    std::optional<KeyedList<std::shared_ptr<ScriptState>>> GlobalScriptStates;
+    std::optional<KeyedList<std::weak_ptr<GenericGameObject>>> AnimationTimers;
+    bool ReleasingGlobals = false;
+    bool GameRunningFlag = false;
+
+    // Settings.
+    std::string Difficulty = "normal";
+    bool PersonalizeOn = false;
+    bool SafeMode = false;
+    bool NotEasy = true;
+
+    // The kind for a type word, or nothing; the table of kinds is made where the game is assembled.
+    std::function<std::shared_ptr<GameObject>(const std::string& typeWord)> MakeKind;
+    // Header files being loaded right now, outermost first: a child list naming one of them would never end.
+    std::vector<std::string> LoadingHeaders;
+};
+
+}  // namespace pellavan

@@ -1,0 +1,80 @@
+#include "engine/object_creation.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/engine_context.h"
+#include "text/data_file_reader.h"
+#include "text/game_files.h"
+#include "text/string_functions.h"
+
+namespace pellavan {
+
+namespace {
+
+// A header number: the leading number of the line, rounded down, as a 16-bit integer.
+int16_t HeaderNumber(const std::string& line) {
+    return SaturateInt16(static_cast<long long>(std::floor(std::fmax(std::fmin(LeadingNumber(line), 1e9), -1e9))));
+}
+
+}  // namespace
+
+std::string RootObjectName(const std::string& objectName) {
+    return SF_remove(SF_remove(SF_remove(objectName, "tool"), "cursor"), "object");
+}
+
+GameObjectPtr CreateGameObject(EngineContext& context, const std::string& headerPath, int32_t surface,
+                               const ParentRef& parent) {
+    // 1. and 2. The nine header lines; references resolve against the header's own folder.
+    const std::string directory = GetObjectDirectory(context.GamePath, headerPath);
+    DataFileReader reader(context, headerPath);
+    if (!reader.IsOpen()) return nullptr;
+    std::string lines[9];
+    int read = 0;
+    while (read < 9 && reader.Next(lines[read])) ++read;
+    if (read < 8) {
+        reader.Warn("the header ends before its children-file line; no object is built");
+        return nullptr;
+    }
+    // 3. The kind.
+    GameObjectPtr object = context.MakeKind ? context.MakeKind(lines[0]) : nullptr;
+    if (!object) {
+        WarnData(context, headerPath, "type word '" + lines[0] + "' names no object kind; no object is built");
+        return nullptr;
+    }
+    // 4. Load it, with the kind itself as the object the generic one works for. An object whose children
+    //    include itself (directly or further down) would load forever: that child is left out.
+    // Compared as the game names files (any case, either slash), without asking the disk again.
+    std::string key = ToLower(headerPath);
+    std::replace(key.begin(), key.end(), '/', '\\');
+    for (const auto& loading : context.LoadingHeaders) {
+        if (loading == key) {
+            WarnData(context, headerPath, "the object is already being loaded (its children name it again); it is left out");
+            return nullptr;
+        }
+    }
+    LoadRequest request;
+    request.objType = lines[0];
+    request.objName = lines[1];
+    request.depth = HeaderNumber(lines[2]);
+    request.width = HeaderNumber(lines[4]);
+    request.height = HeaderNumber(lines[5]);
+    request.dataFileName = context.GamePath + ResolvePathDirectives(directory, lines[6]);
+    request.childrenFile = ResolvePathDirectives(directory, lines[7]);
+    request.parent = parent;
+    request.derivedObject = object;
+    request.preferences = lines[8];
+    request.preferencesFile = headerPath;
+    request.preferencesLine = 9;
+    request.drawingSurfaceNew = surface;
+    struct LoadingMark {
+        std::vector<std::string>& headers;
+        ~LoadingMark() { headers.pop_back(); }
+    };
+    context.LoadingHeaders.push_back(key);
+    const LoadingMark mark{context.LoadingHeaders};
+    object->LoadObject(request);
+    return object;
+}
+
+}  // namespace pellavan

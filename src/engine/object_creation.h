@@ -1,0 +1,19 @@
+#pragma once
+#include <cstdint>
+#include <string>
+
+#include "engine/game_object.h"
+
+namespace pellavan {
+
+class EngineContext;
+
+// Builds the object described by a header file (a full path) and loads it. A type word that names no kind,
+// a missing or cut-short header gives nothing; data problems go to the context's log.
+GameObjectPtr CreateGameObject(EngineContext& context, const std::string& headerPath, int32_t surface,
+                               const ParentRef& parent);
+
+// The name that "<RootObjectName>\" stands for: the object name without "tool", "cursor" and "object".
+std::string RootObjectName(const std::string& objectName);
+
+}  // namespace pellavan

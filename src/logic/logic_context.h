@@ -1,0 +1,19 @@
+#pragma once
+#include <memory>
+
+#include "engine/engine_context.h"
+
+namespace pellavan {
+
+class GameLogicLayer;
+
+// The engine's context with the logic layer that routes the game's messages.
+class LogicContext : public EngineContext {
+  public:
+    using EngineContext::EngineContext;
+    ~LogicContext();
+
+    std::shared_ptr<GameLogicLayer> TheLogicLayer;
+};
+
+}  // namespace pellavan

@@ -1,0 +1,56 @@
+#include "text/log_sink.h"
+
+#include <iostream>
+
+namespace pellavan {
+
+LogSink::LogSink() : LogSink([](const std::string& line) { std::cerr << line << '\n'; }) {}
+
+LogSink::LogSink(Writer writer) : writer_(std::move(writer)) {}
+
+LogSink::~LogSink() { Flush(); }
+
+void LogSink::Mute() {
+    writer_ = nullptr;
+    counts_.clear();
+}
+
+std::string LogSink::Shorten(const std::string& text) {
+    if (text.size() <= kMaxTextLength) return text;
+    return text.substr(0, kMaxTextLength) + "...";
+}
+
+void LogSink::Warn(const std::string& file, int line, const std::string& message) {
+    const std::string name = Shorten(file);
+    auto& count = counts_[name];
+    if (count.prefix.empty()) count.prefix = "pellavan: " + name + ": ";
+    const std::string where = line > 0 ? name + " line " + std::to_string(line) : name;
+    Emit(name, "pellavan: " + where + ": " + Shorten(message));
+}
+
+void LogSink::Diagnostic(const std::string& message) {
+    const std::string line = "pellavan: " + Shorten(message);
+    auto& count = counts_[line];
+    if (count.prefix.empty()) count.prefix = "pellavan: ";
+    Emit(line, line);
+}
+
+void LogSink::Emit(const std::string& group, const std::string& line) {
+    auto& count = counts_[group];
+    if (count.written >= kLinesPerSource) {
+        ++count.suppressed;
+        return;
+    }
+    ++count.written;
+    if (writer_) writer_(line);
+}
+
+void LogSink::Flush() {
+    for (auto& [group, count] : counts_) {
+        if (count.suppressed > 0 && writer_)
+            writer_(count.prefix + "... and " + std::to_string(count.suppressed) + " more like this");
+        count.suppressed = 0;
+    }
+}
+
+}  // namespace pellavan

@@ -1,0 +1,42 @@
+#pragma once
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "platform/clock.h"
+#include "platform/file_system.h"
+#include "platform/random.h"
+#include "platform/system.h"
+#include "platform/timer_service.h"
+#include "text/log_sink.h"
+
+namespace pellavan {
+
+class TestingObject;
+
+// The bottom of the game's context: the platform services, the game folder, the log and the event log.
+// Each layer above adds what it keeps at module level in a context of its own derived from this one.
+class TextContext {
+  public:
+    TextContext(System& system, const Clock& clock, TimerService& timers, FileSystem& files, Random& random);
+    ~TextContext();
+    TextContext(const TextContext&) = delete;
+    TextContext& operator=(const TextContext&) = delete;
+
+    System& system;
+    const Clock& clock;
+    TimerService& timers;
+    FileSystem& files;
+    Random& random;
+    LogSink log;
+
+    std::string GamePath;  // disk folder of the game, no trailing separator
+    std::unique_ptr<TestingObject> EventLog;
+
+    // The seed of everything "seeded from the clock": the run's --seed when given, else the time now.
+    std::optional<uint64_t> SeedOverride;
+    uint64_t ClockSeed() const { return SeedOverride ? *SeedOverride : static_cast<uint64_t>(clock.NowMs()); }
+};
+
+}  // namespace pellavan
