@@ -42,8 +42,8 @@ bool GenericGameObject::ScriptCheck(const std::string& name) {
 
 void GenericGameObject::Verify() {
     // Every state's script is checked; the warnings verify mode writes are the only report.
-    for (const auto& entry : m_ptrObjStates.Entries()) {
-        if (!EqualsIgnoreCase(entry.value->ScriptState, "nothing")) ScriptCheck(entry.value->ScriptState);
+    for (const auto& state : m_ptrObjStates.Snapshot()) {
+        if (!EqualsIgnoreCase(state->ScriptState, "nothing")) ScriptCheck(state->ScriptState);
     }
     for (const auto& child : m_Children.Snapshot()) child->Verify();
 }

@@ -33,18 +33,21 @@ bool ScreenKeeper::NeverCached(const GameObjectPtr& screen) {
 
 GameObjectPtr ScreenKeeper::GetScreen(const std::string& name) {
     // 1. and 2. Every request ages every cached screen; a hit starts again from 0 (and ends at 1).
+    //    The screen's own code runs only after the walk, so it cannot change the cache underneath it.
     GameObjectPtr found;
     for (auto& entry : m_cScreenCache.Entries()) {
         ScreenCacheEntry& cached = entry.value;
         if (!found && cached.m_ptrGameObject && EqualsIgnoreCase(cached.m_ptrGameObject->ObjectName(), name)) {
-            LoadScreen(cached.m_ptrGameObject);
             found = cached.m_ptrGameObject;
             cached.m_bIsReleased = false;
             cached.m_nTimeStamp = 0;
         }
         cached.m_nTimeStamp = SaturateInt16(static_cast<long long>(cached.m_nTimeStamp) + 1);
     }
-    if (found) return found;
+    if (found) {
+        LoadScreen(found);
+        return found;
+    }
     // 3. to 5. Build it and give it back what it was.
     const ScreenInfoEntry* info = m_cScreenInfo.Find(name);
     if (!info) return nullptr;
@@ -117,8 +120,8 @@ void ScreenKeeper::ReleaseScreen(const GameObjectPtr& screen) {
 }
 
 void ScreenKeeper::Release() {
-    for (const auto& entry : m_cScreenCache.Entries()) {
-        if (entry.value.m_ptrGameObject) entry.value.m_ptrGameObject->Release(false);
+    for (const auto& cached : m_cScreenCache.Snapshot()) {
+        if (cached.m_ptrGameObject) cached.m_ptrGameObject->Release(false);
     }
     m_cScreenCache.Clear();
     m_cScreenInfo.Clear();

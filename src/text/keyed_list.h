@@ -48,6 +48,8 @@ class KeyedList {
         for (const auto& entry : entries_) values.push_back(entry.value);
         return values;
     }
+    // Keys and values as they are now, for walks during which the list may change.
+    std::vector<Entry> EntriesSnapshot() const { return entries_; }
     const std::vector<Entry>& Entries() const { return entries_; }
     std::vector<Entry>& Entries() { return entries_; }
 

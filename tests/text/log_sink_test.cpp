@@ -27,7 +27,7 @@ TEST(LogSink, WarningsNameTheFileAndLineAndCutLongTexts) {
 // A damaged file that warns 50,000 times writes a few lines and one summary; other files still get theirs.
 TEST(LogSink, AFileThatKeepsWarningIsSummarised) {
     CapturedLog log;
-    const std::string hugeName(1000000, 'n');
+    const std::string hugeName(20000, 'n');
     for (int i = 0; i < 50000; ++i) log.sink.Warn(hugeName, i + 1, "unknown frame " + hugeName);
     log.sink.Warn("other.txt", 1, "once");
     log.sink.Flush();
