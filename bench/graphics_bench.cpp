@@ -16,6 +16,7 @@
 #include "platform/random.h"
 #include "platform/timer_service.h"
 #include "shell/game_context.h"
+#include "shell/game_services.h"
 
 namespace pellavan {
 namespace {
@@ -68,10 +69,8 @@ struct BenchGame {
     std::ostringstream output;
     HeadlessSystem system{output};
     VirtualClock clock;
-    TimerService timers{clock};
-    FileSystem files;
-    Random random{1};
-    GameContext context{system, clock, timers, files, random};
+    GameServices services{system, clock, 1, ""};
+    GameContext& context = services.context;
 };
 
 // The scene through a back-end of the game.

@@ -18,6 +18,7 @@
 #include "platform/timer_service.h"
 #include "platform/exit_signal.h"
 #include "shell/game_context.h"
+#include "shell/game_services.h"
 #include "engine/object_creation.h"
 
 // One game context over a private temporary folder, shared by all runs of a fuzz target. Message boxes
@@ -26,14 +27,16 @@ struct FuzzGame {
     std::ostringstream sink;
     pellavan::HeadlessSystem system{sink};
     pellavan::VirtualClock clock;
-    pellavan::TimerService timers{clock};
-    pellavan::FileSystem files;
-    pellavan::Random random{1};
-    pellavan::GameContext context{system, clock, timers, files, random};
+    pellavan::GameServices services{system, clock, 1, MakeTemporaryFolder()};
+    pellavan::FileSystem& files = services.files;
+    pellavan::GameContext& context = services.context;
+
+    static std::string MakeTemporaryFolder() {
+        std::string pattern = (std::filesystem::temp_directory_path() / "pellavan-fuzz-XXXXXX").string();
+        return ::mkdtemp(pattern.data());
+    }
 
     FuzzGame() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "pellavan-fuzz-XXXXXX").string();
-        context.GamePath = ::mkdtemp(pattern.data());
         context.log.Mute();
         context.GlobalObjects.emplace();
         context.GlobalSoundStates.emplace();

@@ -10,11 +10,9 @@ namespace pellavan {
 GameSession::GameSession(System& system, const Clock& clock, AudioEngine& audio, const Options& options,
                          const std::string& gamePath)
     : system_(system),
-      timers_(clock),
-      random_(options.seed.value_or(static_cast<uint64_t>(clock.NowMs()))),
-      context_(system, clock, timers_, files_, random_),
+      services_(system, clock, options.seed.value_or(static_cast<uint64_t>(clock.NowMs())), gamePath),
+      context_(services_.context),
       screen_(context_) {
-    context_.GamePath = gamePath;
     context_.audio = &audio;
     context_.MakeBackEnd = CreateBackEnd;
     context_.BackendOverride = options.backend;

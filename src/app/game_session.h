@@ -9,6 +9,7 @@
 #include "platform/system.h"
 #include "platform/timer_service.h"
 #include "shell/game_context.h"
+#include "shell/game_services.h"
 #include "shell/game_screen.h"
 
 namespace pellavan {
@@ -27,15 +28,13 @@ class GameSession {
 
     GameContext& Context() { return context_; }
     GameScreen& Screen() { return screen_; }
-    TimerService& Timers() { return timers_; }
+    TimerService& Timers() { return services_.timers; }
     System& Sys() { return system_; }
 
   private:
     System& system_;
-    TimerService timers_;
-    FileSystem files_;
-    Random random_;
-    GameContext context_;
+    GameServices services_;
+    GameContext& context_;
     GameScreen screen_;
 };
 

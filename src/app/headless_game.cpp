@@ -5,8 +5,7 @@
 namespace pellavan {
 
 HeadlessGame::HeadlessGame(std::ostream& out, const std::string& gamePath, uint64_t seed)
-    : system(out), random(seed) {
-    context.GamePath = gamePath;
+    : system(out), services(system, clock, seed, gamePath) {
     context.audio = &sound.Engine();
     context.MakeBackEnd = CreateBackEnd;
 }

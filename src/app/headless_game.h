@@ -10,6 +10,7 @@
 #include "platform/random.h"
 #include "platform/timer_service.h"
 #include "shell/game_context.h"
+#include "shell/game_services.h"
 
 namespace pellavan {
 
@@ -23,11 +24,12 @@ struct HeadlessGame {
 
     HeadlessSystem system;
     VirtualClock clock;
-    TimerService timers{clock};
-    FileSystem files;
-    Random random;
     SoundService sound{clock, false};
-    GameContext context{system, clock, timers, files, random};
+    GameServices services;
+    TimerService& timers = services.timers;
+    FileSystem& files = services.files;
+    Random& random = services.random;
+    GameContext& context = services.context;
 };
 
 }  // namespace pellavan

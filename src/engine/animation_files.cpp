@@ -27,6 +27,10 @@ std::string Trimmed(const std::string& text) {
 
 void GenericGameObject::LoadStatesFile(const std::string& path) {
     DataFileReader reader(context_, path);
+    ReadStates(reader);
+}
+
+void GenericGameObject::ReadStates(DataFileReader& reader) {
     std::string name;
     if (!reader.Next(name) || IsNothing(name)) return;
     do {
@@ -46,6 +50,10 @@ void GenericGameObject::LoadStatesFile(const std::string& path) {
 
 void GenericGameObject::LoadAnimationFile(const std::string& path) {
     DataFileReader reader(context_, path);
+    ReadAnimations(reader);
+}
+
+void GenericGameObject::ReadAnimations(DataFileReader& reader) {
     if (!reader.IsOpen()) return;
     // 1. The picture.
     std::string line;
@@ -120,6 +128,10 @@ bool GenericGameObject::ReadAnimationRecord(DataFileReader& reader, const std::s
 
 void GenericGameObject::LoadFramesFile(const std::string& path) {
     DataFileReader reader(context_, path);
+    ReadFrames(reader);
+}
+
+void GenericGameObject::ReadFrames(DataFileReader& reader) {
     for (std::string name; reader.Next(name);) {
         if (Trimmed(name).empty() && reader.AtEnd()) break;
         std::string lines[8];

@@ -122,6 +122,15 @@ class GenericGameObject : public GameObject, public std::enable_shared_from_this
     const KeyedList<std::shared_ptr<ScriptState>>& ScriptStates() const { return m_ptrScriptStates; }
     const KeyedList<std::shared_ptr<SoundState>>& SoundStates() const { return m_ptrSoundStates; }
 
+    // The readers of the object's data files, from any line source; the Load functions open the files.
+    void ReadStates(DataFileReader& reader);
+    void ReadAnimations(DataFileReader& reader);
+    void ReadFrames(DataFileReader& reader);
+    void ReadSounds(DataFileReader& reader);
+    void ReadScriptsList(DataFileReader& reader);
+    void ReadChildren(DataFileReader& reader, int32_t surface);
+    std::shared_ptr<std::vector<std::shared_ptr<Region>>> ReadRegions(DataFileReader& reader);
+
   private:
     void LoadDataFile(const std::string& path);
     void LoadStatesFile(const std::string& path);

@@ -68,8 +68,12 @@ std::string GenericGameObject::PeekCurrentState(int16_t X, int16_t Y, const std:
 }
 
 std::shared_ptr<std::vector<std::shared_ptr<Region>>> GenericGameObject::LoadRegionsFile(const std::string& path) {
-    auto regions = std::make_shared<std::vector<std::shared_ptr<Region>>>();
     DataFileReader reader(context_, path);
+    return ReadRegions(reader);
+}
+
+std::shared_ptr<std::vector<std::shared_ptr<Region>>> GenericGameObject::ReadRegions(DataFileReader& reader) {
+    auto regions = std::make_shared<std::vector<std::shared_ptr<Region>>>();
     std::string name;
     if (!reader.Next(name) || EqualsIgnoreCase(name, "nothing")) return regions;
     do {

@@ -86,6 +86,10 @@ std::string GenericGameObject::LoadCurrentDirectory(const std::string& fileName)
 void GenericGameObject::LoadChildrenObjects(const std::string& fileName, int32_t surface) {
     if (fileName.empty() || IsNothing(fileName)) return;
     DataFileReader reader(context_, context_.GamePath + fileName);
+    ReadChildren(reader, surface);
+}
+
+void GenericGameObject::ReadChildren(DataFileReader& reader, int32_t surface) {
     const GameObjectPtr self = Derived();
     for (std::string raw; reader.Next(raw);) {
         // 1. The first word of the trimmed line.
@@ -110,8 +114,12 @@ void GenericGameObject::LoadChildrenObjects(const std::string& fileName, int32_t
 }
 
 void GenericGameObject::LoadSoundsFile(const std::string& path) {
-    m_ptrDShowObj = std::make_shared<DShowObj>(context_);
     DataFileReader reader(context_, path);
+    ReadSounds(reader);
+}
+
+void GenericGameObject::ReadSounds(DataFileReader& reader) {
+    m_ptrDShowObj = std::make_shared<DShowObj>(context_);
     for (std::string name; reader.Next(name);) {
         if (name.empty() && reader.AtEnd()) break;  // a blank last line is no record
         std::string file, loop, options;
@@ -147,6 +155,10 @@ void GenericGameObject::LoadSoundsFile(const std::string& path) {
 
 void GenericGameObject::LoadScriptsList(const std::string& path) {
     DataFileReader reader(context_, path);
+    ReadScriptsList(reader);
+}
+
+void GenericGameObject::ReadScriptsList(DataFileReader& reader) {
     for (std::string name; reader.Next(name);) {
         if (name.empty() && reader.AtEnd()) break;
         // 1. The name may carry the object's own name and type.
