@@ -1,12 +1,22 @@
 #include "shell/game_files.h"
 
+#include "shell/data_file_reader.h"
 #include "shell/game_context.h"
 #include "shell/string_functions.h"
 
 namespace pellavan {
 
+bool PathFitsTheSystem(const std::string& path) {
+    if (!FileSystem::IsTooLong(path)) return true;
+    constexpr size_t kShown = 120;  // the start is enough to find the line that made it
+    WarnData(path.substr(0, kShown) + "...", "the path is " + std::to_string(path.size()) +
+                                                 " characters long, more than the system takes; it is not opened");
+    return false;
+}
+
 std::unique_ptr<TextStream> OpenGameTextFile(GameContext& context, const std::string& path, FileMode mode,
                                              bool create) {
+    if (!PathFitsTheSystem(path)) return nullptr;
     if (context.files.FileExists(path) || create) {
         // A file that exists but cannot be read is treated like a missing one, so callers see one failure.
         auto stream = context.files.Open(path, mode);

@@ -14,6 +14,8 @@ class GameContext;
 std::unique_ptr<TextStream> OpenGameTextFile(GameContext& context, const std::string& path, FileMode mode,
                                              bool create);
 bool FileExists(GameContext& context, const std::string& path);
+// False, with one warning naming the path's start, for a path longer than the system takes.
+bool PathFitsTheSystem(const std::string& path);
 void DeleteFileIfExists(GameContext& context, const std::string& path);
 // Appends every line of the referenced file to `lines`.
 void AppendFileLines(GameContext& context, const std::string& reference, std::vector<std::string>& lines);

@@ -3,6 +3,7 @@
 #include "engine/game_object.h"
 #include "media/sound/dshow_obj.h"
 #include "shell/game_context.h"
+#include "shell/game_files.h"
 #include "shell/string_functions.h"
 
 namespace pellavan {
@@ -11,7 +12,7 @@ void SoundState::Initialize(const std::string& soundFile, bool isGlobal) {
     Sound = ToWmaFileName(soundFile);
     global_ = isGlobal;
     loaded_ = false;
-    const bool exists = context_.files.FileExists(Sound);
+    const bool exists = PathFitsTheSystem(Sound) && context_.files.FileExists(Sound);
     if (hasParent_) {
         usable_ = exists;
     } else {
