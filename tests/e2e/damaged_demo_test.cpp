@@ -61,17 +61,23 @@ BoundedRun RunBounded(const TempFolder& game, const std::string& script) {
     const std::string out = work.Path() + "/out.txt", err = work.Path() + "/err.txt";
     const std::string scriptPath = work.Path() + "/script.txt";
     // Everything the child needs is made before the fork: only plain system calls run between it and exec.
+    // The sanitizers' own options stay; the memory bounds are added after them, so they win.
     std::vector<std::string> environment;
-    for (char** entry = environ; *entry; ++entry) environment.emplace_back(*entry);
-    environment.push_back("ASAN_OPTIONS=hard_rss_limit_mb=" + std::to_string(2 * kMostMemoryMb) +
-                          ":max_allocation_size_mb=" + std::to_string(kMostMemoryMb) + ":detect_leaks=0:exitcode=86");
+    std::string sanitizer = "ASAN_OPTIONS=";
+    for (char** entry = environ; *entry; ++entry) {
+        const std::string variable = *entry;
+        if (variable.rfind(sanitizer, 0) == 0) sanitizer = variable + ":";
+        else environment.push_back(variable);
+    }
+    environment.push_back(sanitizer + "hard_rss_limit_mb=" + std::to_string(2 * kMostMemoryMb) +
+                          ":max_allocation_size_mb=" + std::to_string(kMostMemoryMb) + ":exitcode=86");
     std::vector<char*> envp;
     for (auto& entry : environment) envp.push_back(entry.data());
     envp.push_back(nullptr);
     const std::string gamePath = game.Path();
     const char* argv[] = {PELLAVAN_BINARY, "--headless", "--skip-dialogs", "--game-dir", gamePath.c_str(),
                           "--script", scriptPath.c_str(), nullptr};
-    const rlimit space{rlim_t(kMostMemoryMb) << 20, rlim_t(kMostMemoryMb) << 20};
+    [[maybe_unused]] const rlimit space{rlim_t(kMostMemoryMb) << 20, rlim_t(kMostMemoryMb) << 20};
     const pid_t child = ::fork();
     if (child == 0) {
         ::setpgid(0, 0);
