@@ -1,5 +1,6 @@
 #include "fuzz_game.h"
 #include "logic/screen_keeper.h"
+#include "shell/global_registries.h"
 
 // Random messages into a loaded screen and into the logic layer above it: no crash, no hang, no endless
 // routing. The first byte picks the receiver, the rest is the message.
@@ -15,7 +16,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
             {"Info/patient.txt", "patient\nbunny\n0\n0\n0\n0\n<CurrentDirectory>\\data.txt\nnothing\n\n"},
             {"Info/sign.txt", "button\nsign\n0\n0\n0\n0\nnothing\nnothing\n\n"},
             {"Info/screens.txt", "\\Info\\hall.txt\n\\Info\\room.txt\n\\Info\\tools.txt\n"},
+            // Global objects, so that "addglobalobj" has something to add.
+            {"Info/nurse.txt", "patient\nnurse\n0\n0\n0\n0\n<CurrentDirectory>\\data.txt\n\\Info\\pocket.txt\n\n"},
+            {"Info/pocket.txt", "\\Info\\sign.txt\n"},
+            {"Info/scalpeltool.txt", "tool\nscalpeltool\n0\n0\n0\n0\nnothing\nnothing\n\n"},
+            {"Info/globalgameobjects.txt", "\\Info\\nurse.txt\n\\Info\\scalpeltool.txt\n"},
         });
+        pellavan::LoadGlobalGameObjects(g->context, 0);
         auto& layer = *g->context.TheLogicLayer;
         layer.m_ptrScreenKeeper = std::make_unique<pellavan::ScreenKeeper>(g->context);
         layer.m_ptrScreenKeeper->InitializeScreenKeeper("\\Info\\screens.txt", g->context.TheLogicLayer, 0);

@@ -1,6 +1,7 @@
 #include "app/game_runner.h"
 
 #include <chrono>
+#include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <thread>
@@ -26,8 +27,10 @@ std::optional<std::vector<ScriptCommand>> LoadScript(const std::string& name) {
     if (name == "-") {
         commands = ParseScript(std::cin, error);
     } else {
+        // A folder opens like a file but reads as nothing, which would pass for an empty script.
+        std::error_code ec;
         std::ifstream in(name);
-        if (!in) {
+        if (!in || std::filesystem::is_directory(name, ec)) {
             std::cerr << "pellavan: cannot read script " << name << '\n';
             return std::nullopt;
         }

@@ -11,10 +11,10 @@ namespace {
 // The game folder is the folder of the program file unless the command line names one.
 std::string GameFolder(const pellavan::Options& options) {
     namespace fs = std::filesystem;
-    if (!options.gameDir.empty()) return fs::absolute(options.gameDir).lexically_normal().string();
     std::error_code ec;
+    if (!options.gameDir.empty()) return fs::absolute(options.gameDir, ec).lexically_normal().string();
     const fs::path program = fs::read_symlink("/proc/self/exe", ec);
-    return ec ? fs::current_path().string() : program.parent_path().string();
+    return ec ? fs::current_path(ec).string() : program.parent_path().string();
 }
 
 }  // namespace
@@ -28,8 +28,10 @@ int main(int argc, char** argv) {
     }
     std::string gamePath = GameFolder(*options);
     while (gamePath.size() > 1 && gamePath.back() == '/') gamePath.pop_back();
-    if (!std::filesystem::is_directory(gamePath)) {
-        std::cerr << "pellavan: the game folder " << gamePath << " does not exist\n";
+    std::error_code ec;
+    if (!std::filesystem::is_directory(gamePath, ec)) {
+        std::cerr << "pellavan: the game folder " << gamePath
+                  << (ec ? " cannot be used: " + ec.message() : std::string(" does not exist")) << '\n';
         return pellavan::kExitUsage;
     }
     return options->headless ? pellavan::RunHeadless(*options, gamePath)

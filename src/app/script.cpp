@@ -3,6 +3,7 @@
 #include <charconv>
 #include <sstream>
 
+#include "app/printable_text.h"
 #include "platform/text_compare.h"
 
 namespace pellavan {
@@ -91,7 +92,7 @@ std::string ParseLine(const std::string& line, ScriptCommand& command) {
         command.text = form;
         return error;
     } else {
-        return "unknown command '" + verb + "'";
+        return "unknown command '" + PrintableText(verb) + "'";
     }
     return "";
 }
@@ -100,6 +101,7 @@ std::string ParseLine(const std::string& line, ScriptCommand& command) {
 
 std::optional<std::vector<ScriptCommand>> ParseScript(std::istream& in, ScriptError& error) {
     std::vector<ScriptCommand> commands;
+    int64_t clock = 0;  // where the waits so far have moved the clock
     std::string raw;
     for (int number = 1; std::getline(in, raw); ++number) {
         if (!raw.empty() && raw.back() == '\r') raw.pop_back();
@@ -109,7 +111,13 @@ std::optional<std::vector<ScriptCommand>> ParseScript(std::istream& in, ScriptEr
         const std::string line = raw.substr(raw.find_first_not_of(" \t"));
         ScriptCommand command;
         command.line = number;
-        const std::string problem = ParseLine(line, command);
+        std::string problem = ParseLine(line, command);
+        if (problem.empty() && command.kind == ScriptCommand::Kind::Wait) {
+            if (command.ms > kLatestScriptTimeMs - clock)
+                problem = "the waits add up to more than " + std::to_string(kLatestScriptTimeMs) + " ms";
+            else
+                clock += command.ms;
+        }
         if (!problem.empty()) {
             error = ScriptError{number, problem};
             return std::nullopt;

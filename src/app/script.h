@@ -25,6 +25,10 @@ struct ScriptError {
     std::string message;
 };
 
+// The waits of one script move the clock at most this far: half its range, so that adding any timer's
+// interval to the time never overflows.
+constexpr int64_t kLatestScriptTimeMs = INT64_MAX / 2;
+
 // Reads a whole script; blank lines and lines starting with '#' are skipped. On the first bad line
 // returns nothing and fills `error` with its number and what is wrong.
 std::optional<std::vector<ScriptCommand>> ParseScript(std::istream& in, ScriptError& error);

@@ -26,6 +26,11 @@ std::string RootObjectName(const std::string& objectName) {
 GameObjectPtr CreateGameObject(EngineContext& context, const std::string& headerPath, int32_t surface,
                                const ParentRef& parent) {
     // 1. and 2. The nine header lines; references resolve against the header's own folder.
+    if (context.LoadingHeaders.size() >= kDeepestNesting) {
+        WarnData(context, headerPath,
+                 "the object would be nested more than " + std::to_string(kDeepestNesting) + " deep; it is left out");
+        return nullptr;
+    }
     const std::string directory = GetObjectDirectory(context.GamePath, headerPath);
     DataFileReader reader(context, headerPath);
     if (!reader.IsOpen()) return nullptr;

@@ -3,6 +3,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <climits>
 #include <cstdio>
 
 #include <filesystem>
@@ -111,11 +112,16 @@ std::string FileSystem::MatchComponent(const std::string& diskDirectory, const s
     return name;
 }
 
+bool FileSystem::IsTooLong(const std::string& path) {
+    return path.size() >= PATH_MAX;
+}
+
 std::string FileSystem::ToDiskPath(const std::string& path) const {
     std::string unified = path;
     for (char& c : unified) {
         if (c == '\\') c = '/';
     }
+    if (IsTooLong(unified)) return unified;  // no disk takes it; the system refuses it when it is opened
     std::string result;
     size_t pos = 0;
     if (!unified.empty() && unified[0] == '/') {
@@ -129,12 +135,12 @@ std::string FileSystem::ToDiskPath(const std::string& path) const {
         const std::string name = unified.substr(pos, next - pos);
         pos = next + 1;
         if (name.empty()) continue;
-        const std::string directory = result.empty() ? "." : result;
-        std::string matched = exists ? MatchComponent(directory, name) : name;
+        // The result grows in place rather than being copied for every component.
+        const std::string matched = exists ? MatchComponent(result.empty() ? "." : result, name) : name;
+        if (!result.empty() && result.back() != '/') result += '/';
+        result += matched;
         struct stat info {};
-        const std::string candidate = (result.empty() ? "" : (result == "/" ? "/" : result + "/")) + matched;
-        if (exists && ::stat(candidate.c_str(), &info) != 0) exists = false;
-        result = candidate;
+        if (exists && ::stat(result.c_str(), &info) != 0) exists = false;
     }
     return result.empty() ? unified : result;
 }

@@ -29,7 +29,10 @@ class FileSystem {
   public:
     // The disk path for a Windows-style path. Components that exist in another case take the disk's case;
     // components that do not exist keep the caller's case, so new files are created as named.
+    // A path the system cannot take (PATH_MAX or longer) comes back with slashes only, unmatched.
     std::string ToDiskPath(const std::string& path) const;
+    // True for a path longer than the system takes; no file can be opened by it.
+    static bool IsTooLong(const std::string& path);
 
     bool FileExists(const std::string& path) const;
     bool DirectoryExists(const std::string& path) const;

@@ -1,12 +1,22 @@
 #include "text/game_files.h"
 
-#include "text/text_context.h"
+#include "text/data_file_reader.h"
 #include "text/string_functions.h"
+#include "text/text_context.h"
 
 namespace pellavan {
 
+bool PathFitsTheSystem(TextContext& context, const std::string& path) {
+    if (!FileSystem::IsTooLong(path)) return true;
+    constexpr size_t kShown = 120;  // the start is enough to find the line that made it
+    WarnData(context, path.substr(0, kShown) + "...",
+             "the path is " + std::to_string(path.size()) + " characters long, more than the system takes; it is not opened");
+    return false;
+}
+
 std::unique_ptr<TextStream> OpenGameTextFile(TextContext& context, const std::string& path, FileMode mode,
                                              bool create) {
+    if (!PathFitsTheSystem(context, path)) return nullptr;
     if (context.files.FileExists(path) || create) {
         // A file that exists but cannot be read is treated like a missing one, so callers see one failure.
         auto stream = context.files.Open(path, mode);

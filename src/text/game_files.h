@@ -14,6 +14,8 @@ class TextContext;
 std::unique_ptr<TextStream> OpenGameTextFile(TextContext& context, const std::string& path, FileMode mode,
                                              bool create);
 bool FileExists(TextContext& context, const std::string& path);
+// False, with one warning naming the path's start, for a path longer than the system takes.
+bool PathFitsTheSystem(TextContext& context, const std::string& path);
 void DeleteFileIfExists(TextContext& context, const std::string& path);
 // Appends every line of the referenced file to `lines`.
 void AppendFileLines(TextContext& context, const std::string& reference, std::vector<std::string>& lines);

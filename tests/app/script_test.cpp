@@ -47,6 +47,35 @@ TEST(Script, ABadLineIsNamedByItsNumber) {
     }
 }
 
+TEST(Script, WaitsThatWouldRunPastTheClocksEndAreAnError) {
+    const std::string most = std::to_string(kLatestScriptTimeMs);
+    std::istringstream fits("wait " + most + "\nwait 0\n");
+    ScriptError error;
+    EXPECT_TRUE(ParseScript(fits, error)) << error.message;
+    std::istringstream over("wait " + most + "\ndump\nwait 1\n");
+    EXPECT_FALSE(ParseScript(over, error));
+    EXPECT_EQ(error.line, 3);
+    std::istringstream wraps("wait 9223372036854775807\nwait 9223372036854775807\n");
+    EXPECT_FALSE(ParseScript(wraps, error));
+    EXPECT_EQ(error.line, 1);
+}
+
+TEST(Script, AnUnknownCommandIsQuotedPrintably) {
+    struct Case {
+        std::string line, shown;
+    } cases[] = {
+        {"fly away", "unknown command 'fly'"},
+        {std::string("\x01\xff\\b\x7f\0z", 7), "unknown command '\\x01\\xff\\\\b\\x7f\\x00z'"},
+        {std::string(200, 'q'), "unknown command '" + std::string(60, 'q') + "...'"},
+    };
+    for (const auto& c : cases) {
+        std::istringstream in(c.line + "\n");
+        ScriptError error;
+        EXPECT_FALSE(ParseScript(in, error));
+        EXPECT_EQ(error.message, c.shown);
+    }
+}
+
 TEST(CommandLine, OptionsAndTheirErrors) {
     std::string error;
     auto options = ParseCommandLine({"--game-dir", "g", "--headless", "--script", "-", "--seed", "42",

@@ -99,6 +99,14 @@ TEST(HeadlessRun, ScriptAndCommandLineErrorsExitWithTwo) {
 
     auto option = RunHeadless(game, "dump\n", "--backend vulkan");
     EXPECT_EQ(option.status, 2);
+
+    // A name longer than any folder's, a folder as the script: messages, not crashes or empty runs.
+    auto longName = RunHeadless(game, "dump\n", "--game-dir " + game.Path() + "/" + std::string(300, 'd'));
+    EXPECT_EQ(longName.status, 2);
+    EXPECT_NE(longName.err.find("the game folder " + game.Path() + "/ddd"), std::string::npos) << longName.err;
+    auto folderScript = RunHeadless(game, "dump\n", "--script " + game.Path());
+    EXPECT_EQ(folderScript.status, 2);
+    EXPECT_EQ(folderScript.err, "pellavan: cannot read script " + game.Path() + "\n");
 }
 
 }  // namespace

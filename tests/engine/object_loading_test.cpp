@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "engine/forwarding_object.h"
 #include "engine/kinds/button_object.h"
 #include "engine/kinds/patient_object.h"
@@ -230,6 +232,29 @@ TEST(ObjectLoading, AnObjectNamingItselfAsChildIsLeftOut) {
     EXPECT_EQ(a->Children().Snapshot()[0]->Children().Count(), 0u);
     EXPECT_NE(errors.find("A.TXT: the object is already being loaded"), std::string::npos) << errors;
     EXPECT_TRUE(game.context.LoadingHeaders.empty());
+}
+
+TEST(ObjectLoading, NestingDeeperThanTheLimitIsLeftOutWithOneWarning) {
+    TestGame game;
+    // Each object names "itself" one folder further down and up again: a new path, the same file, so only a
+    // depth limit ends the chain.
+    game.folder.Write("Info/sub/keep.txt", "");
+    game.folder.Write("Info/n.txt", "button\nn\n0\n0\n0\n0\n<CurrentDirectory>\\data.txt\n<CurrentDirectory>\\kids.txt\n\n");
+    game.folder.Write("Info/data.txt", "nothing\nnothing\nnothing\nnothing\n");
+    game.folder.Write("Info/kids.txt", "<CurrentDirectory>\\sub\\..\\n.txt\n");
+    auto root = CreateGameObject(game.context, game.context.GamePath + "\\Info\\n.txt", 0, {});
+    const std::string errors = game.TakeLog();
+    ASSERT_TRUE(root);
+    size_t depth = 1;
+    for (auto at = root; at->Children().Count() > 0; at = at->Children().Snapshot()[0]) ++depth;
+    EXPECT_EQ(depth, kDeepestNesting);
+    const std::string warning = "n.txt: the object would be nested more than " + std::to_string(kDeepestNesting) +
+                                " deep; it is left out\n";
+    ASSERT_GE(errors.size(), warning.size()) << errors.substr(0, 500);
+    EXPECT_EQ(errors.substr(errors.size() - warning.size()), warning) << errors.substr(0, 500);
+    EXPECT_EQ(std::count(errors.begin(), errors.end(), '\n'), 1) << errors.substr(0, 500);
+    EXPECT_EQ(game.TakeOutput(), "");
+    root->Release(true);
 }
 
 }  // namespace

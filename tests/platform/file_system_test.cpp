@@ -55,6 +55,23 @@ TEST(FileSystem, ExactNameWinsOverAnotherCase) {
     EXPECT_EQ(files.ToDiskPath(folder.Path() + "\\Info\\x.txt"), folder.Path() + "/Info/x.txt");
 }
 
+TEST(FileSystem, LongPathsMapComponentByComponentUpToTheSystemsLimit) {
+    TempFolder folder;
+    folder.Write("Info/a.txt", "x");
+    FileSystem files;
+    std::string windows = folder.Path(), disk = folder.Path();
+    while (windows.size() < 4000) {
+        windows += "\\INFO\\..";
+        disk += "/Info/..";
+    }
+    EXPECT_EQ(files.ToDiskPath(windows + "\\info\\A.TXT"), disk + "/Info/a.txt");
+    EXPECT_TRUE(files.FileExists(windows + "\\info\\A.TXT"));
+    // Past the limit nothing is matched or found.
+    const std::string tooLong = windows + std::string(5000, 'x') + "\\info\\A.TXT";
+    EXPECT_TRUE(FileSystem::IsTooLong(tooLong));
+    EXPECT_FALSE(files.FileExists(tooLong));
+}
+
 TEST(FileSystem, CopyReplacesTheTarget) {
     TempFolder folder;
     folder.Write("s/aSAFE.txt", "easy");

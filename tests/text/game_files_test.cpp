@@ -53,6 +53,21 @@ TEST(GameFiles, MissingFileIsReportedAndGivesNothing) {
     EXPECT_EQ(game.TakeOutput(), "");
 }
 
+TEST(GameFiles, APathLongerThanTheSystemTakesIsRefusedWithOneWarning) {
+    TestGame game;
+    game.folder.Write("Info/a.txt", "");
+    // A megabyte of existing folders, as one damaged data line can hold.
+    std::string path = game.context.GamePath;
+    while (path.size() < (1u << 20)) path += "\\Info\\.";
+    path += "\\a.txt";
+    for (bool create : {false, true}) EXPECT_EQ(OpenGameTextFile(game.context, path, FileMode::Read, create), nullptr);
+    const std::string warnings = game.TakeLog();
+    EXPECT_EQ(game.TakeOutput(), "");  // no "not found" box: the data is at fault, not a missing file
+    EXPECT_NE(warnings.find("characters long, more than the system takes"), std::string::npos) << warnings.substr(0, 300);
+    EXPECT_EQ(warnings.rfind("pellavan: " + game.context.GamePath, 0), 0u);
+    EXPECT_LT(warnings.size(), 1000u);  // the start of the path, not all of it
+}
+
 TEST(GameFiles, ModesReadWriteAndAppendWithCrLf) {
     TestGame game;
     const std::string path = game.context.GamePath + "\\Notes.txt";

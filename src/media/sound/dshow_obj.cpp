@@ -23,10 +23,10 @@ void DShowObj::Initialize(const std::string& fileName) {
     Remove();
     AudioEngine* audio = context_.audio;
     if (!audio) return;
-    // "RenderFile": the whole file is decoded once; a failure shows the decoder's own words.
+    // "RenderFile": the whole file is decoded once; a failure shows the file and the decoder's own words.
     std::string error;
     auto buffer = audio->Load(context_.files.ToDiskPath(fileName), error);
-    if (!buffer) context_.system.ShowMessageBox("Pellavan", error, MessageBoxButtons::Ok);
+    if (!buffer) context_.system.ShowMessageBox("Pellavan", fileName + ": " + error, MessageBoxButtons::Ok);
     fileName_ = fileName;
     AudioLock lock(audio->Output());
     Mixer& mixer = audio->GetMixer();

@@ -1,8 +1,9 @@
 #include "media/sound/sound_state.h"
 
 #include "media/sound/dshow_obj.h"
-#include "media/sound/player_owner.h"
 #include "media/media_context.h"
+#include "media/sound/player_owner.h"
+#include "text/game_files.h"
 #include "text/string_functions.h"
 
 namespace pellavan {
@@ -11,7 +12,7 @@ void SoundState::Initialize(const std::string& soundFile, bool isGlobal) {
     Sound = ToWmaFileName(soundFile);
     global_ = isGlobal;
     loaded_ = false;
-    const bool exists = context_.files.FileExists(Sound);
+    const bool exists = PathFitsTheSystem(context_, Sound) && context_.files.FileExists(Sound);
     if (hasParent_) {
         usable_ = exists;
     } else {

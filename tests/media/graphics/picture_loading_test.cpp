@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 
 #include "media/graphics/bitmap_fixtures.h"
@@ -42,6 +43,72 @@ TEST(PictureLoading, MissingOrBrokenBitmapsGiveNoPictureAndNameTheFileOnStandard
         EXPECT_EQ(g.game.TakeOutput(), "") << "no message box for a picture file";
         EXPECT_TRUE(backEnd->LoadPicture(g.game.context.GamePath + "\\INFO\\Whole.BMP"))
             << "paths ignore case";
+    }
+}
+
+// The bitmap `whole` with its 32-bit little-endian field at `offset` set to `value`.
+std::string Patched(std::string whole, size_t offset, uint32_t value) {
+    for (int i = 0; i < 4; ++i) whole[offset + i] = static_cast<char>(value >> (8 * i));
+    return whole;
+}
+
+TEST(PictureLoading, HeadersClaimingMorePixelsThanTheFileOrAPictureHoldsAreRefusedBeforeDecoding) {
+    Game g;
+    WriteSolidBitmap(g.Path("whole.bmp"), 40, 40, kRed);
+    const std::string whole = g.game.folder.Read("whole.bmp");
+    struct Case {
+        const char* name;
+        std::string content;
+        const char* reason;
+    } cases[] = {
+        {"tall.bmp", Patched(Patched(whole, 18, 360), 22, 6727711), "more than a picture may have"},
+        {"long.bmp", Patched(Patched(whole, 18, 360), 22, 4000), "more than its 4854 bytes hold"},
+        {"wide.bmp", Patched(whole, 18, 0x7FFFFFFF), "more than a picture may have"},
+        {"rle.bmp", Patched(Patched(Patched(whole, 18, 30000), 22, 30000), 30, 1), "more than a picture may have"},
+        {"flat.bmp", Patched(whole, 22, 0), "claims 40 x 0 pixels"},
+        {"depth.bmp", Patched(whole, 28, 7), "claims 7 bits per pixel"},
+    };
+    for (const auto& c : cases) g.game.folder.Write(c.name, c.content);
+    for (BackEndKind kind : kAllKinds) {
+        auto backEnd = g.SetUp(kind);
+        g.game.TakeLog();  // what setting up said (Direct3D misses its particle textures here)
+        for (const auto& c : cases) {
+            EXPECT_FALSE(backEnd->LoadPicture(g.Path(c.name))) << c.name;
+            const std::string errors = g.game.TakeLog();
+            EXPECT_EQ(errors.rfind("pellavan: " + g.Path(c.name) + ": cannot load the picture: the bitmap claims", 0), 0u)
+                << errors;
+            EXPECT_EQ(std::count(errors.begin(), errors.end(), '\n'), 1) << "one warning";
+            EXPECT_NE(errors.find(c.reason), std::string::npos) << BackEndName(kind) << " " << errors;
+        }
+    }
+}
+
+TEST(PictureLoading, PalettedAndAlphaBitmapsGiveTheirPlainColours) {
+    Game g;
+    const uint32_t colours[] = {kRed, kGrey, kBlue, kGreen};
+    for (uint32_t format : {SDL_PIXELFORMAT_INDEX8, SDL_PIXELFORMAT_ARGB8888}) {
+        SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 4, 2, 0, format);
+        ASSERT_TRUE(surface);
+        if (surface->format->palette) {
+            SDL_Color palette[4];
+            for (int i = 0; i < 4; ++i)
+                palette[i] = {Uint8(colours[i] >> 16), Uint8(colours[i] >> 8), Uint8(colours[i]), 255};
+            SDL_SetPaletteColors(surface->format->palette, palette, 0, 4);
+        }
+        for (int i = 0; i < 4; ++i) {
+            const Uint32 pixel = SDL_MapRGBA(surface->format, Uint8(colours[i] >> 16), Uint8(colours[i] >> 8),
+                                             Uint8(colours[i]), 0x40);  // mostly see-through where alpha counts
+            SDL_Rect column{i, 0, 1, 2};
+            SDL_FillRect(surface, &column, pixel);
+        }
+        SDL_SaveBMP(surface, g.Path("p.bmp").c_str());
+        SDL_FreeSurface(surface);
+        for (BackEndKind kind : {BackEndKind::Gdi, BackEndKind::Direct3D}) {
+            auto backEnd = g.SetUp(kind);
+            auto picture = backEnd->LoadPicture(g.Path("p.bmp"));
+            ASSERT_TRUE(picture) << SDL_GetPixelFormatName(format);
+            for (int i = 0; i < 4; ++i) EXPECT_EQ(picture->Pixels().At(i, 1), colours[i]) << SDL_GetPixelFormatName(format);
+        }
     }
 }
 

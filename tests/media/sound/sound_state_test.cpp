@@ -106,16 +106,15 @@ TEST(SoundState, AnObjectPlaysOneSoundAtATime) {
     nurse->Release(true);
 }
 
-TEST(SoundState, AFileThatIsNotAudioShowsTheDecodersWordsOnce) {
+TEST(SoundState, AFileThatIsNotAudioShowsTheDecodersWordsAndTheFileOnce) {
     SoundGame game;
     game.Put("notaudio.wma", "Info/bad.wma");
     SoundState bad(game.context, "bad");
     bad.Initialize(game.Path("\\Info\\bad.wav"), true);
     ASSERT_TRUE(bad.Usable());  // the file exists; only decoding can tell
     bad.PlaySound();
-    const std::string shown = game.TakeOutput();
-    EXPECT_EQ(shown.rfind("messagebox: Pellavan | ", 0), 0u) << shown;
-    EXPECT_GT(shown.size(), std::string("messagebox: Pellavan | \n").size());
+    EXPECT_EQ(game.TakeOutput(), "messagebox: Pellavan | " + game.Path("\\Info\\bad.wma") +
+                                     ": Invalid data found when processing input\n");
     bad.PlaySound();  // the player keeps its (empty) build: no second message, no sound
     bad.StopSound();
     EXPECT_EQ(game.TakeOutput(), "");

@@ -2,35 +2,60 @@
 
 #include <cstring>
 
-#include "text/data_file_reader.h"
+#include "media/graphics/bitmap_header.h"
 #include "media/media_context.h"
+#include "text/data_file_reader.h"
+#include "text/game_files.h"
 
 namespace pellavan {
 
 namespace {
 void CopyPixels(SDL_Surface* surface, Frame& frame);
+
+struct RwCloser {
+    void operator()(SDL_RWops* file) const { SDL_RWclose(file); }
+};
+
+// Decodes the bitmap at `diskPath` after its header has passed the size checks; nothing and `reason` else.
+SurfacePtr DecodeCheckedBitmap(const std::string& diskPath, std::string& reason) {
+    std::unique_ptr<SDL_RWops, RwCloser> file(SDL_RWFromFile(diskPath.c_str(), "rb"));
+    if (!file) {
+        reason = SDL_GetError();
+        return nullptr;
+    }
+    uint8_t header[kBitmapHeaderBytes] = {};
+    const size_t count = SDL_RWread(file.get(), header, 1, sizeof header);
+    const Sint64 size = SDL_RWsize(file.get());
+    reason = BitmapHeaderProblem(header, count, size < 0 ? 0 : static_cast<uint64_t>(size));
+    if (!reason.empty() || SDL_RWseek(file.get(), 0, RW_SEEK_SET) != 0) return nullptr;
+    SurfacePtr raw(SDL_LoadBMP_RW(file.get(), 0));
+    if (!raw) reason = SDL_GetError();
+    return raw;
+}
 }  // namespace
 
 std::optional<LoadedBitmap> LoadBitmapFile(MediaContext& context, const std::string& path, bool quiet) {
-    const std::string diskPath = context.files.ToDiskPath(path);
-    SurfacePtr raw(SDL_LoadBMP(diskPath.c_str()));
+    if (!PathFitsTheSystem(context, path)) return std::nullopt;
     std::string reason;
-    if (!raw) {
-        reason = SDL_GetError();
-    } else if (raw->w <= 0 || raw->h <= 0) {
-        reason = "the bitmap has no pixels";
-    } else {
-        SurfacePtr surface = ConvertSurface(raw.get(), SDL_PIXELFORMAT_XRGB8888);
-        if (surface) {
-            LoadedBitmap bitmap;
-            SurfaceToFrame(surface.get(), bitmap.pixels);
-            bitmap.surface = std::move(surface);
+    if (SurfacePtr raw = DecodeCheckedBitmap(context.files.ToDiskPath(path), reason)) {
+        // The plain copy is made straight from the decoder's surface, which is freed on return.
+        LoadedBitmap bitmap;
+        bitmap.pixels = Frame(raw->w, raw->h);
+        SurfacePtr view = ViewOfFrame(bitmap.pixels);
+        SDL_SetSurfaceBlendMode(raw.get(), SDL_BLENDMODE_NONE);
+        if (view && SDL_BlitSurface(raw.get(), nullptr, view.get(), nullptr) == 0) {
+            for (uint32_t& pixel : bitmap.pixels.pixels) pixel &= 0x00FFFFFFu;
             return bitmap;
         }
         reason = SDL_GetError();
     }
     if (!quiet) WarnData(context, path, "cannot load the picture: " + reason);
     return std::nullopt;
+}
+
+SurfacePtr ViewOfFrame(Frame& frame) {
+    return SurfacePtr(SDL_CreateRGBSurfaceWithFormatFrom(frame.pixels.data(), frame.width, frame.height, 32,
+                                                         frame.width * 4, SDL_PIXELFORMAT_XRGB8888));
 }
 
 SurfacePtr ConvertSurface(SDL_Surface* surface, uint32_t format) {

@@ -16,19 +16,21 @@ struct SurfaceDeleter {
 };
 using SurfacePtr = std::unique_ptr<SDL_Surface, SurfaceDeleter>;
 
-// A bitmap file read into memory: an XRGB8888 surface and the same pixels as a plain copy.
+// A bitmap file read into memory as a plain copy of its pixels.
 struct LoadedBitmap {
-    SurfacePtr surface;
     Frame pixels;
 };
 
 // Reads the bitmap file at `path` (a game path, mapped onto the disk by the file layer). Nothing when the
-// file is missing or not a bitmap; then one line on standard error names the file and the reason, unless
-// `quiet`.
+// file is missing, not a bitmap, or its header claims more pixels than the file or a picture may hold;
+// then one warning names the file and the reason, unless `quiet`.
 std::optional<LoadedBitmap> LoadBitmapFile(MediaContext& context, const std::string& path, bool quiet = false);
 
 // The surface's pixels as 0x00RRGGBB into `frame`, resized to the surface.
 void SurfaceToFrame(SDL_Surface* surface, Frame& frame);
+
+// A surface over the frame's own pixels, without copying them; it must not outlive the frame's storage.
+SurfacePtr ViewOfFrame(Frame& frame);
 
 // A surface of `format` with the bitmap's pixels, or nothing.
 SurfacePtr ConvertSurface(SDL_Surface* surface, uint32_t format);

@@ -15,12 +15,12 @@ uint64_t NextBackEndId() {
 
 bool SurfacePicture::Refill(LoadedBitmap& bitmap) {
     SDL_Surface* surface = surface_.get();
-    if (bitmap.surface->w != surface->w || bitmap.surface->h != surface->h) return false;
+    const Frame& pixels = bitmap.pixels;
+    if (pixels.width != surface->w || pixels.height != surface->h) return false;
     // Locking an RLE surface decodes it; unlocking encodes it again.
     if (SDL_LockSurface(surface) != 0) return false;
-    const int result = SDL_ConvertPixels(surface->w, surface->h, bitmap.surface->format->format,
-                                         bitmap.surface->pixels, bitmap.surface->pitch, surface->format->format,
-                                         surface->pixels, surface->pitch);
+    const int result = SDL_ConvertPixels(surface->w, surface->h, SDL_PIXELFORMAT_XRGB8888, pixels.pixels.data(),
+                                         pixels.width * 4, surface->format->format, surface->pixels, surface->pitch);
     SDL_UnlockSurface(surface);
     if (result != 0) return false;
     ReplacePixels(std::move(bitmap.pixels));
@@ -46,8 +46,10 @@ std::shared_ptr<Picture> SurfaceBackEnd::LoadPicture(const std::string& path, co
     if (auto* own = dynamic_cast<SurfacePicture*>(reload.get()); own && own->Owner() == id_) {
         if (own->Refill(*bitmap)) return reload;
     }
-    SurfacePtr surface = MakePictureSurface(bitmap->surface.get());
+    SurfacePtr view = ViewOfFrame(bitmap->pixels);
+    SurfacePtr surface = view ? MakePictureSurface(view.get()) : nullptr;
     if (!surface) return nullptr;
+    view.reset();
     return std::make_shared<SurfacePicture>(path, std::move(bitmap->pixels), std::move(surface), id_);
 }
 
