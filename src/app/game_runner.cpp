@@ -13,6 +13,7 @@
 #include "platform/headless_system.h"
 #include "platform/instance_lock.h"
 #include "platform/sdl/sdl_platform.h"
+#include "platform/stop_signals.h"
 #include "shell/exit_signal.h"
 
 namespace pellavan {
@@ -98,9 +99,11 @@ int RunHeadless(const Options& options, const std::string& gamePath) {
     SoundService sound(clock, false);
     GameSession session(system, clock, sound.Engine(), options, gamePath);
     auto waitFor = [&](int64_t ms) { session.Timers().AdvanceTo(clock, clock.NowMs() + ms); };
+    WatchStopSignals();
     try {
         session.Start();
         for (const auto& command : *script) {
+            if (StopSignalled()) session.Screen().Unload();
             const std::string error = RunScriptCommand(command, session, std::cout, waitFor);
             if (!error.empty()) return ScriptFailure(options.script, command, error);
         }
@@ -113,6 +116,7 @@ int RunHeadless(const Options& options, const std::string& gamePath) {
 }
 
 int RunInteractive(const Options& options, const std::string& gamePath) {
+    WatchStopSignals();
     if (!SdlDisplayAvailable()) {
         std::cerr << "pellavan: no display to open the game window on; use --headless --script FILE\n";
         return kExitFailure;

@@ -11,6 +11,8 @@
 #include <cstring>
 
 #include "platform/headless_system.h"
+#include "platform/sdl/display_watch.h"
+#include "platform/stop_signals.h"
 #include "platform/sdl/font_finder.h"
 #include "platform/sdl/form_painter.h"
 #include "platform/sdl/sdl_platform.h"
@@ -58,6 +60,7 @@ class SdlForm final : public FormWindow {
     SdlForm(const std::string& name, std::shared_ptr<SdlShared> shared)
         : FormWindow(name), shared_(std::move(shared)) {}
     ~SdlForm() override {
+        if (shared_->DisplayLost()) return;
         if (renderer_) SDL_DestroyRenderer(renderer_);
         if (window_) SDL_DestroyWindow(window_);
     }
@@ -102,7 +105,7 @@ class SdlForm final : public FormWindow {
     Uint32 WindowId() const { return window_ ? SDL_GetWindowID(window_) : 0; }
 
     void Repaint() {
-        if (!renderer_ || !Visible()) return;
+        if (!renderer_ || !Visible() || shared_->DisplayLost()) return;
         PaintForm(renderer_, Content(), shared_->Fonts());
         SDL_RenderPresent(renderer_);
     }
@@ -142,7 +145,7 @@ SdlShared::SdlShared() = default;
 
 SdlShared::~SdlShared() {
     fonts_.reset();
-    if (videoState_ == VideoState::Ready) SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    if (VideoReady()) SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
 
 bool SdlShared::EnsureVideo() {
@@ -204,8 +207,8 @@ MessageBoxAnswer SdlSystem::ShowMessageBox(const std::string& title, const std::
     const SDL_MessageBoxData data{SDL_MESSAGEBOX_INFORMATION,    window_,     title.c_str(), text.c_str(),
                                   static_cast<int>(list.size()), list.data(), nullptr};
     int chosen = -1;
-    int shown = SDL_ShowMessageBox(&data, &chosen);
-    if (shown != 0 && data.window) {
+    int shown = shared_->DisplayLost() ? SDL_SetError("the display is gone") : SDL_ShowMessageBox(&data, &chosen);
+    if (shown != 0 && data.window && !shared_->DisplayLost()) {
         // Some desktops can show a box only without a parent window (through zenity); try that.
         SDL_MessageBoxData loose = data;
         loose.window = nullptr;
@@ -272,6 +275,7 @@ bool SdlSystem::OpenMainWindow(const std::string& caption) {
     SDL_RenderSetLogicalSize(renderer_, kFrameWidth, kFrameHeight);
     SDL_ShowCursor(cursorShown_ ? SDL_ENABLE : SDL_DISABLE);
     SDL_StartTextInput();
+    WatchDisplay();
     mainEnabled_ = true;
     framePresented_ = false;
     ShowLastFrame();
@@ -280,6 +284,12 @@ bool SdlSystem::OpenMainWindow(const std::string& caption) {
 
 void SdlSystem::CloseMainWindow() {
     if (!window_) return;
+    if (shared_->DisplayLost()) {
+        texture_ = nullptr;
+        renderer_ = nullptr;
+        window_ = nullptr;
+        return;
+    }
     SDL_StopTextInput();
     if (texture_) SDL_DestroyTexture(texture_);
     if (renderer_) SDL_DestroyRenderer(renderer_);
@@ -297,7 +307,7 @@ void SdlSystem::PresentFrame(const Frame& frame) {
 }
 
 void SdlSystem::ShowLastFrame() {
-    if (!renderer_) return;
+    if (!renderer_ || shared_->DisplayLost()) return;
     const Frame& frame = lastFrame_;
     if (framePresented_ && frame.width > 0 && frame.height > 0) {
         if (!texture_ || textureWidth_ != frame.width || textureHeight_ != frame.height) {
@@ -323,6 +333,11 @@ void SdlSystem::ShowSystemCursor(bool show) {
 std::vector<InputEvent> SdlSystem::WaitForInput(int64_t timeoutMs) {
     ReapChildren();
     std::vector<InputEvent> events;
+    // A stop signal or the loss of the display closes the game as closing its window does.
+    if (StopSignalled() || shared_->DisplayLost()) {
+        events.push_back(InputEvent{InputEvent::Kind::Close});
+        return events;
+    }
     if (!shared_->EnsureVideo()) {
         if (timeoutMs > 0) SDL_Delay(static_cast<Uint32>(std::min<int64_t>(timeoutMs, INT_MAX)));
         return events;
@@ -336,6 +351,10 @@ std::vector<InputEvent> SdlSystem::WaitForInput(int64_t timeoutMs) {
         got = SDL_PollEvent(&event);
     }
     return events;
+}
+
+void SdlSystem::WatchDisplay() {
+    WatchDisplayLoss(window_, [](void* shared) { static_cast<SdlShared*>(shared)->LoseDisplay(); }, shared_.get());
 }
 
 void SdlSystem::Translate(const SDL_Event& event, std::vector<InputEvent>& out) {

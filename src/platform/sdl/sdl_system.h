@@ -23,12 +23,16 @@ class SdlShared {
 
     // Starts SDL's video (and event) subsystem on first use; false, after one warning, when it cannot.
     bool EnsureVideo();
-    bool VideoReady() const { return videoState_ == VideoState::Ready; }
+    bool VideoReady() const { return videoState_ == VideoState::Ready && !displayLost_; }
+    // The display server went away: nothing of it may be touched any more, not even to close it.
+    void LoseDisplay() { displayLost_ = true; }
+    bool DisplayLost() const { return displayLost_; }
     FontCache& Fonts();
 
   private:
     enum class VideoState { NotStarted, Ready, Failed };
     VideoState videoState_ = VideoState::NotStarted;
+    bool displayLost_ = false;
     std::unique_ptr<FontCache> fonts_;
 };
 
@@ -67,6 +71,7 @@ class SdlSystem final : public System {
     void Translate(const SDL_Event& event, std::vector<InputEvent>& out);
     void RepaintForm(Uint32 windowId);
     void ReapChildren();
+    void WatchDisplay();
 
     const bool windowed_;
     std::shared_ptr<SdlShared> shared_;

@@ -1,0 +1,10 @@
+#pragma once
+#include <SDL.h>
+
+namespace pellavan {
+
+// Calls `lost`(data) when the connection to the display server of `window` breaks, instead of letting the
+// windowing library end the process there and then. Does nothing for other kinds of display.
+void WatchDisplayLoss(SDL_Window* window, void (*lost)(void*), void* data);
+
+}  // namespace pellavan
