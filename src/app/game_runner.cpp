@@ -145,6 +145,14 @@ int RunInteractive(const Options& options, const std::string& gamePath) {
     auto waitFor = [&](int64_t ms) { resumeAt = clock->NowMs() + ms; };
     try {
         session.Start();
+        // A black window that nothing can leave is no game: say so and end, the saved game untouched.
+        if (!session.HasFirstScreen()) {
+            // A close or stop signal that came during start-up still ends in order.
+            for (const auto& event : system->WaitForInput(0)) Dispatch(event, session.Screen());
+            system->ShowMessageBox("Pellavan", "The game cannot start: it has no first screen \"introscreen\".",
+                                   MessageBoxButtons::Ok);
+            return kExitFailure;
+        }
         for (;;) {
             const int64_t now = clock->NowMs();
             int64_t timeout = 100;

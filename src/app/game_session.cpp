@@ -1,5 +1,6 @@
 #include "app/game_session.h"
 
+#include "logic/game_logic_layer.h"
 #include "media/graphics/device/graphics_devices.h"
 #include "shell/exit_signal.h"
 #include "shell/settings.h"
@@ -32,6 +33,14 @@ void GameSession::Start() {
 void GameSession::Finish() {
     RunExitSteps(context_);
     system_.CloseMainWindow();
+}
+
+}  // namespace pellavan
+
+namespace pellavan {
+
+bool GameSession::HasFirstScreen() const {
+    return context_.TheLogicLayer && context_.TheLogicLayer->m_ptrCurrentScreen;
 }
 
 }  // namespace pellavan

@@ -11,7 +11,8 @@
 #include <cstring>
 
 #include "platform/headless_system.h"
-#include "platform/sdl/display_watch.h"
+#include "platform/sdl/desktop_message_box.h"
+#include "platform/sdl/x11_link.h"
 #include "platform/stop_signals.h"
 #include "platform/sdl/font_finder.h"
 #include "platform/sdl/form_painter.h"
@@ -103,6 +104,7 @@ class SdlForm final : public FormWindow {
     }
 
     Uint32 WindowId() const { return window_ ? SDL_GetWindowID(window_) : 0; }
+    SDL_Window* Window() const { return window_; }
 
     void Repaint() {
         if (!renderer_ || !Visible() || shared_->DisplayLost()) return;
@@ -203,6 +205,20 @@ MessageBoxAnswer SdlSystem::ShowMessageBox(const std::string& title, const std::
     // Return takes the first button; Escape the last one, which is Cancel or No (or the lone OK).
     list.front().flags |= SDL_MESSAGEBOX_BUTTON_RETURNKEY_DEFAULT;
     list.back().flags |= SDL_MESSAGEBOX_BUTTON_ESCAPEKEY_DEFAULT;
+
+    // Once the game is to end, no further box holds it up: each takes its Escape answer at once.
+    if (EndSignalled()) return static_cast<MessageBoxAnswer>(list.back().buttonid);
+    std::vector<std::string> labels;
+    for (const auto& button : list) labels.emplace_back(button.text);
+    std::optional<DesktopBoxResult> shownByDesktop;
+    if (OnDesktop()) {
+        shownByDesktop = ShowDesktopMessageBox(title, text, labels, X11WindowId(TopWindow()),
+                                               [this] { return !EndWanted(); });
+    }
+    if (shownByDesktop) {
+        const size_t index = shownByDesktop->button.value_or(list.size() - 1);
+        return static_cast<MessageBoxAnswer>(list[index].buttonid);
+    }
 
     const SDL_MessageBoxData data{SDL_MESSAGEBOX_INFORMATION,    window_,     title.c_str(), text.c_str(),
                                   static_cast<int>(list.size()), list.data(), nullptr};
@@ -333,8 +349,9 @@ void SdlSystem::ShowSystemCursor(bool show) {
 std::vector<InputEvent> SdlSystem::WaitForInput(int64_t timeoutMs) {
     ReapChildren();
     std::vector<InputEvent> events;
-    // A stop signal or the loss of the display closes the game as closing its window does.
-    if (StopSignalled() || shared_->DisplayLost()) {
+    // A stop signal, the loss of the display or a close while a message box was up closes the game as
+    // closing its window does.
+    if (EndSignalled()) {
         events.push_back(InputEvent{InputEvent::Kind::Close});
         return events;
     }
@@ -351,6 +368,42 @@ std::vector<InputEvent> SdlSystem::WaitForInput(int64_t timeoutMs) {
         got = SDL_PollEvent(&event);
     }
     return events;
+}
+
+bool SdlSystem::OnDesktop() const {
+    const char* driver = shared_->VideoReady() ? SDL_GetCurrentVideoDriver() : nullptr;
+    return driver && (std::strcmp(driver, "x11") == 0 || std::strcmp(driver, "wayland") == 0);
+}
+
+bool SdlSystem::EndSignalled() const { return closeRequested_ || StopSignalled() || shared_->DisplayLost(); }
+
+bool SdlSystem::EndWanted() {
+    if (!EndSignalled() && shared_->VideoReady()) {
+        // While a box is up the windows below it take no input, but their close still counts.
+        SDL_Event event;
+        while (SDL_PollEvent(&event)) {
+            const Uint32 mainId = MainWindowId();
+            if (event.type == SDL_QUIT || (event.type == SDL_WINDOWEVENT && event.window.windowID == mainId &&
+                                           event.window.event == SDL_WINDOWEVENT_CLOSE)) {
+                closeRequested_ = true;
+            } else if (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_EXPOSED) {
+                if (event.window.windowID == mainId) {
+                    ShowLastFrame();
+                } else {
+                    RepaintForm(event.window.windowID);
+                }
+            }
+        }
+    }
+    return EndSignalled();
+}
+
+SDL_Window* SdlSystem::TopWindow() const {
+    for (const auto& form : Forms()) {
+        auto* sdlForm = dynamic_cast<SdlForm*>(form.get());
+        if (sdlForm && sdlForm->Visible() && sdlForm->Window()) return sdlForm->Window();
+    }
+    return window_;
 }
 
 void SdlSystem::WatchDisplay() {

@@ -72,6 +72,14 @@ class SdlSystem final : public System {
     void RepaintForm(Uint32 windowId);
     void ReapChildren();
     void WatchDisplay();
+    // True once the game is to end: a stop signal, a lost display, or a close that came while a box was up.
+    bool EndSignalled() const;
+    // True when windows go to a real desktop, whose dialog program can show message boxes.
+    bool OnDesktop() const;
+    // The same while a message box is up, after looking at the events of the windows below it.
+    bool EndWanted();
+    // The window a message box goes above: a visible form (they lie over the main window), else the main one.
+    SDL_Window* TopWindow() const;
 
     const bool windowed_;
     std::shared_ptr<SdlShared> shared_;
@@ -82,6 +90,7 @@ class SdlSystem final : public System {
     bool framePresented_ = false;
     bool mainEnabled_ = true;
     bool cursorShown_ = true;
+    bool closeRequested_ = false;
     std::vector<pid_t> children_;
 };
 

@@ -1,4 +1,4 @@
-#include "platform/sdl/display_watch.h"
+#include "platform/sdl/x11_link.h"
 
 #include <SDL_syswm.h>
 
@@ -28,6 +28,13 @@ void WatchDisplayLoss(SDL_Window* window, void (*lost)(void*), void* data) {
     watch = Watch{lost, data};
     XSetIOErrorHandler(OnIoError);
     XSetIOErrorExitHandler(info.info.x11.display, OnIoErrorExit, nullptr);
+}
+
+unsigned long X11WindowId(SDL_Window* window) {
+    SDL_SysWMinfo info;
+    SDL_VERSION(&info.version);
+    if (!window || !SDL_GetWindowWMInfo(window, &info) || info.subsystem != SDL_SYSWM_X11) return 0;
+    return info.info.x11.window;
 }
 
 }  // namespace pellavan
