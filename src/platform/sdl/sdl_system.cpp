@@ -12,11 +12,11 @@
 
 #include "platform/headless_system.h"
 #include "platform/sdl/desktop_message_box.h"
-#include "platform/sdl/x11_link.h"
-#include "platform/stop_signals.h"
 #include "platform/sdl/font_finder.h"
 #include "platform/sdl/form_painter.h"
 #include "platform/sdl/sdl_platform.h"
+#include "platform/sdl/x11_link.h"
+#include "platform/stop_signals.h"
 
 namespace pellavan {
 
