@@ -15,6 +15,7 @@
 #include "platform/instance_lock.h"
 #include "platform/sdl/sdl_platform.h"
 #include "platform/exit_signal.h"
+#include "platform/stop_signals.h"
 
 namespace pellavan {
 
@@ -101,9 +102,11 @@ int RunHeadless(const Options& options, const std::string& gamePath) {
     SoundService sound(clock, false);
     GameSession session(system, clock, sound.Engine(), options, gamePath);
     auto waitFor = [&](int64_t ms) { session.Timers().AdvanceTo(clock, clock.NowMs() + ms); };
+    WatchStopSignals();
     try {
         session.Start();
         for (const auto& command : *script) {
+            if (StopSignalled()) session.Screen().Unload();
             const std::string error = RunScriptCommand(command, session, std::cout, waitFor);
             if (!error.empty()) return ScriptFailure(options.script, command, error);
         }
@@ -116,6 +119,7 @@ int RunHeadless(const Options& options, const std::string& gamePath) {
 }
 
 int RunInteractive(const Options& options, const std::string& gamePath) {
+    WatchStopSignals();
     if (!SdlDisplayAvailable()) {
         std::cerr << "pellavan: no display to open the game window on; use --headless --script FILE\n";
         return kExitFailure;
@@ -146,6 +150,14 @@ int RunInteractive(const Options& options, const std::string& gamePath) {
     auto waitFor = [&](int64_t ms) { resumeAt = clock->NowMs() + ms; };
     try {
         session.Start();
+        // A black window that nothing can leave is no game: say so and end, the saved game untouched.
+        if (!session.HasFirstScreen()) {
+            // A close or stop signal that came during start-up still ends in order.
+            for (const auto& event : system->WaitForInput(0)) Dispatch(event, session.Screen());
+            system->ShowMessageBox("Pellavan", "The game cannot start: it has no first screen \"introscreen\".",
+                                   MessageBoxButtons::Ok);
+            return kExitFailure;
+        }
         for (;;) {
             const int64_t now = clock->NowMs();
             int64_t timeout = 100;

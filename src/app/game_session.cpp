@@ -1,5 +1,6 @@
 #include "app/game_session.h"
 
+#include "logic/game_logic_layer.h"
 #include "media/graphics/device/graphics_devices.h"
 #include "platform/exit_signal.h"
 #include "shell/start_game.h"
@@ -31,6 +32,14 @@ void GameSession::Start() {
 void GameSession::Finish() {
     RunExitSteps(context_);
     system_.CloseMainWindow();
+}
+
+}  // namespace pellavan
+
+namespace pellavan {
+
+bool GameSession::HasFirstScreen() const {
+    return context_.TheLogicLayer && context_.TheLogicLayer->m_ptrCurrentScreen;
 }
 
 }  // namespace pellavan

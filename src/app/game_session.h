@@ -25,6 +25,8 @@ class GameSession {
     void Start();
     // The orderly exit after ExitSignal.
     void Finish();
+    // False when start-up found no first screen to show: a real run has nothing to play, and no way out.
+    bool HasFirstScreen() const;
 
     GameContext& Context() { return context_; }
     GameScreen& Screen() { return screen_; }

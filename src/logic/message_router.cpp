@@ -269,8 +269,11 @@ void GameLogicLayer::SubGame(const std::string& name) {
 }
 
 void GameLogicLayer::BackToPreviousScreen() {
-    // Without a screen to go back to, the player stays where it is.
-    if (!m_ptrPreviousScreen) return;
+    // The cache may have dropped the previous screen since it was left; it is then built again. Without a
+    // screen to go back to, the player stays where it is.
+    const GameObjectPtr previous =
+        m_ptrScreenKeeper ? m_ptrScreenKeeper->Refetch(m_ptrPreviousScreen) : m_ptrPreviousScreen;
+    if (!previous) return;
     if (m_ptrCurrentScreen) {
         m_ptrCurrentScreen->TurnOff();
         if (m_ptrScreenKeeper) {
@@ -278,8 +281,8 @@ void GameLogicLayer::BackToPreviousScreen() {
             m_ptrScreenKeeper->FreeToReleaseScreen(m_ptrCurrentScreen);
         }
     }
-    if (m_ptrScreenKeeper) m_ptrScreenKeeper->LoadScreen(m_ptrPreviousScreen);
-    m_ptrCurrentScreen = m_ptrPreviousScreen;
+    if (m_ptrScreenKeeper) m_ptrScreenKeeper->LoadScreen(previous);
+    m_ptrCurrentScreen = previous;
     m_ptrPreviousScreen.reset();
     m_ptrCurrentScreen->TurnOn();
 }

@@ -77,6 +77,13 @@ GameObjectPtr ScreenKeeper::GetScreen(const std::string& name) {
     return screen;
 }
 
+GameObjectPtr ScreenKeeper::Refetch(const GameObjectPtr& screen) {
+    if (!screen || NeverCached(screen)) return screen;
+    const ScreenCacheEntry* entry = m_cScreenCache.Find(screen->ObjectName());
+    if (entry && entry->m_ptrGameObject == screen) return screen;
+    return GetScreen(screen->ObjectName());
+}
+
 bool ScreenKeeper::DoesScreenExist(const std::string& name) const { return m_cScreenInfo.Contains(name); }
 
 void ScreenKeeper::FreeToReleaseScreen(const GameObjectPtr& screen) {

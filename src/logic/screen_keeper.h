@@ -34,6 +34,9 @@ public:
     void InitializeScreenKeeper(const std::string& masterFile, const std::weak_ptr<GameLogicLayer>& layer,
                                 int32_t surface);
     GameObjectPtr GetScreen(const std::string& name);
+    // A screen the caller kept hold of, as it is now: the same object while the cache still has it (or it
+    // is never cached), otherwise the screen fetched again by its name.
+    GameObjectPtr Refetch(const GameObjectPtr& screen);
     bool DoesScreenExist(const std::string& name) const;
     void FreeToReleaseScreen(const GameObjectPtr& screen);
     void SaveScreen(const GameObjectPtr& screen);

@@ -20,8 +20,14 @@ std::string LogSink::Shorten(const std::string& text) {
     return text.substr(0, kMaxTextLength) + "...";
 }
 
+std::string LogSink::ShortenPath(const std::string& path) {
+    if (path.size() <= kMaxTextLength) return path;
+    const std::size_t half = kMaxTextLength / 2;
+    return path.substr(0, half) + "..." + path.substr(path.size() - half);
+}
+
 void LogSink::Warn(const std::string& file, int line, const std::string& message) {
-    const std::string name = Shorten(file);
+    const std::string name = ShortenPath(file);
     auto& count = counts_[name];
     if (count.prefix.empty()) count.prefix = "pellavan: " + name + ": ";
     const std::string where = line > 0 ? name + " line " + std::to_string(line) : name;

@@ -38,6 +38,8 @@ class LogSink {
 
     // The first kMaxTextLength characters of `text`, with "..." when it was longer.
     static std::string Shorten(const std::string& text);
+    // A long file name keeps its start and its end (the file itself), with "..." between them.
+    static std::string ShortenPath(const std::string& path);
 
   private:
     void Emit(const std::string& group, const std::string& line);

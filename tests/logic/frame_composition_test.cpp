@@ -20,8 +20,9 @@ struct Scene : testing::TestGame {
         testing::WriteBitmap(info + "half.bmp", 40, 20, [](int x, int) { return x < 20 ? kRed : kGrey; });
         // 40 x 20: red left half, green right half.
         testing::WriteBitmap(info + "two.bmp", 40, 20, [](int x, int) { return x < 20 ? kRed : kGreen; });
-        folder.Write("Info/screens.txt", "\\Info\\intro.txt\n");
+        folder.Write("Info/screens.txt", "\\Info\\intro.txt\n\\Info\\tools.txt\n");
         Object("intro.txt", "hall", "introscreen", "bg.bmp", "0", "0", 800, 600, "<CurrentDirectory>\\kids.txt");
+        Object("tools.txt", "hall", "tools", "two.bmp", "700", "550", 40, 20);
         Object("a.txt", "button", "a", "half.bmp", "stable+20", "stable", 40, 20);
         Object("b.txt", "button", "b", "half.bmp", "20", "300", 40, 20);
         Object("c.txt", "button", "c", "two.bmp", "stable", "stable", 40, 20);
@@ -100,6 +101,22 @@ TEST(FrameComposition, HitTestsFollowThePixelsAndTheBackEnd) {
         EXPECT_EQ(a->AreWeOnTheObject(160, 105), std::string(backEnd) != "direct3d");
         EXPECT_EQ(a->PeekCurrentState(145, 105, "mouseclick"), "mouseclick");
         EXPECT_EQ(a->PeekCurrentState(145, 500, "mouseclick"), "nothing");
+    }
+}
+
+TEST(FrameComposition, TheToolTrayIsDrawnOnlyWhileItIsOn) {
+    for (const char* backEnd : {"directdraw", "direct3d", "gdi"}) {
+        SCOPED_TRACE(backEnd);
+        Scene scene(backEnd);
+        auto& layer = *scene.context.TheLogicLayer;
+        ASSERT_TRUE(layer.m_ptrToolsLayer);
+        EXPECT_EQ(scene.At(705, 555), kBlue);  // "off" after start-up
+        layer.m_strToolsState = "ON";
+        scene.Wait(50);
+        EXPECT_EQ(scene.At(705, 555), kRed);
+        layer.m_strToolsState = "off";
+        scene.Wait(50);
+        EXPECT_EQ(scene.At(705, 555), kBlue);
     }
 }
 

@@ -145,6 +145,27 @@ TEST(Router, SubGamesComeBackWithTheirResult) {
     EXPECT_FALSE(game.layer->m_bCursorJustChanged);
 }
 
+TEST(Router, BackFromASubGameFetchesAgainAHallTheCacheDropped) {
+    Router game;
+    game.Send("cs_floor1hall1");
+    auto hall = game.layer->m_ptrCurrentScreen;
+    game.Send("subgame_race");  // the hall is now free to go
+    for (const char* name : {"elevator", "patientdoor1", "emptyroom", "reminderscreen1", "reminderscreen2"}) {
+        game.Send(std::string("toscreen_") + name + "_hideobj_nothing");
+    }
+    const auto& cache = game.layer->m_ptrScreenKeeper->Cache();
+    ASSERT_FALSE(cache.Contains("floor1hall1"));  // pushed out by the loads
+    game.Send("screenprevious");
+    auto shown = game.layer->m_ptrCurrentScreen;
+    ASSERT_TRUE(shown);
+    EXPECT_EQ(shown->ObjectName(), "floor1hall1");
+    EXPECT_NE(shown, hall);
+    ASSERT_TRUE(cache.Contains("floor1hall1"));
+    EXPECT_EQ(cache.Find("floor1hall1")->m_ptrGameObject, shown);
+    EXPECT_EQ(shown->Parent().logic.lock(), game.layer);
+    EXPECT_TRUE(shown->ObjectOn());
+}
+
 TEST(Router, ResetExitDialogMusicAndReminders) {
     Router game;
     game.folder.Write("userdata.txt", "begin\nend\n");

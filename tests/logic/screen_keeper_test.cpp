@@ -64,6 +64,16 @@ TEST(ScreenKeeper, ASixthScreenDropsTheOldestReleasedOneButNeverTheLayers) {
     EXPECT_FALSE(game.Cached("b"));
 }
 
+TEST(ScreenKeeper, TheOldestReleasedScreenIsDroppedNotTheFirstInTheCache) {
+    Screens game({{"a", "hall"}, {"b", "hall"}, {"c", "hall"}, {"d", "hall"}, {"e", "hall"}, {"f", "hall"}});
+    for (const char* name : {"a", "b", "c", "d", "e"}) game.Visit(name);
+    game.Visit("a");  // first in the cache, but now the youngest
+    game.keeper.GetScreen("f");
+    EXPECT_TRUE(game.Cached("a"));
+    EXPECT_FALSE(game.Cached("b"));
+    EXPECT_TRUE(game.Cached("c") && game.Cached("d") && game.Cached("e") && game.Cached("f"));
+}
+
 TEST(ScreenKeeper, WithNothingReleasedTheCacheGrows) {
     Screens game({{"a", "hall"}, {"b", "hall"}, {"c", "hall"}, {"d", "hall"}, {"e", "hall"}, {"f", "hall"}});
     for (const char* name : {"a", "b", "c", "d", "e", "f"}) game.keeper.GetScreen(name);

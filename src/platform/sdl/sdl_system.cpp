@@ -11,9 +11,12 @@
 #include <cstring>
 
 #include "platform/headless_system.h"
+#include "platform/sdl/desktop_message_box.h"
 #include "platform/sdl/font_finder.h"
 #include "platform/sdl/form_painter.h"
 #include "platform/sdl/sdl_platform.h"
+#include "platform/sdl/x11_link.h"
+#include "platform/stop_signals.h"
 
 namespace pellavan {
 
@@ -58,6 +61,7 @@ class SdlForm final : public FormWindow {
     SdlForm(const std::string& name, std::shared_ptr<SdlShared> shared)
         : FormWindow(name), shared_(std::move(shared)) {}
     ~SdlForm() override {
+        if (shared_->DisplayLost()) return;
         if (renderer_) SDL_DestroyRenderer(renderer_);
         if (window_) SDL_DestroyWindow(window_);
     }
@@ -100,9 +104,10 @@ class SdlForm final : public FormWindow {
     }
 
     Uint32 WindowId() const { return window_ ? SDL_GetWindowID(window_) : 0; }
+    SDL_Window* Window() const { return window_; }
 
     void Repaint() {
-        if (!renderer_ || !Visible()) return;
+        if (!renderer_ || !Visible() || shared_->DisplayLost()) return;
         PaintForm(renderer_, Content(), shared_->Fonts());
         SDL_RenderPresent(renderer_);
     }
@@ -142,7 +147,7 @@ SdlShared::SdlShared() = default;
 
 SdlShared::~SdlShared() {
     fonts_.reset();
-    if (videoState_ == VideoState::Ready) SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    if (VideoReady()) SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
 
 bool SdlShared::EnsureVideo() {
@@ -201,11 +206,25 @@ MessageBoxAnswer SdlSystem::ShowMessageBox(const std::string& title, const std::
     list.front().flags |= SDL_MESSAGEBOX_BUTTON_RETURNKEY_DEFAULT;
     list.back().flags |= SDL_MESSAGEBOX_BUTTON_ESCAPEKEY_DEFAULT;
 
+    // Once the game is to end, no further box holds it up: each takes its Escape answer at once.
+    if (EndSignalled()) return static_cast<MessageBoxAnswer>(list.back().buttonid);
+    std::vector<std::string> labels;
+    for (const auto& button : list) labels.emplace_back(button.text);
+    std::optional<DesktopBoxResult> shownByDesktop;
+    if (OnDesktop()) {
+        shownByDesktop = ShowDesktopMessageBox(title, text, labels, X11WindowId(TopWindow()),
+                                               [this] { return !EndWanted(); });
+    }
+    if (shownByDesktop) {
+        const size_t index = shownByDesktop->button.value_or(list.size() - 1);
+        return static_cast<MessageBoxAnswer>(list[index].buttonid);
+    }
+
     const SDL_MessageBoxData data{SDL_MESSAGEBOX_INFORMATION,    window_,     title.c_str(), text.c_str(),
                                   static_cast<int>(list.size()), list.data(), nullptr};
     int chosen = -1;
-    int shown = SDL_ShowMessageBox(&data, &chosen);
-    if (shown != 0 && data.window) {
+    int shown = shared_->DisplayLost() ? SDL_SetError("the display is gone") : SDL_ShowMessageBox(&data, &chosen);
+    if (shown != 0 && data.window && !shared_->DisplayLost()) {
         // Some desktops can show a box only without a parent window (through zenity); try that.
         SDL_MessageBoxData loose = data;
         loose.window = nullptr;
@@ -272,6 +291,7 @@ bool SdlSystem::OpenMainWindow(const std::string& caption) {
     SDL_RenderSetLogicalSize(renderer_, kFrameWidth, kFrameHeight);
     SDL_ShowCursor(cursorShown_ ? SDL_ENABLE : SDL_DISABLE);
     SDL_StartTextInput();
+    WatchDisplay();
     mainEnabled_ = true;
     framePresented_ = false;
     ShowLastFrame();
@@ -280,6 +300,12 @@ bool SdlSystem::OpenMainWindow(const std::string& caption) {
 
 void SdlSystem::CloseMainWindow() {
     if (!window_) return;
+    if (shared_->DisplayLost()) {
+        texture_ = nullptr;
+        renderer_ = nullptr;
+        window_ = nullptr;
+        return;
+    }
     SDL_StopTextInput();
     if (texture_) SDL_DestroyTexture(texture_);
     if (renderer_) SDL_DestroyRenderer(renderer_);
@@ -297,7 +323,7 @@ void SdlSystem::PresentFrame(const Frame& frame) {
 }
 
 void SdlSystem::ShowLastFrame() {
-    if (!renderer_) return;
+    if (!renderer_ || shared_->DisplayLost()) return;
     const Frame& frame = lastFrame_;
     if (framePresented_ && frame.width > 0 && frame.height > 0) {
         if (!texture_ || textureWidth_ != frame.width || textureHeight_ != frame.height) {
@@ -323,6 +349,12 @@ void SdlSystem::ShowSystemCursor(bool show) {
 std::vector<InputEvent> SdlSystem::WaitForInput(int64_t timeoutMs) {
     ReapChildren();
     std::vector<InputEvent> events;
+    // A stop signal, the loss of the display or a close while a message box was up closes the game as
+    // closing its window does.
+    if (EndSignalled()) {
+        events.push_back(InputEvent{InputEvent::Kind::Close});
+        return events;
+    }
     if (!shared_->EnsureVideo()) {
         if (timeoutMs > 0) SDL_Delay(static_cast<Uint32>(std::min<int64_t>(timeoutMs, INT_MAX)));
         return events;
@@ -336,6 +368,46 @@ std::vector<InputEvent> SdlSystem::WaitForInput(int64_t timeoutMs) {
         got = SDL_PollEvent(&event);
     }
     return events;
+}
+
+bool SdlSystem::OnDesktop() const {
+    const char* driver = shared_->VideoReady() ? SDL_GetCurrentVideoDriver() : nullptr;
+    return driver && (std::strcmp(driver, "x11") == 0 || std::strcmp(driver, "wayland") == 0);
+}
+
+bool SdlSystem::EndSignalled() const { return closeRequested_ || StopSignalled() || shared_->DisplayLost(); }
+
+bool SdlSystem::EndWanted() {
+    if (!EndSignalled() && shared_->VideoReady()) {
+        // While a box is up the windows below it take no input, but their close still counts.
+        SDL_Event event;
+        while (SDL_PollEvent(&event)) {
+            const Uint32 mainId = MainWindowId();
+            if (event.type == SDL_QUIT || (event.type == SDL_WINDOWEVENT && event.window.windowID == mainId &&
+                                           event.window.event == SDL_WINDOWEVENT_CLOSE)) {
+                closeRequested_ = true;
+            } else if (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_EXPOSED) {
+                if (event.window.windowID == mainId) {
+                    ShowLastFrame();
+                } else {
+                    RepaintForm(event.window.windowID);
+                }
+            }
+        }
+    }
+    return EndSignalled();
+}
+
+SDL_Window* SdlSystem::TopWindow() const {
+    for (const auto& form : Forms()) {
+        auto* sdlForm = dynamic_cast<SdlForm*>(form.get());
+        if (sdlForm && sdlForm->Visible() && sdlForm->Window()) return sdlForm->Window();
+    }
+    return window_;
+}
+
+void SdlSystem::WatchDisplay() {
+    WatchDisplayLoss(window_, [](void* shared) { static_cast<SdlShared*>(shared)->LoseDisplay(); }, shared_.get());
 }
 
 void SdlSystem::Translate(const SDL_Event& event, std::vector<InputEvent>& out) {

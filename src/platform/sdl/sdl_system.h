@@ -23,12 +23,16 @@ class SdlShared {
 
     // Starts SDL's video (and event) subsystem on first use; false, after one warning, when it cannot.
     bool EnsureVideo();
-    bool VideoReady() const { return videoState_ == VideoState::Ready; }
+    bool VideoReady() const { return videoState_ == VideoState::Ready && !displayLost_; }
+    // The display server went away: nothing of it may be touched any more, not even to close it.
+    void LoseDisplay() { displayLost_ = true; }
+    bool DisplayLost() const { return displayLost_; }
     FontCache& Fonts();
 
   private:
     enum class VideoState { NotStarted, Ready, Failed };
     VideoState videoState_ = VideoState::NotStarted;
+    bool displayLost_ = false;
     std::unique_ptr<FontCache> fonts_;
 };
 
@@ -67,6 +71,15 @@ class SdlSystem final : public System {
     void Translate(const SDL_Event& event, std::vector<InputEvent>& out);
     void RepaintForm(Uint32 windowId);
     void ReapChildren();
+    void WatchDisplay();
+    // True once the game is to end: a stop signal, a lost display, or a close that came while a box was up.
+    bool EndSignalled() const;
+    // True when windows go to a real desktop, whose dialog program can show message boxes.
+    bool OnDesktop() const;
+    // The same while a message box is up, after looking at the events of the windows below it.
+    bool EndWanted();
+    // The window a message box goes above: a visible form (they lie over the main window), else the main one.
+    SDL_Window* TopWindow() const;
 
     const bool windowed_;
     std::shared_ptr<SdlShared> shared_;
@@ -77,6 +90,7 @@ class SdlSystem final : public System {
     bool framePresented_ = false;
     bool mainEnabled_ = true;
     bool cursorShown_ = true;
+    bool closeRequested_ = false;
     std::vector<pid_t> children_;
 };
 

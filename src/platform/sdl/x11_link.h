@@ -1,0 +1,12 @@
+#pragma once
+#include <SDL.h>
+
+namespace pellavan {
+
+// Calls `lost`(data) when the connection to the display server of `window` breaks, instead of letting the
+// windowing library end the process there and then. Does nothing for other kinds of display.
+void WatchDisplayLoss(SDL_Window* window, void (*lost)(void*), void* data);
+// The X11 id of a window, 0 when it is not an X11 window; other programs' windows attach to it.
+unsigned long X11WindowId(SDL_Window* window);
+
+}  // namespace pellavan
