@@ -4,6 +4,7 @@
 #include "engine/obj_state.h"
 #include "logic/game_logic_layer.h"
 #include "media/sound/sound_state.h"
+#include "shell/data_file_reader.h"
 #include "shell/game_context.h"
 #include "shell/game_files.h"
 #include "shell/global_lookups.h"
@@ -109,9 +110,27 @@ void GenericGameObject::TurnOff() {
 }
 
 void GenericGameObject::AddChildObject(const GameObjectPtr& newObject) {
-    if (!newObject) return;
+    if (!newObject || !CanHold(newObject)) return;
     if (!m_Children.Add(newObject->ObjectName(), newObject)) return;  // a sibling already has that name
     if (m_ObjectOn) newObject->TurnOn();
+}
+
+namespace {
+// True when `target` is `object` or lies anywhere below it.
+bool Holds(GameObject& object, const GameObject* target) {
+    if (&object == target) return true;
+    for (const auto& child : object.Children().Snapshot()) {
+        if (child && Holds(*child, target)) return true;
+    }
+    return false;
+}
+}  // namespace
+
+bool GenericGameObject::CanHold(const GameObjectPtr& candidate) {
+    if (!Holds(*candidate, Derived().get())) return true;
+    WarnData("object " + candidate->ObjectName(),
+             "not added to '" + m_ObjectName + "': it would become a child of itself");
+    return false;
 }
 
 
