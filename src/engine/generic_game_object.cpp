@@ -1,5 +1,7 @@
 #include "engine/generic_game_object.h"
 
+#include <algorithm>
+
 #include "engine/animation_frame.h"
 #include "engine/obj_state.h"
 #include "logic/game_logic_layer.h"
@@ -110,9 +112,16 @@ void GenericGameObject::TurnOff() {
 }
 
 void GenericGameObject::AddChildObject(const GameObjectPtr& newObject) {
-    if (!newObject || !CanHold(newObject)) return;
-    if (!m_Children.Add(newObject->ObjectName(), newObject)) return;  // a sibling already has that name
+    if (!newObject || ChildNamed(newObject->ObjectName())) return;  // a sibling already has that name
+    if (!CanHold(newObject) || !m_Children.Add(newObject->ObjectName(), newObject)) return;
     if (m_ObjectOn) newObject->TurnOn();
+}
+
+GameObjectPtr GenericGameObject::ChildNamed(const std::string& name) const {
+    for (const auto& entry : m_Children.Entries()) {
+        if (entry.value && EqualsIgnoreCase(entry.value->ObjectName(), name)) return entry.value;
+    }
+    return nullptr;
 }
 
 namespace {
@@ -181,11 +190,13 @@ void GenericGameObject::Release(bool finalRelease) {
 }
 
 void GenericGameObject::RemoveChild(const std::string& Name) {
-    GameObjectPtr* child = m_Children.Find(Name);
-    if (!child) return;
-    const GameObjectPtr removed = *child;
+    const GameObjectPtr removed = ChildNamed(Name);
+    if (!removed) return;
     removed->TurnOff();
-    m_Children.Remove(Name);
+    // Turning off may run scripts that change the list, so the child is found again by identity.
+    auto& entries = m_Children.Entries();
+    const auto at = std::find_if(entries.begin(), entries.end(), [&](const auto& e) { return e.value == removed; });
+    if (at != entries.end()) entries.erase(at);
 }
 
 
