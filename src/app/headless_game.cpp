@@ -4,8 +4,8 @@
 
 namespace pellavan {
 
-HeadlessGame::HeadlessGame(std::ostream& out, const std::string& gamePath, uint64_t seed)
-    : system(out), random(seed) {
+HeadlessGame::HeadlessGame(std::ostream& out, const std::string& gamePath, FileSystem& fileSystem, uint64_t seed)
+    : system(out), files(fileSystem), random(seed) {
     context.GamePath = gamePath;
     context.audio = &sound.Engine();
     context.MakeBackEnd = CreateBackEnd;

@@ -16,7 +16,10 @@ namespace pellavan {
 // A whole game's services without a window: message boxes printed to `out`, a virtual clock, the virtual
 // audio device, real files, real decoding and real drawing into memory. Tests and benchmarks build on it.
 struct HeadlessGame {
-    HeadlessGame(std::ostream& out, const std::string& gamePath, uint64_t seed = 1);
+    HeadlessGame(std::ostream& out, const std::string& gamePath, uint64_t seed = 1)
+        : HeadlessGame(out, gamePath, ownFiles, seed) {}
+    // The same on the caller's file system, which must outlive the game (a test's failing disk).
+    HeadlessGame(std::ostream& out, const std::string& gamePath, FileSystem& fileSystem, uint64_t seed = 1);
 
     // Moves the clock on, firing every timer due on the way.
     void Wait(int64_t ms) { timers.AdvanceTo(clock, clock.NowMs() + ms); }
@@ -24,7 +27,8 @@ struct HeadlessGame {
     HeadlessSystem system;
     VirtualClock clock;
     TimerService timers{clock};
-    FileSystem files;
+    FileSystem ownFiles;
+    FileSystem& files;
     Random random;
     SoundService sound{clock, false};
     GameContext context{system, clock, timers, files, random};

@@ -2,6 +2,7 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -42,6 +43,8 @@ class GameContext {
     AudioEngine* audio = nullptr;  // the sound service; without one every player stays silent and empty
 
     std::string GamePath;  // disk folder of the game, no trailing separator
+    // The game files whose failed write the player has been told of, so each is told once.
+    std::set<std::string> WriteFailuresShown;
     bool MainWindow = false;
     std::shared_ptr<GameLogicLayer> TheLogicLayer;
     std::unique_ptr<TestingObject> EventLog;

@@ -1,5 +1,6 @@
 #include "shell/game_files.h"
 
+#include "shell/data_file_reader.h"
 #include "shell/game_context.h"
 #include "shell/string_functions.h"
 
@@ -7,13 +8,35 @@ namespace pellavan {
 
 std::unique_ptr<TextStream> OpenGameTextFile(GameContext& context, const std::string& path, FileMode mode,
                                              bool create) {
+    const bool writing = mode != FileMode::Read;
     if (context.files.FileExists(path) || create) {
         // A file that exists but cannot be read is treated like a missing one, so callers see one failure.
-        auto stream = context.files.Open(path, mode);
+        std::string why;
+        auto stream = context.files.Open(path, mode, &why);
         if (stream) return stream;
+        if (writing) {
+            ReportWriteFailure(context, path, why);
+            return nullptr;
+        }
     }
     context.system.ShowMessageBox("Pellavan", "File " + path + " not found", MessageBoxButtons::Ok);
     return nullptr;
+}
+
+bool WriteGameTextFile(GameContext& context, const std::string& path,
+                       const std::function<void(TextStream&)>& write) {
+    const std::string why = context.files.ReplaceFile(path, write);
+    if (why.empty()) return true;
+    ReportWriteFailure(context, path, why);
+    return false;
+}
+
+void ReportWriteFailure(GameContext& context, const std::string& path, const std::string& why) {
+    WarnData(path, "cannot be written (" + why + "); it keeps what it held before");
+    if (!context.WriteFailuresShown.insert(path).second) return;
+    context.system.ShowMessageBox("Pellavan",
+                                  "Could not save " + path + ": " + why + ". It keeps what it held before.",
+                                  MessageBoxButtons::Ok);
 }
 
 bool FileExists(GameContext& context, const std::string& path) {

@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -13,6 +14,12 @@ class GameContext;
 // nothing. `path` is a full path: GamePath followed by a reference.
 std::unique_ptr<TextStream> OpenGameTextFile(GameContext& context, const std::string& path, FileMode mode,
                                              bool create);
+// Writes a whole text file of the game in place of the old one (FileSystem::ReplaceFile), so it holds the
+// old or the new content, whole. A failure is reported (ReportWriteFailure) and gives false.
+bool WriteGameTextFile(GameContext& context, const std::string& path,
+                       const std::function<void(TextStream&)>& write);
+// A game file that could not be written: logged every time, shown to the player once per file.
+void ReportWriteFailure(GameContext& context, const std::string& path, const std::string& why);
 bool FileExists(GameContext& context, const std::string& path);
 void DeleteFileIfExists(GameContext& context, const std::string& path);
 // Appends every line of the referenced file to `lines`.

@@ -7,6 +7,7 @@
 #include "logic/screen_keeper.h"
 #include "shell/exit_signal.h"
 #include "shell/object_factory.h"
+#include "support/faulty_disk.h"
 #include "support/test_game.h"
 
 namespace pellavan {
@@ -14,7 +15,9 @@ namespace {
 
 // A game folder with a tray, a hall holding a nurse, and a global tool; started like the game starts.
 struct SavedGame : testing::TestGame {
-    SavedGame() {
+    SavedGame() { WriteFolder(); }
+    explicit SavedGame(FileSystem& disk) : TestGame(disk) { WriteFolder(); }
+    void WriteFolder() {
         folder.Write("Info/states.txt", "default\nnothing\nnothing\nnothing\nx\nx\nwave\nnothing\nnothing\nnothing\nx\nx\n");
         folder.Write("Info/data.txt", "<CurrentDirectory>\\states.txt\nnothing\nnothing\nnothing\n");
         folder.Write("Info/tools.txt", "hall\ntools\n0\n0\n0\n0\nnothing\nnothing\n\n");
@@ -83,6 +86,60 @@ TEST(SavedGame, ResetSavesNothingAndADamagedFileKeepsWhatItCan) {
     RunExitSteps(game.context);
     EXPECT_FALSE(game.folder.Exists("userdata.txt"));  // a reset game is not saved at exit
     EXPECT_TRUE(game.folder.Exists("HelpSys.txt"));     // the hints given are
+}
+
+TEST(SavedGame, ASaveThatFailsAnywhereLeavesTheOldOrTheNewGameWhole) {
+    using Fault = testing::FaultyDisk::Fault;
+    testing::FaultyDisk disk;
+    SavedGame game(disk);
+    game.Start();
+    game.Send("cs_floor1hall1");
+    auto save = [&] { game.Layer().m_ptrScreenKeeper->SaveGame("userdata.txt"); };
+    save();
+    const std::string before = game.folder.Read("userdata.txt");
+    game.Send("toscreen_tools_addglobalobj_scalpeltool");
+    save();
+    const std::string after = game.folder.Read("userdata.txt");
+    ASSERT_NE(after, before);
+    game.TakeOutput();
+
+    // Every point a save can fail at: the new file cannot be made, the disk fills after any byte, the sync
+    // or the close fails, or the run is killed before the rename.
+    struct Case {
+        Fault fault;
+        size_t room;
+    };
+    std::vector<Case> cases = {{Fault::CannotCreate, 0}, {Fault::FailingSync, 0}, {Fault::FailingClose, 0},
+                               {Fault::KilledBeforeRename, 0}};
+    for (size_t n = 0; n < after.size(); ++n) cases.push_back({Fault::FullAfter, n});
+    ::testing::internal::CaptureStderr();
+    for (const auto& c : cases) {
+        game.folder.Write("userdata.txt", before);
+        disk.fault = c.fault;
+        disk.roomLeft = c.room;
+        try {
+            save();
+        } catch (const testing::Killed&) {
+        }
+        EXPECT_EQ(game.folder.Read("userdata.txt"), before) << "fault " << int(c.fault) << " room " << c.room;
+    }
+    const std::string log = ::testing::internal::GetCapturedStderr();
+
+    // The player is told once, with the real file and the real cause; the log has every failure but the kill.
+    const std::string path = game.context.GamePath + "\\userdata.txt";
+    EXPECT_EQ(game.TakeOutput(), "messagebox: Pellavan | Could not save " + path +
+                                     ": Permission denied. It keeps what it held before.\n");
+    size_t logged = 0;
+    for (size_t at = log.find(path + ": cannot be written"); at != std::string::npos; at = log.find(path, at + 1))
+        ++logged;
+    EXPECT_EQ(logged, cases.size() - 1) << log;
+    EXPECT_NE(log.find("(No space left on device)"), std::string::npos);
+
+    // A sound disk takes the next save whole, over what the killed one left beside it.
+    disk.fault = Fault::None;
+    save();
+    EXPECT_EQ(game.folder.Read("userdata.txt"), after);
+    EXPECT_FALSE(game.folder.Exists("userdata.txt.new"));
 }
 
 }  // namespace

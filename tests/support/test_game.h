@@ -73,6 +73,7 @@ struct TestGameBase {
 // A whole game's services on a virtual clock with printed message boxes, over a temporary game folder.
 struct TestGame : TestGameBase, HeadlessGame {
     TestGame() : HeadlessGame(output, folder.Path()) {}
+    explicit TestGame(FileSystem& files) : HeadlessGame(output, folder.Path(), files) {}
     std::string TakeOutput() {
         std::string text = output.str();
         output.str("");
