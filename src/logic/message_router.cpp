@@ -282,6 +282,7 @@ void GameLogicLayer::BackToPreviousScreen() {
     m_ptrCurrentScreen = m_ptrPreviousScreen;
     m_ptrPreviousScreen.reset();
     m_ptrCurrentScreen->TurnOn();
+    SaveProgress();
 }
 
 void GameLogicLayer::ChangeScreen(const std::string& name) {
@@ -311,6 +312,7 @@ void GameLogicLayer::ChangeScreen(const std::string& name) {
         SendTo(m_ptrCurrentScreen, "toobj_doctor_runstate_floordone");
         m_bFloorDone = false;
     }
+    SaveProgress();
 }
 
 void GameLogicLayer::GiveHints(const std::string& name) {

@@ -88,6 +88,22 @@ TEST(SavedGame, ResetSavesNothingAndADamagedFileKeepsWhatItCan) {
     EXPECT_TRUE(game.folder.Exists("HelpSys.txt"));     // the hints given are
 }
 
+TEST(SavedGame, EveryScreenChangeSavesTheGameUntilItIsReset) {
+    SavedGame game;
+    game.folder.Write("Info/lobby.txt", "hall\nlobby\n0\n0\n0\n0\nnothing\nnothing\n\n");
+    game.folder.Write("Info/screens.txt", game.folder.Read("Info/screens.txt") + "\\Info\\lobby.txt\n");
+    game.Start();
+    game.Send("cs_lobby");
+    game.Send("cs_floor1hall1");
+    EXPECT_NE(game.folder.Read("userdata.txt").find("lobby"), std::string::npos);
+    game.Send("toscreen_tools_addglobalobj_scalpeltool");
+    game.Send("screenprevious");  // going back is a screen change too
+    EXPECT_NE(game.folder.Read("userdata.txt").find("scalpeltool"), std::string::npos);
+    game.Send("resetgame");
+    game.Send("cs_floor1hall1");
+    EXPECT_FALSE(game.folder.Exists("userdata.txt"));
+}
+
 TEST(SavedGame, ASaveThatFailsAnywhereLeavesTheOldOrTheNewGameWhole) {
     using Fault = testing::FaultyDisk::Fault;
     testing::FaultyDisk disk;
