@@ -14,6 +14,7 @@
 #include "platform/instance_lock.h"
 #include "platform/sdl/sdl_platform.h"
 #include "shell/exit_signal.h"
+#include "shell/game_files.h"
 
 namespace pellavan {
 
@@ -123,7 +124,8 @@ int RunInteractive(const Options& options, const std::string& gamePath) {
         if (!script) return kExitUsage;
     }
     InstanceLock lock;
-    if (!lock.Acquire(gamePath + "/pellavan.lock")) {
+    const InstanceLock::Result locked = lock.Acquire(gamePath + "/pellavan.lock");
+    if (locked == InstanceLock::Result::Held) {
         std::cerr << "pellavan: the game in " << gamePath << " is already running\n";
         return kExitFailure;
     }
@@ -131,6 +133,7 @@ int RunInteractive(const Options& options, const std::string& gamePath) {
     auto clock = CreateSdlClock();
     SoundService sound(*clock, true);
     GameSession session(*system, *clock, sound.Engine(), options, gamePath);
+    if (locked == InstanceLock::Result::Unwritable) PlayWithoutSaving(session.Context(), lock.Problem());
     SessionRecorder recorder;
     if (!options.record.empty() && !recorder.Open(options.record, clock->NowMs())) {
         std::cerr << "pellavan: cannot write " << options.record << '\n';

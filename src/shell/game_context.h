@@ -43,7 +43,9 @@ class GameContext {
     AudioEngine* audio = nullptr;  // the sound service; without one every player stays silent and empty
 
     std::string GamePath;  // disk folder of the game, no trailing separator
-    // The game files whose failed write the player has been told of, so each is told once.
+    // Writing game files: off when the game folder cannot be written (the game plays without saving), and
+    // the files whose failed write the player has been told of, so each is told once.
+    bool GameFolderReadOnly = false;
     std::set<std::string> WriteFailuresShown;
     bool MainWindow = false;
     std::shared_ptr<GameLogicLayer> TheLogicLayer;

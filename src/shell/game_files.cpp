@@ -9,6 +9,7 @@ namespace pellavan {
 std::unique_ptr<TextStream> OpenGameTextFile(GameContext& context, const std::string& path, FileMode mode,
                                              bool create) {
     const bool writing = mode != FileMode::Read;
+    if (writing && context.GameFolderReadOnly) return nullptr;
     if (context.files.FileExists(path) || create) {
         // A file that exists but cannot be read is treated like a missing one, so callers see one failure.
         std::string why;
@@ -25,6 +26,7 @@ std::unique_ptr<TextStream> OpenGameTextFile(GameContext& context, const std::st
 
 bool WriteGameTextFile(GameContext& context, const std::string& path,
                        const std::function<void(TextStream&)>& write) {
+    if (context.GameFolderReadOnly) return false;
     const std::string why = context.files.ReplaceFile(path, write);
     if (why.empty()) return true;
     ReportWriteFailure(context, path, why);
@@ -36,6 +38,15 @@ void ReportWriteFailure(GameContext& context, const std::string& path, const std
     if (!context.WriteFailuresShown.insert(path).second) return;
     context.system.ShowMessageBox("Pellavan",
                                   "Could not save " + path + ": " + why + ". It keeps what it held before.",
+                                  MessageBoxButtons::Ok);
+}
+
+void PlayWithoutSaving(GameContext& context, const std::string& why) {
+    context.GameFolderReadOnly = true;
+    WarnData(context.GamePath, "the game folder cannot be written (" + why + "); nothing is saved");
+    context.system.ShowMessageBox("Pellavan",
+                                  "The game folder " + context.GamePath + " cannot be written (" + why +
+                                      "). You can play, but nothing will be saved.",
                                   MessageBoxButtons::Ok);
 }
 

@@ -20,6 +20,8 @@ bool WriteGameTextFile(GameContext& context, const std::string& path,
                        const std::function<void(TextStream&)>& write);
 // A game file that could not be written: logged every time, shown to the player once per file.
 void ReportWriteFailure(GameContext& context, const std::string& path, const std::string& why);
+// The game folder cannot be written: one message says so, and from then on no game file is written.
+void PlayWithoutSaving(GameContext& context, const std::string& why);
 bool FileExists(GameContext& context, const std::string& path);
 void DeleteFileIfExists(GameContext& context, const std::string& path);
 // Appends every line of the referenced file to `lines`.

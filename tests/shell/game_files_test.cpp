@@ -144,5 +144,20 @@ TEST(GameFiles, EveryFileTheGameWritesKeepsItsOldContentOnAFullDisk) {
     EXPECT_EQ(game.TakeOutput(), "");
 }
 
+TEST(GameFiles, AGameFolderThatCannotBeWrittenIsToldOnceAndLeftAlone) {
+    TestGame game;
+    ::testing::internal::CaptureStderr();
+    PlayWithoutSaving(game.context, "Read-only file system");
+    SavePromptSettings(game.context);
+    WriteRunMarker(game.context, true);
+    EXPECT_EQ(OpenGameTextFile(game.context, game.context.GamePath + "\\general.txt", FileMode::Write, true),
+              nullptr);
+    ::testing::internal::GetCapturedStderr();
+    EXPECT_EQ(game.TakeOutput(), "messagebox: Pellavan | The game folder " + game.context.GamePath +
+                                     " cannot be written (Read-only file system). You can play, but nothing "
+                                     "will be saved.\n");
+    EXPECT_TRUE(std::filesystem::is_empty(game.folder.Path()));
+}
+
 }  // namespace
 }  // namespace pellavan
