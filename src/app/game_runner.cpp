@@ -16,6 +16,7 @@
 #include "platform/sdl/sdl_platform.h"
 #include "platform/exit_signal.h"
 #include "platform/stop_signals.h"
+#include "text/game_files.h"
 
 namespace pellavan {
 
@@ -130,7 +131,8 @@ int RunInteractive(const Options& options, const std::string& gamePath) {
         if (!script) return kExitUsage;
     }
     InstanceLock lock;
-    if (!lock.Acquire(gamePath + "/pellavan.lock")) {
+    const InstanceLock::Result locked = lock.Acquire(gamePath + "/pellavan.lock");
+    if (locked == InstanceLock::Result::Held) {
         std::cerr << "pellavan: the game in " << gamePath << " is already running\n";
         return kExitFailure;
     }
@@ -140,6 +142,7 @@ int RunInteractive(const Options& options, const std::string& gamePath) {
     GameSession session(*system, *clock, sound.Engine(), options, gamePath);
     if (!sound.NoDeviceReason().empty())
         session.Context().log.Diagnostic("no audio device (" + sound.NoDeviceReason() + "); the game runs without sound");
+    if (locked == InstanceLock::Result::Unwritable) PlayWithoutSaving(session.Context(), lock.Problem());
     SessionRecorder recorder;
     if (!options.record.empty() && !recorder.Open(options.record, clock->NowMs())) {
         std::cerr << "pellavan: cannot write " << options.record << '\n';

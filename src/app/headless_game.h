@@ -18,6 +18,13 @@ namespace pellavan {
 // audio device, real files, real decoding and real drawing into memory. Tests and benchmarks build on it.
 struct HeadlessGame {
     HeadlessGame(std::ostream& out, const std::string& gamePath, uint64_t seed = 1);
+    // The same on the caller's file system, which must outlive the game (a test's failing disk).
+    HeadlessGame(std::ostream& out, const std::string& gamePath, FileSystem& fileSystem, uint64_t seed = 1);
+
+  private:
+    HeadlessGame(std::ostream& out, const std::string& gamePath, FileSystem* fileSystem, uint64_t seed);
+
+  public:
 
     // Moves the clock on, firing every timer due on the way.
     void Wait(int64_t ms) { timers.AdvanceTo(clock, clock.NowMs() + ms); }

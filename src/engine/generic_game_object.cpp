@@ -1,11 +1,14 @@
 #include "engine/generic_game_object.h"
 
+#include <algorithm>
+
 #include "engine/animation_frame.h"
 #include "engine/obj_state.h"
 #include "media/sound/sound_state.h"
 #include "engine/engine_context.h"
-#include "text/game_files.h"
 #include "engine/global_lookups.h"
+#include "text/data_file_reader.h"
+#include "text/game_files.h"
 #include "text/string_functions.h"
 
 namespace pellavan {
@@ -108,9 +111,34 @@ void GenericGameObject::TurnOff() {
 }
 
 void GenericGameObject::AddChildObject(const GameObjectPtr& newObject) {
-    if (!newObject) return;
-    if (!m_Children.Add(newObject->ObjectName(), newObject)) return;  // a sibling already has that name
+    if (!newObject || ChildNamed(newObject->ObjectName())) return;  // a sibling already has that name
+    if (!CanHold(newObject) || !m_Children.Add(newObject->ObjectName(), newObject)) return;
     if (m_ObjectOn) newObject->TurnOn();
+}
+
+GameObjectPtr GenericGameObject::ChildNamed(const std::string& name) const {
+    for (const auto& entry : m_Children.Entries()) {
+        if (entry.value && EqualsIgnoreCase(entry.value->ObjectName(), name)) return entry.value;
+    }
+    return nullptr;
+}
+
+namespace {
+// True when `target` is `object` or lies anywhere below it.
+bool Holds(GameObject& object, const GameObject* target) {
+    if (&object == target) return true;
+    for (const auto& child : object.Children().Snapshot()) {
+        if (child && Holds(*child, target)) return true;
+    }
+    return false;
+}
+}  // namespace
+
+bool GenericGameObject::CanHold(const GameObjectPtr& candidate) {
+    if (!Holds(*candidate, Derived().get())) return true;
+    WarnData(context_, "object " + candidate->ObjectName(),
+             "not added to '" + m_ObjectName + "': it would become a child of itself");
+    return false;
 }
 
 
@@ -161,11 +189,13 @@ void GenericGameObject::Release(bool finalRelease) {
 }
 
 void GenericGameObject::RemoveChild(const std::string& Name) {
-    GameObjectPtr* child = m_Children.Find(Name);
-    if (!child) return;
-    const GameObjectPtr removed = *child;
+    const GameObjectPtr removed = ChildNamed(Name);
+    if (!removed) return;
     removed->TurnOff();
-    m_Children.Remove(Name);
+    // Turning off may run scripts that change the list, so the child is found again by identity.
+    auto& entries = m_Children.Entries();
+    const auto at = std::find_if(entries.begin(), entries.end(), [&](const auto& e) { return e.value == removed; });
+    if (at != entries.end()) entries.erase(at);
 }
 
 

@@ -151,6 +151,10 @@ class GenericGameObject : public GameObject, public std::enable_shared_from_this
     void StartAnimation(const std::string& animation);
     void RunCurrentScript(const std::string& action);
     void StopPlayingSound();
+    // The first child whose ObjectName is `name`, keyed or not; nullptr when none.
+    GameObjectPtr ChildNamed(const std::string& name) const;
+    // False, with a warning, when `candidate` is this object or holds it: as a child it would nest in itself.
+    bool CanHold(const GameObjectPtr& candidate);
 
     EngineContext& context_;
 

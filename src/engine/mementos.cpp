@@ -40,7 +40,7 @@ void GenericGameObject::LoadMemento(GameObjectMemento& memento) {
         }
         if (found || !context_.GlobalObjects) continue;
         for (const auto& global : context_.GlobalObjects->Entries()) {
-            if (!EqualsIgnoreCase(global.key, entry.value->m_strObjectName)) continue;
+            if (!EqualsIgnoreCase(global.key, entry.value->m_strObjectName) || !CanHold(global.value)) continue;
             global.value->LoadMemento(*entry.value);
             m_Children.Add(global.value->ObjectName(), global.value);
         }

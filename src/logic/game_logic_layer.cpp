@@ -79,11 +79,15 @@ void GameLogicLayer::TurnOff() {
     context_.timers.Kill(m_nTickTimerID);
     m_nTickTimerID = 0;
     context_.system.ShowSystemCursor(true);
-    // 3. The game is saved unless the player asked to start over.
-    if (!m_bResetRequested && m_ptrScreenKeeper) m_ptrScreenKeeper->SaveGame("userdata.txt");
+    // 3.
+    SaveProgress();
     // 4.
     WriteHelpFlags(context_, {m_bHelpMedicalBook, m_bHelpPatientRoom, m_bHelpToolRoom, m_bHelpElevator,
                               m_bHelpToolItem});
+}
+
+void GameLogicLayer::SaveProgress() {
+    if (!m_bResetRequested && m_ptrScreenKeeper) m_ptrScreenKeeper->SaveGame("userdata.txt");
 }
 
 void GameLogicLayer::Release() {

@@ -79,6 +79,9 @@ class GameLogicLayer : public MessageReceiver, public std::enable_shared_from_th
     void BackToPreviousScreen();
     void ChangeScreen(const std::string& name);
     void GiveHints(const std::string& name);
+    // Writes the saved game unless the player asked to start over; done at every screen change as well as at
+    // exit, so a crash or a power cut loses at most what happened on the current screen.
+    void SaveProgress();
 
     LogicContext& context_;
     int routingDepth_ = 0;

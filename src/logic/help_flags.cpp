@@ -26,10 +26,9 @@ HelpFlags ReadHelpFlags(LogicContext& context) {
 }
 
 void WriteHelpFlags(LogicContext& context, const HelpFlags& flags) {
-    auto stream = OpenGameTextFile(context, HelpFile(context), FileMode::Write, true);
-    if (!stream) return;
-    for (bool flag : flags) stream->WriteLine(BoolToText(flag));
-    stream->Close();
+    WriteGameTextFile(context, HelpFile(context), [&](TextStream& stream) {
+        for (bool flag : flags) stream.WriteLine(BoolToText(flag));
+    });
 }
 
 }  // namespace pellavan

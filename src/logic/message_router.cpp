@@ -285,6 +285,7 @@ void GameLogicLayer::BackToPreviousScreen() {
     m_ptrCurrentScreen = previous;
     m_ptrPreviousScreen.reset();
     m_ptrCurrentScreen->TurnOn();
+    SaveProgress();
 }
 
 void GameLogicLayer::ChangeScreen(const std::string& name) {
@@ -314,6 +315,7 @@ void GameLogicLayer::ChangeScreen(const std::string& name) {
         SendTo(m_ptrCurrentScreen, "toobj_doctor_runstate_floordone");
         m_bFloorDone = false;
     }
+    SaveProgress();
 }
 
 void GameLogicLayer::GiveHints(const std::string& name) {

@@ -23,19 +23,14 @@ void ScreenKeeper::SaveGame(const std::string& fileName) {
     for (const auto& entry : m_cScreenCache.Entries()) {
         if (entry.value.m_ptrGameObject) SaveScreen(entry.value.m_ptrGameObject);
     }
-    // 2. to 5. Written beside the old file and put in its place at once, so a run that dies while saving
-    //    leaves the last saved game whole.
-    const std::string path = context_.GamePath + "\\" + fileName;
-    const std::string partial = path + ".new";
-    auto stream = OpenGameTextFile(context_, partial, FileMode::Write, true);
-    if (!stream) return;
-    stream->WriteLine("begin");
-    for (const auto& entry : m_cMementos.Entries()) {
-        if (!KeptOnlyWhileRunning(entry.value->m_strObjectName)) entry.value->SaveToFile(*stream);
-    }
-    stream->WriteLine("end");
-    stream->Close();
-    context_.files.Rename(partial, path);
+    // 2. to 5. A save that fails on the way leaves the last saved game whole.
+    WriteGameTextFile(context_, context_.GamePath + "\\" + fileName, [&](TextStream& stream) {
+        stream.WriteLine("begin");
+        for (const auto& entry : m_cMementos.Entries()) {
+            if (!KeptOnlyWhileRunning(entry.value->m_strObjectName)) entry.value->SaveToFile(stream);
+        }
+        stream.WriteLine("end");
+    });
 }
 
 void ScreenKeeper::LoadGame(const std::string& fileName) {

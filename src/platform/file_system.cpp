@@ -1,10 +1,13 @@
 #include "platform/file_system.h"
 
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <climits>
 #include <cstdio>
+#include <cstring>
 
 #include <filesystem>
 #include <fstream>
@@ -38,15 +41,24 @@ class FileTextStream final : public TextStream {
         stream->content_ = content.str();
         return stream;
     }
-    static std::unique_ptr<TextStream> OpenForWriting(const std::string& diskPath, bool append) {
+    // Writing goes straight to the file descriptor, so every failure is seen with its reason and a killed
+    // run keeps what was written.
+    static std::unique_ptr<TextStream> OpenForWriting(const std::string& diskPath, bool append, std::string& why) {
+        const int flags = O_WRONLY | O_CREAT | O_CLOEXEC | (append ? O_APPEND : O_TRUNC);
+        const int fd = ::open(diskPath.c_str(), flags, 0666);
+        if (fd < 0) {
+            why = std::strerror(errno);
+            return nullptr;
+        }
         auto stream = std::make_unique<FileTextStream>();
-        stream->out_.open(diskPath, std::ios::binary | (append ? std::ios::app : std::ios::trunc));
-        if (!stream->out_) return nullptr;
-        stream->writing_ = true;
+        stream->fd_ = fd;
         return stream;
     }
+    ~FileTextStream() override {
+        if (fd_ >= 0) ::close(fd_);
+    }
 
-    bool AtEndOfStream() const override { return writing_ || pos_ >= content_.size(); }
+    bool AtEndOfStream() const override { return fd_ >= 0 || pos_ >= content_.size(); }
     std::string ReadLine() override {
         if (AtEndOfStream()) return {};
         return NextLineOf(content_, pos_);
@@ -59,20 +71,40 @@ class FileTextStream final : public TextStream {
     }
     void WriteLine(const std::string& line) override { Write(line + "\r\n"); }
     void Write(const std::string& text) override {
-        if (writing_) out_ << text << std::flush;  // a killed run keeps what was written
+        const char* data = text.data();
+        size_t left = text.size();
+        while (fd_ >= 0 && error_.empty() && left > 0) {
+            const ssize_t written = ::write(fd_, data, left);
+            if (written < 0 && errno == EINTR) continue;
+            if (written <= 0) {
+                Fail(written < 0 ? errno : ENOSPC);
+                return;
+            }
+            data += written;
+            left -= static_cast<size_t>(written);
+        }
+    }
+    bool Sync() override {
+        if (fd_ >= 0 && error_.empty() && ::fsync(fd_) != 0) Fail(errno);
+        return error_.empty();
     }
     void Close() override {
-        if (writing_) out_.close();
-        writing_ = false;
+        if (fd_ >= 0 && ::close(fd_) != 0) Fail(errno);
+        fd_ = -1;
         content_.clear();
         pos_ = 0;
     }
+    std::string Error() const override { return error_; }
 
   private:
+    void Fail(int error) {
+        if (error_.empty()) error_ = std::strerror(error);
+    }
+
     std::string content_;
     size_t pos_ = 0;
-    std::ofstream out_;
-    bool writing_ = false;
+    int fd_ = -1;  // open for writing
+    std::string error_;
 };
 
 std::string ParentOf(const std::string& diskPath) {
@@ -155,11 +187,53 @@ bool FileSystem::DirectoryExists(const std::string& path) const {
     return ::stat(ToDiskPath(path).c_str(), &info) == 0 && S_ISDIR(info.st_mode);
 }
 
-std::unique_ptr<TextStream> FileSystem::Open(const std::string& path, FileMode mode) {
+std::unique_ptr<TextStream> FileSystem::Open(const std::string& path, FileMode mode, std::string* why) {
     const std::string disk = ToDiskPath(path);
-    if (mode == FileMode::Read) return FileTextStream::OpenForReading(disk);
-    InvalidateParentOf(disk);
-    return FileTextStream::OpenForWriting(disk, mode == FileMode::Append);
+    if (mode != FileMode::Read) InvalidateParentOf(disk);
+    std::string reason;
+    auto stream = OpenOnDisk(disk, mode, reason);
+    if (why) *why = reason;
+    return stream;
+}
+
+std::string FileSystem::ReplaceFile(const std::string& path, const std::function<void(TextStream&)>& write) {
+    const std::string target = ToDiskPath(path);
+    const std::string partial = target + ".new";
+    InvalidateParentOf(target);
+    std::string why;
+    auto stream = OpenOnDisk(partial, FileMode::Write, why);
+    if (!stream) return why;
+    write(*stream);
+    stream->Sync();
+    stream->Close();
+    why = stream->Error();
+    if (why.empty()) why = RenameOnDisk(partial, target);
+    if (!why.empty()) {
+        ::unlink(partial.c_str());
+        return why;
+    }
+    return SyncFolder(ParentOf(target));
+}
+
+std::unique_ptr<TextStream> FileSystem::OpenOnDisk(const std::string& diskPath, FileMode mode, std::string& why) {
+    if (mode != FileMode::Read) return FileTextStream::OpenForWriting(diskPath, mode == FileMode::Append, why);
+    auto stream = FileTextStream::OpenForReading(diskPath);
+    if (!stream) why = std::strerror(errno);
+    return stream;
+}
+
+std::string FileSystem::RenameOnDisk(const std::string& from, const std::string& to) {
+    return ::rename(from.c_str(), to.c_str()) == 0 ? std::string() : std::strerror(errno);
+}
+
+std::string FileSystem::SyncFolder(const std::string& diskDirectory) {
+    const int fd = ::open(diskDirectory.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) return std::strerror(errno);
+    // Some file systems cannot sync a folder (EINVAL); their renames are as safe as they get.
+    std::string why;
+    if (::fsync(fd) != 0 && errno != EINVAL) why = std::strerror(errno);
+    ::close(fd);
+    return why;
 }
 
 bool FileSystem::DeleteFile(const std::string& path) {
@@ -170,11 +244,10 @@ bool FileSystem::DeleteFile(const std::string& path) {
 }
 
 bool FileSystem::CopyFile(const std::string& from, const std::string& to) {
-    const std::string target = ToDiskPath(to);
-    InvalidateParentOf(target);
-    std::error_code ec;
-    fs::copy_file(ToDiskPath(from), target, fs::copy_options::overwrite_existing, ec);
-    return !ec;
+    auto source = Open(from, FileMode::Read);
+    if (!source) return false;
+    const std::string content = source->ReadAll();
+    return ReplaceFile(to, [&](TextStream& stream) { stream.Write(content); }).empty();
 }
 
 bool FileSystem::CreateDirectory(const std::string& path) {
@@ -190,7 +263,7 @@ bool FileSystem::Rename(const std::string& from, const std::string& to) {
     const std::string target = ToDiskPath(to);
     InvalidateParentOf(source);
     InvalidateParentOf(target);
-    return ::rename(source.c_str(), target.c_str()) == 0;
+    return RenameOnDisk(source, target).empty();
 }
 
 void FileSystem::Invalidate(const std::string& diskDirectory) const {

@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -16,6 +17,10 @@ class TextStream {
     virtual void WriteLine(const std::string& line) = 0;
     virtual void Write(const std::string& text) = 0;
     virtual void Close() = 0;
+    // Makes what was written durable on the disk; false when the disk refuses.
+    virtual bool Sync() { return true; }
+    // Why a write, the sync or the close failed ("" while none has). A failed stream writes nothing more.
+    virtual std::string Error() const { return {}; }
 };
 
 // The line that starts at `pos` without its line end (LF, or CR LF); `pos` moves past it.
@@ -27,6 +32,8 @@ enum class FileMode { Read = 1, Write = 2, Append = 8 };
 // without regard to case against its directory, so "\info\doodle.wma" finds "Info/doodle.wma".
 class FileSystem {
   public:
+    virtual ~FileSystem() = default;
+
     // The disk path for a Windows-style path. Components that exist in another case take the disk's case;
     // components that do not exist keep the caller's case, so new files are created as named.
     // A path the system cannot take (PATH_MAX or longer) comes back with slashes only, unmatched.
@@ -36,8 +43,13 @@ class FileSystem {
 
     bool FileExists(const std::string& path) const;
     bool DirectoryExists(const std::string& path) const;
-    // Opens a text stream; nullptr when the file cannot be opened. Write and Append create the file.
-    std::unique_ptr<TextStream> Open(const std::string& path, FileMode mode);
+    // Opens a text stream; nullptr when the file cannot be opened, with the reason in `why` when given.
+    // Write and Append create the file.
+    std::unique_ptr<TextStream> Open(const std::string& path, FileMode mode, std::string* why = nullptr);
+    // Puts a whole new file in place of `path`, so the file holds its old or its new content, never a part:
+    // `write` fills a file beside it, which is synced, closed and renamed over it; then the folder is
+    // synced. Returns "" when done, else why not; on a failure before the rename the old file is untouched.
+    std::string ReplaceFile(const std::string& path, const std::function<void(TextStream&)>& write);
     bool DeleteFile(const std::string& path);  // also when read-only; false when there was nothing
     bool CopyFile(const std::string& from, const std::string& to);
     bool CreateDirectory(const std::string& path);
@@ -46,6 +58,12 @@ class FileSystem {
 
     // Forget what is known of a directory's listing; the file layer calls it for every write it makes.
     void Invalidate(const std::string& diskDirectory) const;
+
+  protected:
+    // The disk steps of writing, the seam where tests make the disk fail. Each returns or sets the reason.
+    virtual std::unique_ptr<TextStream> OpenOnDisk(const std::string& diskPath, FileMode mode, std::string& why);
+    virtual std::string RenameOnDisk(const std::string& from, const std::string& to);
+    virtual std::string SyncFolder(const std::string& diskDirectory);
 
   private:
     const std::vector<std::string>& Listing(const std::string& diskDirectory, bool refresh) const;

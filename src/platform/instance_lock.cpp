@@ -4,22 +4,40 @@
 #include <sys/file.h>
 #include <unistd.h>
 
+#include <cerrno>
+#include <cstring>
+
 namespace pellavan {
+
+namespace {
+std::string FolderOf(const std::string& diskPath) {
+    const auto slash = diskPath.find_last_of('/');
+    if (slash == std::string::npos) return ".";
+    return slash == 0 ? "/" : diskPath.substr(0, slash);
+}
+}  // namespace
 
 InstanceLock::~InstanceLock() {
     if (fd_ >= 0) ::close(fd_);  // closing releases the lock
 }
 
-bool InstanceLock::Acquire(const std::string& diskPath) {
-    if (fd_ >= 0) return true;
-    const int fd = ::open(diskPath.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
-    if (fd < 0) return false;
+InstanceLock::Result InstanceLock::Acquire(const std::string& diskPath) {
+    if (fd_ >= 0) return problem_.empty() ? Result::Acquired : Result::Unwritable;
+    int fd = ::open(diskPath.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+    if (fd < 0) {
+        problem_ = std::strerror(errno);
+        // A lock file left from an earlier run can still be locked for reading, so a second run is still
+        // told apart from a folder that cannot be written.
+        fd = ::open(diskPath.c_str(), O_RDONLY | O_CLOEXEC);
+        if (fd < 0) return Result::Unwritable;
+    }
     if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
         ::close(fd);
-        return false;
+        return Result::Held;
     }
     fd_ = fd;
-    return true;
+    if (problem_.empty() && ::access(FolderOf(diskPath).c_str(), W_OK) != 0) problem_ = std::strerror(errno);
+    return problem_.empty() ? Result::Acquired : Result::Unwritable;
 }
 
 }  // namespace pellavan

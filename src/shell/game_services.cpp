@@ -2,8 +2,9 @@
 
 namespace pellavan {
 
-GameServices::GameServices(System& system, const Clock& clock, uint64_t seed, const std::string& gamePath)
-    : timers(clock), random(seed), context(system, clock, timers, files, random) {
+GameServices::GameServices(System& system, const Clock& clock, uint64_t seed, const std::string& gamePath,
+                           FileSystem* files_)
+    : timers(clock), files(files_ ? *files_ : ownFiles), random(seed), context(system, clock, timers, files, random) {
     context.GamePath = gamePath;
 }
 

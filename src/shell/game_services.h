@@ -14,12 +14,15 @@ namespace pellavan {
 // The services one game runs on, assembled in one place for the program, tests, benchmarks and fuzzers:
 // timers on the run's clock, the file layer, random numbers from the run's seed, and the context over them.
 struct GameServices {
-    GameServices(System& system, const Clock& clock, uint64_t seed, const std::string& gamePath);
+    // `files` replaces the file layer (a test's faulty disk); by default the services have their own.
+    GameServices(System& system, const Clock& clock, uint64_t seed, const std::string& gamePath,
+                 FileSystem* files = nullptr);
     GameServices(const GameServices&) = delete;
     GameServices& operator=(const GameServices&) = delete;
 
     TimerService timers;
-    FileSystem files;
+    FileSystem ownFiles;
+    FileSystem& files;
     Random random;
     GameContext context;
 };

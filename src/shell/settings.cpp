@@ -29,10 +29,7 @@ std::optional<std::string> FirstLine(GameContext& context, const char* name) {
 }
 
 void WriteOneLine(GameContext& context, const char* name, const std::string& line) {
-    auto stream = OpenGameTextFile(context, InGameFolder(context, name), FileMode::Write, true);
-    if (!stream) return;
-    stream->WriteLine(line);
-    stream->Close();
+    WriteGameTextFile(context, InGameFolder(context, name), [&](TextStream& stream) { stream.WriteLine(line); });
 }
 
 }  // namespace

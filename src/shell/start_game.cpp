@@ -14,10 +14,8 @@
 namespace pellavan {
 
 void WriteRunMarker(GameContext& context, bool running) {
-    auto stream = OpenGameTextFile(context, context.GamePath + "\\GameRunning.txt", FileMode::Write, true);
-    if (!stream) return;
-    stream->WriteLine(running ? "On" : "Off");
-    stream->Close();
+    WriteGameTextFile(context, context.GamePath + "\\GameRunning.txt",
+                      [&](TextStream& stream) { stream.WriteLine(running ? "On" : "Off"); });
 }
 
 void StartGame(GameContext& context, int32_t windowDC) {

@@ -17,13 +17,46 @@ bool PathFitsTheSystem(TextContext& context, const std::string& path) {
 std::unique_ptr<TextStream> OpenGameTextFile(TextContext& context, const std::string& path, FileMode mode,
                                              bool create) {
     if (!PathFitsTheSystem(context, path)) return nullptr;
+    const bool writing = mode != FileMode::Read;
+    if (writing && context.GameFolderReadOnly) return nullptr;
     if (context.files.FileExists(path) || create) {
         // A file that exists but cannot be read is treated like a missing one, so callers see one failure.
-        auto stream = context.files.Open(path, mode);
+        std::string why;
+        auto stream = context.files.Open(path, mode, &why);
         if (stream) return stream;
+        if (writing) {
+            ReportWriteFailure(context, path, why);
+            return nullptr;
+        }
     }
     context.system.ShowMessageBox("Pellavan", "File " + path + " not found", MessageBoxButtons::Ok);
     return nullptr;
+}
+
+bool WriteGameTextFile(TextContext& context, const std::string& path,
+                       const std::function<void(TextStream&)>& write) {
+    if (context.GameFolderReadOnly || !PathFitsTheSystem(context, path)) return false;
+    const std::string why = context.files.ReplaceFile(path, write);
+    if (why.empty()) return true;
+    ReportWriteFailure(context, path, why);
+    return false;
+}
+
+void ReportWriteFailure(TextContext& context, const std::string& path, const std::string& why) {
+    WarnData(context, path, "cannot be written (" + why + "); it keeps what it held before");
+    if (!context.WriteFailuresShown.insert(path).second) return;
+    context.system.ShowMessageBox("Pellavan",
+                                  "Could not save " + path + ": " + why + ". It keeps what it held before.",
+                                  MessageBoxButtons::Ok);
+}
+
+void PlayWithoutSaving(TextContext& context, const std::string& why) {
+    context.GameFolderReadOnly = true;
+    WarnData(context, context.GamePath, "the game folder cannot be written (" + why + "); nothing is saved");
+    context.system.ShowMessageBox("Pellavan",
+                                  "The game folder " + context.GamePath + " cannot be written (" + why +
+                                      "). You can play, but nothing will be saved.",
+                                  MessageBoxButtons::Ok);
 }
 
 bool FileExists(TextContext& context, const std::string& path) {

@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -13,6 +14,14 @@ class TextContext;
 // nothing. `path` is a full path: GamePath followed by a reference.
 std::unique_ptr<TextStream> OpenGameTextFile(TextContext& context, const std::string& path, FileMode mode,
                                              bool create);
+// Writes a whole text file of the game in place of the old one (FileSystem::ReplaceFile), so it holds the
+// old or the new content, whole. A failure is reported (ReportWriteFailure) and gives false.
+bool WriteGameTextFile(TextContext& context, const std::string& path,
+                       const std::function<void(TextStream&)>& write);
+// A game file that could not be written: logged every time, shown to the player once per file.
+void ReportWriteFailure(TextContext& context, const std::string& path, const std::string& why);
+// The game folder cannot be written: one message says so, and from then on no game file is written.
+void PlayWithoutSaving(TextContext& context, const std::string& why);
 bool FileExists(TextContext& context, const std::string& path);
 // False, with one warning naming the path's start, for a path longer than the system takes.
 bool PathFitsTheSystem(TextContext& context, const std::string& path);

@@ -2,6 +2,7 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 
 #include "platform/clock.h"
@@ -32,6 +33,10 @@ class TextContext {
     LogSink log;
 
     std::string GamePath;  // disk folder of the game, no trailing separator
+    // Writing game files: off when the game folder cannot be written (the game plays without saving), and
+    // the files whose failed write the player has been told of, so each is told once.
+    bool GameFolderReadOnly = false;
+    std::set<std::string> WriteFailuresShown;
     std::unique_ptr<TestingObject> EventLog;
 
     // The seed of everything "seeded from the clock": the run's --seed when given, else the time now.

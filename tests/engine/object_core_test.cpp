@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/forwarding_object.h"
+#include "engine/game_object_memento.h"
 #include "engine/generic_game_object.h"
 #include "support/test_game.h"
 
@@ -70,6 +71,41 @@ TEST(ObjectCore, ChildrenAreAddedOnceByNameAndTurnedOnWithARunningParent) {
 
     parent->TurnOff();
     EXPECT_FALSE(doctor->ObjectOn());
+}
+
+TEST(ObjectCore, AnObjectIsNeverAddedInsideItself) {
+    TestGame game;
+    game.context.GlobalObjects.emplace();
+    auto screen = MakeObject(game.context, "screen");
+    auto doctor = MakeObject(game.context, "doctor");
+    auto bag = MakeObject(game.context, "bag");
+    game.context.GlobalObjects->Add("doctor", doctor);
+    screen->AddChildObject(doctor);
+    doctor->AddChildObject(bag);
+    screen->TurnOn();
+
+    std::string message = "addglobalobj_doctor";  // "toobj_doctor_addglobalobj_doctor" as the doctor gets it
+    bool isValid = false;
+    doctor->Inner()->HandleMessage(message, nullptr, false, isValid);
+    bag->AddChildObject(doctor);  // its parent
+    bag->AddChildObject(screen);  // its grandparent
+    GameObjectMemento saved;      // a saved game that nests the doctor inside the doctor
+    saved.m_strObjectName = "doctor";
+    saved.m_bIsVisible = true;
+    auto nested = std::make_shared<GameObjectMemento>(saved);
+    nested->m_nCurrentX = 99;
+    saved.m_ptrMementoChildren.Add("doctor", nested);
+    doctor->LoadMemento(saved);
+    const std::string warnings = game.TakeLog();
+
+    EXPECT_EQ(doctor->Children().Snapshot(), std::vector<GameObjectPtr>{bag});
+    EXPECT_TRUE(bag->Children().Empty());
+    EXPECT_EQ(doctor->xpos(), 0);  // the nested memento was not applied either
+    EXPECT_NE(warnings.find("object doctor: not added to 'doctor'"), std::string::npos) << warnings;
+    EXPECT_NE(warnings.find("object screen: not added to 'bag'"), std::string::npos) << warnings;
+    screen->TurnOff();  // a cycle would never end here
+    screen->TurnOn();
+    EXPECT_TRUE(bag->ObjectOn());
 }
 
 TEST(ObjectCore, UserEventsBuildTheActionTextAndReachVisibleChildrenShifted) {

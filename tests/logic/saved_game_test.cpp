@@ -5,17 +5,21 @@
 #include "shell/game_screen.h"
 #include "logic/game_logic_layer.h"
 #include "logic/screen_keeper.h"
+#include "engine/object_creation.h"
 #include "platform/exit_signal.h"
 #include "shell/start_game.h"
-#include "engine/object_creation.h"
+#include "support/faulty_disk.h"
 #include "support/test_game.h"
+#include "text/log_sink.h"
 
 namespace pellavan {
 namespace {
 
 // A game folder with a tray, a hall holding a nurse, and a global tool; started like the game starts.
 struct SavedGame : testing::TestGame {
-    SavedGame() {
+    SavedGame() { WriteFolder(); }
+    explicit SavedGame(FileSystem& disk) : TestGame(disk) { WriteFolder(); }
+    void WriteFolder() {
         folder.Write("Info/states.txt", "default\nnothing\nnothing\nnothing\nx\nx\nwave\nnothing\nnothing\nnothing\nx\nx\n");
         folder.Write("Info/data.txt", "<CurrentDirectory>\\states.txt\nnothing\nnothing\nnothing\n");
         folder.Write("Info/tools.txt", "hall\ntools\n0\n0\n0\n0\nnothing\nnothing\n\n");
@@ -83,6 +87,79 @@ TEST(SavedGame, ResetSavesNothingAndADamagedFileKeepsWhatItCan) {
     RunExitSteps(game.context);
     EXPECT_FALSE(game.folder.Exists("userdata.txt"));  // a reset game is not saved at exit
     EXPECT_TRUE(game.folder.Exists("HelpSys.txt"));     // the hints given are
+}
+
+TEST(SavedGame, EveryScreenChangeSavesTheGameUntilItIsReset) {
+    SavedGame game;
+    game.folder.Write("Info/lobby.txt", "hall\nlobby\n0\n0\n0\n0\nnothing\nnothing\n\n");
+    game.folder.Write("Info/screens.txt", game.folder.Read("Info/screens.txt") + "\\Info\\lobby.txt\n");
+    game.Start();
+    game.Send("cs_lobby");
+    game.Send("cs_floor1hall1");
+    EXPECT_NE(game.folder.Read("userdata.txt").find("lobby"), std::string::npos);
+    game.Send("toscreen_tools_addglobalobj_scalpeltool");
+    game.Send("screenprevious");  // going back is a screen change too
+    EXPECT_NE(game.folder.Read("userdata.txt").find("scalpeltool"), std::string::npos);
+    game.Send("resetgame");
+    game.Send("cs_floor1hall1");
+    EXPECT_FALSE(game.folder.Exists("userdata.txt"));
+}
+
+TEST(SavedGame, ASaveThatFailsAnywhereLeavesTheOldOrTheNewGameWhole) {
+    using Fault = testing::FaultyDisk::Fault;
+    testing::FaultyDisk disk;
+    SavedGame game(disk);
+    game.Start();
+    game.Send("cs_floor1hall1");
+    auto save = [&] { game.Layer().m_ptrScreenKeeper->SaveGame("userdata.txt"); };
+    save();
+    const std::string before = game.folder.Read("userdata.txt");
+    game.Send("toscreen_tools_addglobalobj_scalpeltool");
+    save();
+    const std::string after = game.folder.Read("userdata.txt");
+    ASSERT_NE(after, before);
+    game.TakeOutput();
+
+    // Every point a save can fail at: the new file cannot be made, the disk fills after any byte, the sync
+    // or the close fails, or the run is killed before the rename.
+    struct Case {
+        Fault fault;
+        size_t room;
+    };
+    std::vector<Case> cases = {{Fault::CannotCreate, 0}, {Fault::FailingSync, 0}, {Fault::FailingClose, 0},
+                               {Fault::KilledBeforeRename, 0}};
+    for (size_t n = 0; n < after.size(); ++n) cases.push_back({Fault::FullAfter, n});
+    for (const auto& c : cases) {
+        game.folder.Write("userdata.txt", before);
+        disk.fault = c.fault;
+        disk.roomLeft = c.room;
+        try {
+            save();
+        } catch (const testing::Killed&) {
+        }
+        EXPECT_EQ(game.folder.Read("userdata.txt"), before) << "fault " << int(c.fault) << " room " << c.room;
+    }
+    const std::string log = game.TakeLog();
+
+    // The player is told once, with the real file and the real cause; the log counts every failure but the
+    // kill, the first few in full.
+    const std::string path = game.context.GamePath + "\\userdata.txt";
+    EXPECT_EQ(game.TakeOutput(), "messagebox: Pellavan | Could not save " + path +
+                                     ": Permission denied. It keeps what it held before.\n");
+    size_t logged = 0;
+    for (size_t at = log.find(path + ": cannot be written"); at != std::string::npos; at = log.find(path, at + 1))
+        ++logged;
+    EXPECT_EQ(logged, LogSink::kLinesPerSource + 1u) << log;
+    EXPECT_NE(log.find(": ... and " + std::to_string(cases.size() - 1 - LogSink::kLinesPerSource) + " more like this"),
+              std::string::npos)
+        << log;
+    EXPECT_NE(log.find("(No space left on device)"), std::string::npos);
+
+    // A sound disk takes the next save whole, over what the killed one left beside it.
+    disk.fault = Fault::None;
+    save();
+    EXPECT_EQ(game.folder.Read("userdata.txt"), after);
+    EXPECT_FALSE(game.folder.Exists("userdata.txt.new"));
 }
 
 }  // namespace

@@ -92,22 +92,45 @@ TEST(ScreenKeeper, SubgamesAndTutorialsAreBuiltFreshAndNeverKept) {
     EXPECT_TRUE(game.keeper.Mementos().Empty());
 }
 
+// A hall whose data file adds the global hotspot "lift" at random (the only name), and which lists a door.
+struct HallWithRandomLift : testing::TestGame {
+    HallWithRandomLift() {
+        context.GlobalObjects.emplace();
+        folder.Write("Info/spot.txt", "button\nlift\n0\n0\n0\n0\nnothing\nnothing\n\n");
+        context.GlobalObjects->Add("lift", CreateGameObject(context, context.GamePath + "\\Info\\spot.txt", 0, {}));
+        folder.Write("Info/hall.txt", "hall\nhall\n0\n0\n0\n0\n<CurrentDirectory>\\data.txt\n<CurrentDirectory>\\kids.txt\n\n");
+        folder.Write("Info/data.txt", "nothing\nnothing\nnothing\nnothing\nrandomhotspot_lift\n");
+        folder.Write("Info/door.txt", "button\ndoor\n0\n0\n0\n0\nnothing\nnothing\n\n");
+        folder.Write("Info/kids.txt", "<CurrentDirectory>\\door.txt\n");
+    }
+    GameObjectPtr LoadHall() { return CreateGameObject(context, context.GamePath + "\\Info\\hall.txt", 0, {}); }
+};
+
 TEST(ScreenObject, ARandomHotspotLineWithOneNameAddsThatHotspotFirst) {
-    testing::TestGame game;
-    game.context.GlobalObjects.emplace();
-    game.folder.Write("Info/spot.txt", "button\nlift\n0\n0\n0\n0\nnothing\nnothing\n\n");
-    game.context.GlobalObjects->Add("lift", CreateGameObject(game.context, game.context.GamePath + "\\Info\\spot.txt", 0, {}));
-    game.folder.Write("Info/hall.txt", "hall\nhall\n0\n0\n0\n0\n<CurrentDirectory>\\data.txt\n<CurrentDirectory>\\kids.txt\n\n");
-    game.folder.Write("Info/data.txt", "nothing\nnothing\nnothing\nnothing\nrandomhotspot_lift\n");
-    game.folder.Write("Info/kids.txt", "<CurrentDirectory>\\spot.txt\n");
+    HallWithRandomLift game;
     for (uint64_t seed : {1u, 2u, 3u}) {
         game.context.SeedOverride = seed;
-        auto hall = CreateGameObject(game.context, game.context.GamePath + "\\Info\\hall.txt", 0, {});
+        auto hall = game.LoadHall();
         const auto children = hall->Children().Snapshot();
         ASSERT_EQ(children.size(), 2u);
         EXPECT_EQ(children[0], GetGlobalObject(game.context, "lift"));
         hall->Release(false);
     }
+}
+
+TEST(ScreenObject, TheRandomHotspotIsFoundByItsName) {
+    HallWithRandomLift game;
+    auto hall = game.LoadHall();
+    auto send = [&](std::string message) {
+        bool isValid = false;
+        hall->HandleMessage(message, nullptr, false, isValid);
+    };
+    send("addglobalobj_LIFT");
+    EXPECT_EQ(hall->Children().Count(), 2u);
+    send("removeobj_lift");
+    ASSERT_EQ(hall->Children().Count(), 1u);
+    EXPECT_EQ(hall->Children().Snapshot()[0]->ObjectName(), "door");
+    hall->Release(false);
 }
 
 }  // namespace

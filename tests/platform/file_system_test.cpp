@@ -83,5 +83,24 @@ TEST(FileSystem, CopyReplacesTheTarget) {
     EXPECT_EQ(folder.Read("s/a.txt"), "easy");
 }
 
+TEST(FileSystem, FailedWritesAreSeenWithTheirReason) {
+    FileSystem files;
+    if (!std::filesystem::exists("/dev/full")) GTEST_SKIP() << "no /dev/full";
+    std::string why;
+    auto full = files.Open("/dev/full", FileMode::Write, &why);
+    ASSERT_NE(full, nullptr) << why;
+    full->WriteLine("lost");
+    full->Close();
+    EXPECT_EQ(full->Error(), "No space left on device");
+
+    TempFolder folder;
+    auto write = [](TextStream& stream) { stream.WriteLine("new"); };
+    EXPECT_EQ(files.ReplaceFile(folder.Path() + "\\missing\\x.txt", write), "No such file or directory");
+    folder.Write("x.txt", "old");
+    EXPECT_EQ(files.ReplaceFile(folder.Path() + "\\X.TXT", write), "");
+    EXPECT_EQ(folder.Read("x.txt"), "new\r\n");
+    EXPECT_FALSE(folder.Exists("x.txt.new"));
+}
+
 }  // namespace
 }  // namespace pellavan

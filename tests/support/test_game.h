@@ -74,13 +74,15 @@ struct TestGameBase {
 // A whole game's services on a virtual clock with printed message boxes, over a temporary game folder.
 // The game's log is kept for the test to read instead of going to standard error.
 struct TestGame : TestGameBase, HeadlessGame {
-    TestGame() : HeadlessGame(output, folder.Path()) {
-        context.log.SetWriter([this](const std::string& line) { log += line + "\n"; });
-    }
+    TestGame() : HeadlessGame(output, folder.Path()) { CaptureLog(); }
+    explicit TestGame(FileSystem& files) : HeadlessGame(output, folder.Path(), files) { CaptureLog(); }
     std::string log;
     std::string TakeLog() {
         context.log.Flush();
         return std::exchange(log, "");
+    }
+    void CaptureLog() {
+        context.log.SetWriter([this](const std::string& line) { log += line + "\n"; });
     }
     std::string TakeOutput() {
         std::string text = output.str();

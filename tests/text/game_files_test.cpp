@@ -3,6 +3,10 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include "logic/help_flags.h"
+#include "shell/settings.h"
+#include "shell/start_game.h"
+#include "support/faulty_disk.h"
 #include "support/test_game.h"
 
 namespace pellavan {
@@ -114,6 +118,57 @@ TEST(GameFiles, DeleteFileIfExistsRemovesReadOnlyFiles) {
     EXPECT_FALSE(game.folder.Exists("locked.txt"));
     DeleteFileIfExists(game.context, game.context.GamePath + "\\locked.txt");  // nothing there: no harm
     EXPECT_EQ(game.TakeOutput(), "");
+}
+
+TEST(GameFiles, AFileThatCannotBeWrittenIsReportedOnceWithItsRealCause) {
+    TestGame game;
+    const std::string path = game.context.GamePath + "\\missing\\general.txt";
+    EXPECT_EQ(OpenGameTextFile(game.context, path, FileMode::Write, true), nullptr);
+    EXPECT_FALSE(WriteGameTextFile(game.context, path, [](TextStream& stream) { stream.WriteLine("x"); }));
+    const std::string log = game.TakeLog();
+    EXPECT_EQ(game.TakeOutput(), "messagebox: Pellavan | Could not save " + path +
+                                     ": No such file or directory. It keeps what it held before.\n");
+    EXPECT_NE(log.find(path + ": cannot be written (No such file or directory)"), std::string::npos) << log;
+}
+
+TEST(GameFiles, EveryFileTheGameWritesKeepsItsOldContentOnAFullDisk) {
+    testing::FaultyDisk disk;
+    TestGame game(disk);
+    const char* const names[] = {"personalize.txt", "GraphicsMode.txt", "DifficultyLevel.txt", "HelpSys.txt",
+                                 "GameRunning.txt"};
+    for (const char* name : names) game.folder.Write(name, "old\r\n");
+    disk.fault = testing::FaultyDisk::Fault::FullAfter;
+    auto writeAll = [&] {
+        SavePromptSettings(game.context);
+        WriteHelpFlags(game.context, {true, true, true, true, true});
+        WriteRunMarker(game.context, true);
+    };
+    writeAll();
+    const std::string shown = game.TakeOutput();
+    writeAll();  // a file already reported is not shown again
+    game.TakeLog();
+    for (const char* name : names) {
+        EXPECT_EQ(game.folder.Read(name), "old\r\n") << name;
+        EXPECT_NE(shown.find("Could not save " + game.context.GamePath + "\\" + name +
+                             ": No space left on device"),
+                  std::string::npos)
+            << shown;
+    }
+    EXPECT_EQ(game.TakeOutput(), "");
+}
+
+TEST(GameFiles, AGameFolderThatCannotBeWrittenIsToldOnceAndLeftAlone) {
+    TestGame game;
+    PlayWithoutSaving(game.context, "Read-only file system");
+    SavePromptSettings(game.context);
+    WriteRunMarker(game.context, true);
+    EXPECT_EQ(OpenGameTextFile(game.context, game.context.GamePath + "\\general.txt", FileMode::Write, true),
+              nullptr);
+    game.TakeLog();
+    EXPECT_EQ(game.TakeOutput(), "messagebox: Pellavan | The game folder " + game.context.GamePath +
+                                     " cannot be written (Read-only file system). You can play, but nothing "
+                                     "will be saved.\n");
+    EXPECT_TRUE(std::filesystem::is_empty(game.folder.Path()));
 }
 
 }  // namespace
