@@ -39,7 +39,7 @@ void GenericGameObject::LoadMemento(GameObjectMemento& memento) {
             found = true;
         }
         if (found || !context_.GlobalObjects) continue;
-        for (const auto& global : context_.GlobalObjects->Entries()) {
+        for (const auto& global : context_.GlobalObjects->EntriesSnapshot()) {
             if (!EqualsIgnoreCase(global.key, entry.value->m_strObjectName) || !CanHold(global.value)) continue;
             global.value->LoadMemento(*entry.value);
             m_Children.Add(global.value->ObjectName(), global.value);

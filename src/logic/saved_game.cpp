@@ -20,8 +20,8 @@ bool KeptOnlyWhileRunning(const std::string& name) {
 
 void ScreenKeeper::SaveGame(const std::string& fileName) {
     // 1. Fresh mementos of everything cached.
-    for (const auto& entry : m_cScreenCache.Entries()) {
-        if (entry.value.m_ptrGameObject) SaveScreen(entry.value.m_ptrGameObject);
+    for (const auto& cached : m_cScreenCache.Snapshot()) {
+        if (cached.m_ptrGameObject) SaveScreen(cached.m_ptrGameObject);
     }
     // 2. to 5. A save that fails on the way leaves the last saved game whole.
     WriteGameTextFile(context_, context_.GamePath + "\\" + fileName, [&](TextStream& stream) {
