@@ -6,7 +6,7 @@ FUZZ_BUILD ?= build-fuzz
 JOBS       ?= $(shell nproc)
 FUZZ_SECONDS ?= 30
 
-.PHONY: all deps build run test test-plain test-asan bench fuzz clean
+.PHONY: all deps build run test test-plain test-asan check-format bench fuzz clean
 
 all: build
 
@@ -22,7 +22,10 @@ build: deps $(BUILD)/build.ninja
 run: build
 	@scripts/run-game.sh $(BUILD)/game/pellavan
 
-test: build test-plain test-asan
+test: build check-format test-plain test-asan
+
+check-format: deps
+	@scripts/check-format.sh
 
 test-plain: build
 	cd $(BUILD) && ctest --output-on-failure -j $(JOBS)

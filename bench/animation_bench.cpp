@@ -38,12 +38,14 @@ struct AnimationGame : Sink, HeadlessGame {
         Write("obj.txt", "button\nobj\n0\n0\n0\n0\n<CurrentDirectory>\\data.txt\nnothing\n\n");
         Write("data.txt", "<CurrentDirectory>\\states.txt\n<CurrentDirectory>\\anim.txt\nnothing\nnothing\n");
         Write("states.txt", "default\nnothing\nrun\nnothing\nx\nx\n");
-        Write("anim.txt", "p.bmp\n<CurrentDirectory>\\frames.txt\nrun\n50\nloop\nnothing\n" + names.str() + "\n" +
-                              names2.str() + "\nstatedone\n");
+        Write("anim.txt", "p.bmp\n<CurrentDirectory>\\frames.txt\nrun\n50\nloop\nnothing\n" + names.str() +
+                              "\n" + names2.str() + "\nstatedone\n");
         Write("frames.txt", frames.str());
     }
     ~AnimationGame() { std::filesystem::remove_all(folder); }
-    void Write(const std::string& name, const std::string& text) { std::ofstream(folder + "/" + name) << text; }
+    void Write(const std::string& name, const std::string& text) {
+        std::ofstream(folder + "/" + name) << text;
+    }
     GameObjectPtr Load() { return CreateGameObject(context, folder + "\\obj.txt", 0, {}); }
 };
 

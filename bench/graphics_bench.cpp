@@ -57,7 +57,8 @@ struct Scene {
     static void WriteBitmap(const std::string& path, int w, int h, Colour colour) {
         SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_XRGB8888);
         for (int y = 0; y < h; ++y) {
-            auto* row = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(surface->pixels) + y * surface->pitch);
+            auto* row =
+                reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(surface->pixels) + y * surface->pitch);
             for (int x = 0; x < w; ++x) row[x] = colour(x, y);
         }
         SDL_SaveBMP(surface, path.c_str());
@@ -89,7 +90,8 @@ struct BackEndScene {
     void Compose(const Scene& scene) {
         backEnd->BeginFrame();
         backEnd->DrawFrameRect(*background, 0, 0, kScreenWidth, kScreenHeight, 0, 0);
-        for (const auto& s : scene.sprites) backEnd->DrawFrameRect(*sprite, 0, 0, kSpriteSize, kSpriteSize, s.x, s.y);
+        for (const auto& s : scene.sprites)
+            backEnd->DrawFrameRect(*sprite, 0, 0, kSpriteSize, kSpriteSize, s.x, s.y);
     }
 };
 

@@ -14,8 +14,9 @@ namespace {
 // Makes a test file with the ffmpeg command; empty when that command is missing or fails.
 std::string MakeSoundFile(const std::string& name, const std::string& codecArgs, int seconds) {
     const std::string path = "/tmp/pellavan_bench_" + name;
-    const std::string command = "ffmpeg -y -loglevel error -f lavfi -i \"sine=frequency=440:duration=" +
-                                std::to_string(seconds) + "\" " + codecArgs + " " + path;
+    const std::string command =
+        "ffmpeg -y -loglevel error -f lavfi -i \"sine=frequency=440:duration=" + std::to_string(seconds) +
+        "\" " + codecArgs + " " + path;
     if (std::system("command -v ffmpeg >/dev/null 2>&1") != 0 || std::system(command.c_str()) != 0) return {};
     return path;
 }
@@ -60,7 +61,8 @@ void BM_MixOneSecond(benchmark::State& state) {
     const auto voices = static_cast<int>(state.range(0));
     auto buffer = std::make_shared<PcmBuffer>();
     buffer->samples.resize(10 * PcmBuffer::kRate * PcmBuffer::kChannels);
-    for (size_t i = 0; i < buffer->samples.size(); ++i) buffer->samples[i] = static_cast<int16_t>((i * 37) % 2000);
+    for (size_t i = 0; i < buffer->samples.size(); ++i)
+        buffer->samples[i] = static_cast<int16_t>((i * 37) % 2000);
     Mixer mixer;
     for (int v = 0; v < voices; ++v) {
         const Mixer::VoiceId id = mixer.CreateVoice();
@@ -78,8 +80,9 @@ void BM_MixOneSecond(benchmark::State& state) {
         }
     }
     benchmark::DoNotOptimize(out.data());
-    state.counters["per_voice_second"] = benchmark::Counter(
-        static_cast<double>(state.iterations()) * voices, benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+    state.counters["per_voice_second"] =
+        benchmark::Counter(static_cast<double>(state.iterations()) * voices,
+                           benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
 BENCHMARK(BM_MixOneSecond)->Arg(1)->Arg(8)->Arg(32)->Unit(benchmark::kMicrosecond);
 

@@ -6,9 +6,9 @@
 #include "logic/game_logic_layer.h"
 #include "logic/screen_keeper.h"
 #include "platform/exit_signal.h"
-#include "shell/start_game.h"
 #include "shell/game_context.h"
 #include "shell/game_screen.h"
+#include "shell/start_game.h"
 
 namespace pellavan {
 namespace {
@@ -20,7 +20,6 @@ struct Sink {
 
 // The built demo game, started headless as a run starts it.
 struct DemoRun : Sink, HeadlessGame {
-
     DemoRun() : HeadlessGame(sink, PELLAVAN_GAME_DIR) {
         context.GameRunningFlag = true;
         GameScreen(context).Load();

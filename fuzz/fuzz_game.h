@@ -10,16 +10,16 @@
 #include <string>
 #include <utility>
 
+#include "engine/object_creation.h"
 #include "logic/game_logic_layer.h"
 #include "platform/clock.h"
+#include "platform/exit_signal.h"
 #include "platform/file_system.h"
 #include "platform/headless_system.h"
 #include "platform/random.h"
 #include "platform/timer_service.h"
-#include "platform/exit_signal.h"
 #include "shell/game_context.h"
 #include "shell/game_services.h"
-#include "engine/object_creation.h"
 
 // One game context over a private temporary folder, shared by all runs of a fuzz target. Message boxes
 // and data warnings are thrown away: only crashes, hangs and bad memory use count.

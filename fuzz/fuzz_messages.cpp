@@ -7,7 +7,8 @@
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     static FuzzGame& game = *[] {
         auto* g = &GameWith({
-            {"Info/states.txt", "default\nnothing\nnothing\nnothing\nx\nx\nbetter1\nnothing\nnothing\nnothing\nx\nx\n"},
+            {"Info/states.txt",
+             "default\nnothing\nnothing\nnothing\nx\nx\nbetter1\nnothing\nnothing\nnothing\nx\nx\n"},
             {"Info/data.txt", "<CurrentDirectory>\\states.txt\nnothing\nnothing\nnothing\n"},
             {"Info/hall.txt", "hall\nfloor1hall1\n0\n0\n0\n0\nnothing\n\\Info\\kids.txt\n\n"},
             {"Info/room.txt", "hall\nemptyroom1\n0\n0\n0\n0\nnothing\n\\Info\\kids.txt\n\n"},
@@ -17,7 +18,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
             {"Info/sign.txt", "button\nsign\n0\n0\n0\n0\nnothing\nnothing\n\n"},
             {"Info/screens.txt", "\\Info\\hall.txt\n\\Info\\room.txt\n\\Info\\tools.txt\n"},
             // Global objects, so that "addglobalobj" has something to add.
-            {"Info/nurse.txt", "patient\nnurse\n0\n0\n0\n0\n<CurrentDirectory>\\data.txt\n\\Info\\pocket.txt\n\n"},
+            {"Info/nurse.txt",
+             "patient\nnurse\n0\n0\n0\n0\n<CurrentDirectory>\\data.txt\n\\Info\\pocket.txt\n\n"},
             {"Info/pocket.txt", "\\Info\\sign.txt\n"},
             {"Info/scalpeltool.txt", "tool\nscalpeltool\n0\n0\n0\n0\nnothing\nnothing\n\n"},
             {"Info/globalgameobjects.txt", "\\Info\\nurse.txt\n\\Info\\scalpeltool.txt\n"},

@@ -41,7 +41,8 @@ void WriteTree(const char* heading, const GameObjectPtr& root, std::ostream& out
 
 void WriteLogic(GameContext& context, const GameLogicLayer& layer, std::ostream& out) {
     const auto& sound = layer.m_ptrMusic;
-    const std::string music = !sound || !sound->Usable() ? "none" : (sound->Audible() ? "playing" : "stopped");
+    const std::string music =
+        !sound || !sound->Usable() ? "none" : (sound->Audible() ? "playing" : "stopped");
     out << "== logic\n"
         << "screen=" << Name(layer.m_ptrCurrentScreen) << " previous=" << Name(layer.m_ptrPreviousScreen)
         << " cursor=" << OrDash(layer.m_strCursorName)

@@ -11,10 +11,10 @@
 #include "app/script_runner.h"
 #include "app/session_recorder.h"
 #include "app/sound_service.h"
+#include "platform/exit_signal.h"
 #include "platform/headless_system.h"
 #include "platform/instance_lock.h"
 #include "platform/sdl/sdl_platform.h"
-#include "platform/exit_signal.h"
 #include "platform/stop_signals.h"
 #include "text/game_files.h"
 
@@ -141,7 +141,8 @@ int RunInteractive(const Options& options, const std::string& gamePath) {
     SoundService sound(*clock, true);
     GameSession session(*system, *clock, sound.Engine(), options, gamePath);
     if (!sound.NoDeviceReason().empty())
-        session.Context().log.Diagnostic("no audio device (" + sound.NoDeviceReason() + "); the game runs without sound");
+        session.Context().log.Diagnostic("no audio device (" + sound.NoDeviceReason() +
+                                         "); the game runs without sound");
     if (locked == InstanceLock::Result::Unwritable) PlayWithoutSaving(session.Context(), lock.Problem());
     SessionRecorder recorder;
     if (!options.record.empty() && !recorder.Open(options.record, clock->NowMs())) {
@@ -157,7 +158,8 @@ int RunInteractive(const Options& options, const std::string& gamePath) {
         if (!session.HasFirstScreen()) {
             // A close or stop signal that came during start-up still ends in order.
             for (const auto& event : system->WaitForInput(0)) Dispatch(event, session.Screen());
-            system->ShowMessageBox("Pellavan", "The game cannot start: it has no first screen \"introscreen\".",
+            system->ShowMessageBox("Pellavan",
+                                   "The game cannot start: it has no first screen \"introscreen\".",
                                    MessageBoxButtons::Ok);
             return kExitFailure;
         }

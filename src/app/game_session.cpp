@@ -3,8 +3,8 @@
 #include "logic/game_logic_layer.h"
 #include "media/graphics/device/graphics_devices.h"
 #include "platform/exit_signal.h"
-#include "shell/start_game.h"
 #include "shell/settings.h"
+#include "shell/start_game.h"
 
 namespace pellavan {
 

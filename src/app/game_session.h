@@ -9,8 +9,8 @@
 #include "platform/system.h"
 #include "platform/timer_service.h"
 #include "shell/game_context.h"
-#include "shell/game_services.h"
 #include "shell/game_screen.h"
+#include "shell/game_services.h"
 
 namespace pellavan {
 

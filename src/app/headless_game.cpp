@@ -7,10 +7,12 @@ namespace pellavan {
 HeadlessGame::HeadlessGame(std::ostream& out, const std::string& gamePath, uint64_t seed)
     : HeadlessGame(out, gamePath, nullptr, seed) {}
 
-HeadlessGame::HeadlessGame(std::ostream& out, const std::string& gamePath, FileSystem& fileSystem, uint64_t seed)
+HeadlessGame::HeadlessGame(std::ostream& out, const std::string& gamePath, FileSystem& fileSystem,
+                           uint64_t seed)
     : HeadlessGame(out, gamePath, &fileSystem, seed) {}
 
-HeadlessGame::HeadlessGame(std::ostream& out, const std::string& gamePath, FileSystem* fileSystem, uint64_t seed)
+HeadlessGame::HeadlessGame(std::ostream& out, const std::string& gamePath, FileSystem* fileSystem,
+                           uint64_t seed)
     : system(out), services(system, clock, seed, gamePath, fileSystem) {
     context.audio = &sound.Engine();
     context.MakeBackEnd = CreateBackEnd;

@@ -25,7 +25,6 @@ struct HeadlessGame {
     HeadlessGame(std::ostream& out, const std::string& gamePath, FileSystem* fileSystem, uint64_t seed);
 
   public:
-
     // Moves the clock on, firing every timer due on the way.
     void Wait(int64_t ms) { timers.AdvanceTo(clock, clock.NowMs() + ms); }
 

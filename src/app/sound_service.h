@@ -12,13 +12,13 @@ namespace pellavan {
 
 // The sound of one run: real decoding always; a real device, or the virtual one that follows the clock.
 class SoundService {
-public:
+  public:
     SoundService(const Clock& clock, bool realDevice);
     AudioEngine& Engine() { return *engine_; }
     // Why a real device was asked for and could not be opened; empty otherwise.
     const std::string& NoDeviceReason() const { return noDevice_; }
 
-private:
+  private:
     std::unique_ptr<SoundDecoder> decoder_;
     Mixer mixer_;
     std::unique_ptr<AudioOutput> output_;

@@ -2,20 +2,22 @@
 
 #include "engine/animation_frame.h"
 #include "engine/animation_state.h"
+#include "engine/engine_context.h"
 #include "engine/generic_game_object.h"
 #include "engine/obj_state.h"
-#include "engine/position_line.h"
-#include "text/data_file_reader.h"
-#include "platform/exit_signal.h"
-#include "engine/engine_context.h"
 #include "engine/object_creation.h"
+#include "engine/position_line.h"
+#include "platform/exit_signal.h"
+#include "text/data_file_reader.h"
 #include "text/string_functions.h"
 
 namespace pellavan {
 
 namespace {
 
-bool IsNothing(const std::string& name) { return EqualsIgnoreCase(name, "nothing"); }
+bool IsNothing(const std::string& name) {
+    return EqualsIgnoreCase(name, "nothing");
+}
 
 std::string Trimmed(const std::string& text) {
     const size_t first = text.find_first_not_of(' ');
@@ -41,8 +43,8 @@ void GenericGameObject::ReadStates(DataFileReader& reader) {
         std::string unused;
         if (!reader.NextOfRecord(state->SoundState, "state record") ||
             !reader.NextOfRecord(state->AnimationState, "state record") ||
-            !reader.NextOfRecord(state->ScriptState, "state record") || !reader.NextOfRecord(unused, "state record") ||
-            !reader.NextOfRecord(unused, "state record"))
+            !reader.NextOfRecord(state->ScriptState, "state record") ||
+            !reader.NextOfRecord(unused, "state record") || !reader.NextOfRecord(unused, "state record"))
             break;
         m_ptrObjStates.Add(name, state);
     } while (reader.Next(name));
@@ -63,8 +65,9 @@ void GenericGameObject::ReadAnimations(DataFileReader& reader) {
         m_bNoPicture = true;
         return;
     }
-    m_picture = LoadObjectPicture(context_, context_.Graphics.get(),
-                                  context_.GlobalPictures ? &*context_.GlobalPictures : nullptr, m_PictureName);
+    m_picture =
+        LoadObjectPicture(context_, context_.Graphics.get(),
+                          context_.GlobalPictures ? &*context_.GlobalPictures : nullptr, m_PictureName);
     m_PictureHandle = m_picture.picture ? 1 : 0;
     // 2. The frames.
     if (!reader.Next(line) || IsNothing(line)) {
@@ -83,8 +86,8 @@ bool GenericGameObject::ReadAnimationRecord(DataFileReader& reader, const std::s
     auto animation = std::make_shared<AnimationState>();
     animation->Name = name;
     std::string interval, loop, directive;
-    if (!reader.NextOfRecord(interval, "animation record") || !reader.NextOfRecord(loop, "animation record") ||
-        !reader.NextOfRecord(directive, "animation record"))
+    if (!reader.NextOfRecord(interval, "animation record") ||
+        !reader.NextOfRecord(loop, "animation record") || !reader.NextOfRecord(directive, "animation record"))
         return false;
     int32_t milliseconds = 0;
     bool valid = ParseWholeNumber(interval, milliseconds) && milliseconds >= 0 && milliseconds <= 32767;
@@ -111,7 +114,8 @@ bool GenericGameObject::ReadAnimationRecord(DataFileReader& reader, const std::s
         }
         for (const auto& frame : names) {
             if (!m_ptrFrames.Contains(frame)) {
-                reader.Warn("animation '" + name + "' names frame '" + frame + "', which the frames file lacks");
+                reader.Warn("animation '" + name + "' names frame '" + frame +
+                            "', which the frames file lacks");
                 valid = false;
             }
         }
@@ -144,18 +148,22 @@ void GenericGameObject::ReadFrames(DataFileReader& reader) {
         frame->RegionName = IsNothing(lines[0]) ? "nothing" : frame->Name;
         if (!IsNothing(lines[0])) {
             m_ptrFrameRegions.Remove(frame->Name);
-            m_ptrFrameRegions.Add(frame->Name, LoadRegionsFile(context_.GamePath + LoadCurrentDirectory(lines[0])));
+            m_ptrFrameRegions.Add(frame->Name,
+                                  LoadRegionsFile(context_.GamePath + LoadCurrentDirectory(lines[0])));
         }
         const PositionLine across = ParsePositionLine(lines[1], true, frame->ScreenX, frame->FrameSetWidth);
         if (across == PositionLine::StableZero) {
-            context_.system.ShowMessageBox("Pellavan", "Error: Cannot have the line 'stable+0'", MessageBoxButtons::Ok);
+            context_.system.ShowMessageBox("Pellavan", "Error: Cannot have the line 'stable+0'",
+                                           MessageBoxButtons::Ok);
             throw ExitSignal{false};
         }
         const PositionLine down = ParsePositionLine(lines[2], false, frame->ScreenY, frame->FrameSetHeight);
-        const bool numbers = ParseWholeNumber(lines[3], frame->textureX) && ParseWholeNumber(lines[4], frame->textureY) &&
-                             ParseWholeNumber(lines[5], frame->width) && ParseWholeNumber(lines[6], frame->height);
+        const bool numbers =
+            ParseWholeNumber(lines[3], frame->textureX) && ParseWholeNumber(lines[4], frame->textureY) &&
+            ParseWholeNumber(lines[5], frame->width) && ParseWholeNumber(lines[6], frame->height);
         if (across != PositionLine::Ok || down != PositionLine::Ok || !numbers) {
-            reader.Warn("frame '" + frame->Name + "' has a position or size that is not a number; it is skipped");
+            reader.Warn("frame '" + frame->Name +
+                        "' has a position or size that is not a number; it is skipped");
             continue;
         }
         if (!m_ptrFrames.Add(frame->Name, frame)) continue;

@@ -1,7 +1,7 @@
 #include "engine/animation_state.h"
 
-#include "text/data_file_reader.h"
 #include "engine/engine_context.h"
+#include "text/data_file_reader.h"
 #include "text/string_functions.h"
 
 namespace pellavan {
@@ -16,7 +16,9 @@ void AnimationState::AddFrameSet(std::vector<std::string> frameset) {
     sets_.push_back(FrameSet{std::move(frameset), 0, false, loop_});
 }
 
-void AnimationState::SetLoopState(const std::string& val) { loop_ = EqualsIgnoreCase(val, "loop"); }
+void AnimationState::SetLoopState(const std::string& val) {
+    loop_ = EqualsIgnoreCase(val, "loop");
+}
 
 bool AnimationState::IsLoopDone() const {
     for (const auto& set : sets_) {
@@ -59,7 +61,8 @@ void AnimationState::LoadFileDirective(EngineContext& context, const std::string
     for (std::string line; reader.Next(line);) {
         if (!EqualsIgnoreCase(line, "spline")) continue;
         auto spline = std::make_unique<SplineState>();
-        if (spline->ProcessDirective(reader)) spline_ = std::move(spline);  // a later path replaces an earlier one
+        if (spline->ProcessDirective(reader))
+            spline_ = std::move(spline);  // a later path replaces an earlier one
     }
 }
 

@@ -14,7 +14,7 @@ class EngineContext;
 // A named animation: frame sets that step together, each showing one frame at a time, and perhaps a
 // motion path for the leading frame.
 class AnimationState {
-public:
+  public:
     std::string m_strDirective;
     int16_t Interval = 0;
     std::string Name;
@@ -35,7 +35,7 @@ public:
 
     bool HasMotionPath() const { return spline_ != nullptr; }
 
-private:
+  private:
     struct FrameSet {
         std::vector<std::string> names;
         int16_t position = 0;

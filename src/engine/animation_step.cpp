@@ -2,10 +2,10 @@
 
 #include "engine/animation_frame.h"
 #include "engine/animation_state.h"
+#include "engine/engine_context.h"
 #include "engine/generic_game_object.h"
 #include "media/graphics/frame_geometry.h"
 #include "media/sound/sound_state.h"
-#include "engine/engine_context.h"
 #include "text/string_functions.h"
 
 namespace pellavan {

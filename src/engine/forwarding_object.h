@@ -11,7 +11,8 @@ namespace pellavan {
 // object is freed all the same.
 class ForwardingObject : public GameObject {
   public:
-    explicit ForwardingObject(EngineContext& context) : inner_(std::make_shared<GenericGameObject>(context)) {}
+    explicit ForwardingObject(EngineContext& context)
+        : inner_(std::make_shared<GenericGameObject>(context)) {}
     ~ForwardingObject() override = default;
 
     std::shared_ptr<PuzzlePieceMemento> PuzzlePieceInfo() const override { return inner_->PuzzlePieceInfo(); }

@@ -10,7 +10,7 @@ namespace pellavan {
 
 // What the game remembers of one object (and, through its children's mementos, of a whole screen).
 class GameObjectMemento {
-public:
+  public:
     std::string m_strObjectName;
     std::string m_strCurrentState;
     int16_t m_nCurrentX = 0;

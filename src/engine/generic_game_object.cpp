@@ -3,10 +3,10 @@
 #include <algorithm>
 
 #include "engine/animation_frame.h"
-#include "engine/obj_state.h"
-#include "media/sound/sound_state.h"
 #include "engine/engine_context.h"
 #include "engine/global_lookups.h"
+#include "engine/obj_state.h"
+#include "media/sound/sound_state.h"
 #include "text/data_file_reader.h"
 #include "text/game_files.h"
 #include "text/string_functions.h"
@@ -79,11 +79,9 @@ void GenericGameObject::UpdateGameObject(int16_t X, int16_t Y, const std::string
     }
 }
 
-
 void GenericGameObject::StopPlayingSound() {
     if (auto sound = QuerySoundState(m_strPlayingSound)) sound->StopSound();
 }
-
 
 void GenericGameObject::TurnOn() {
     m_ObjectOn = true;
@@ -141,7 +139,6 @@ bool GenericGameObject::CanHold(const GameObjectPtr& candidate) {
     return false;
 }
 
-
 void GenericGameObject::NotifyChild(const std::string& message, const std::string& className) {
     const GameObjectPtr self = shared_from_this();
     for (const auto& child : m_Children.Snapshot()) {
@@ -160,7 +157,6 @@ void GenericGameObject::NotifyParent(std::string& message, bool verifyMode, bool
         parent->HandleMessage(message, self, verifyMode, isValid);
     }
 }
-
 
 void GenericGameObject::Release(bool finalRelease) {
     // A global object survives every release but the final one, so the next screen finds it whole.
@@ -194,10 +190,10 @@ void GenericGameObject::RemoveChild(const std::string& Name) {
     removed->TurnOff();
     // Turning off may run scripts that change the list, so the child is found again by identity.
     auto& entries = m_Children.Entries();
-    const auto at = std::find_if(entries.begin(), entries.end(), [&](const auto& e) { return e.value == removed; });
+    const auto at =
+        std::find_if(entries.begin(), entries.end(), [&](const auto& e) { return e.value == removed; });
     if (at != entries.end()) entries.erase(at);
 }
-
 
 ObjectReport GenericGameObject::Report() const {
     ObjectReport report;

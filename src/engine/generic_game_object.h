@@ -141,8 +141,8 @@ class GenericGameObject : public GameObject, public std::enable_shared_from_this
     std::shared_ptr<std::vector<std::shared_ptr<Region>>> LoadRegionsFile(const std::string& path);
     std::string RegionLookup(int16_t X, int16_t Y);
     // Draws the current frames at the offsets and then the visible children with `draw`.
-    void DrawWithChildren(int16_t offsetX, int16_t offsetY, void (GameObject::*draw)(int32_t, int16_t, int16_t),
-                          int32_t surface);
+    void DrawWithChildren(int16_t offsetX, int16_t offsetY,
+                          void (GameObject::*draw)(int32_t, int16_t, int16_t), int32_t surface);
     bool ReadAnimationRecord(DataFileReader& reader, const std::string& name);
     void RunSound(const std::string& sound);
     std::string ReplaceDirectives(const std::string& word) const;

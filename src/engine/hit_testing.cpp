@@ -2,11 +2,11 @@
 #include <vector>
 
 #include "engine/animation_frame.h"
-#include "engine/generic_game_object.h"
-#include "media/graphics/frame_geometry.h"
-#include "engine/region.h"
-#include "text/data_file_reader.h"
 #include "engine/engine_context.h"
+#include "engine/generic_game_object.h"
+#include "engine/region.h"
+#include "media/graphics/frame_geometry.h"
+#include "text/data_file_reader.h"
 #include "text/string_functions.h"
 
 namespace pellavan {
@@ -44,7 +44,8 @@ std::string GenericGameObject::RegionLookup(int16_t X, int16_t Y) {
         const int fx = FrameScreenPosition(m_xpos, frame->ScreenX);
         const int fy = FrameScreenPosition(m_ypos, frame->ScreenY);
         if (fx <= X && X <= fx + frame->width && fy <= Y && Y <= fy + frame->height &&
-            m_picture.PixelColour(frame->textureX + X - fx, frame->textureY + Y - fy) != context_.TransparentColour) {
+            m_picture.PixelColour(frame->textureX + X - fx, frame->textureY + Y - fy) !=
+                context_.TransparentColour) {
             chosen = frame;
             offsetX = X - fx;
             offsetY = Y - fy;
@@ -67,7 +68,8 @@ std::string GenericGameObject::PeekCurrentState(int16_t X, int16_t Y, const std:
     return RegionLookup(X, Y) + action;
 }
 
-std::shared_ptr<std::vector<std::shared_ptr<Region>>> GenericGameObject::LoadRegionsFile(const std::string& path) {
+std::shared_ptr<std::vector<std::shared_ptr<Region>>> GenericGameObject::LoadRegionsFile(
+    const std::string& path) {
     DataFileReader reader(context_, path);
     return ReadRegions(reader);
 }

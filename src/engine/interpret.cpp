@@ -3,12 +3,12 @@
 
 #include "engine/animation_frame.h"
 #include "engine/animation_state.h"
+#include "engine/engine_context.h"
 #include "engine/generic_game_object.h"
 #include "engine/obj_state.h"
+#include "engine/object_creation.h"
 #include "engine/state_names.h"
 #include "media/sound/sound_state.h"
-#include "engine/engine_context.h"
-#include "engine/object_creation.h"
 #include "text/string_functions.h"
 
 namespace pellavan {
@@ -34,7 +34,8 @@ std::string GenericGameObject::ReplaceDirectives(const std::string& word) const 
     if (ContainsIgnoreCase(result, "<currentstate>")) {
         result = SF_replace(result, "<currentstate>", current);
     } else if (ContainsIgnoreCase(result, "<currentrootstate>")) {
-        result = SF_replace(result, "<currentrootstate>", SF_remove(SF_remove(current, "-highlight"), "highlight"));
+        result = SF_replace(result, "<currentrootstate>",
+                            SF_remove(SF_remove(current, "-highlight"), "highlight"));
     }
     return SF_replace(result, "<incrementstate>", IncrementStateName(current));
 }
@@ -96,8 +97,9 @@ bool GenericGameObject::FrameCheck(const std::string& frame) const {
     if (!found || !*found) return false;
     const AnimationFrame& f = **found;
     auto within = [](int32_t v, int32_t low, int32_t high) { return v >= low && v <= high; };
-    return within(f.ScreenX, -800, 800) && within(f.FrameSetWidth, -800, 800) && within(f.ScreenY, -600, 600) &&
-           within(f.FrameSetHeight, -600, 600) && within(f.width, 0, 800) && within(f.height, 0, 600);
+    return within(f.ScreenX, -800, 800) && within(f.FrameSetWidth, -800, 800) &&
+           within(f.ScreenY, -600, 600) && within(f.FrameSetHeight, -600, 600) && within(f.width, 0, 800) &&
+           within(f.height, 0, 600);
 }
 
 bool GenericGameObject::AnimationCheck(const std::string& animation) const {

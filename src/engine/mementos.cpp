@@ -1,8 +1,8 @@
 #include <string>
 
+#include "engine/engine_context.h"
 #include "engine/game_object_memento.h"
 #include "engine/generic_game_object.h"
-#include "engine/engine_context.h"
 #include "text/string_functions.h"
 
 namespace pellavan {
@@ -40,7 +40,8 @@ void GenericGameObject::LoadMemento(GameObjectMemento& memento) {
         }
         if (found || !context_.GlobalObjects) continue;
         for (const auto& global : context_.GlobalObjects->EntriesSnapshot()) {
-            if (!EqualsIgnoreCase(global.key, entry.value->m_strObjectName) || !CanHold(global.value)) continue;
+            if (!EqualsIgnoreCase(global.key, entry.value->m_strObjectName) || !CanHold(global.value))
+                continue;
             global.value->LoadMemento(*entry.value);
             m_Children.Add(global.value->ObjectName(), global.value);
         }

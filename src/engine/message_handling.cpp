@@ -1,10 +1,10 @@
 #include <string>
 #include <vector>
 
-#include "engine/generic_game_object.h"
-#include "engine/obj_state.h"
 #include "engine/engine_context.h"
+#include "engine/generic_game_object.h"
 #include "engine/global_lookups.h"
+#include "engine/obj_state.h"
 #include "text/string_functions.h"
 #include "text/testing_object.h"
 
@@ -33,8 +33,12 @@ MessageWords Split(const std::string& message) {
     return result;
 }
 
-bool Has(const std::string& word, const char* text) { return ContainsIgnoreCase(word, text); }
-bool Is(const std::string& word, const char* text) { return EqualsIgnoreCase(word, text); }
+bool Has(const std::string& word, const char* text) {
+    return ContainsIgnoreCase(word, text);
+}
+bool Is(const std::string& word, const char* text) {
+    return EqualsIgnoreCase(word, text);
+}
 
 }  // namespace
 
@@ -192,7 +196,7 @@ void GenericGameObject::HandleMessage(std::string& message, const GameObjectPtr&
         bool own = false;
         Derived()->Interpret("mtp toobj_doctor_runstate_<currentstate><objectname>", false, own);
     } else if (Is(w0, "getcoords")) {  // 20
-    } else {  // 21
+    } else {                           // 21
         NotifyParent(message, verifyMode, isValid);
     }
 }

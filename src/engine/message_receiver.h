@@ -11,8 +11,8 @@ class GameObject;
 class MessageReceiver {
   public:
     virtual ~MessageReceiver() = default;
-    virtual void HandleMessage(std::string& message, const std::shared_ptr<GameObject>& child, bool verifyMode,
-                               bool& isValid) = 0;
+    virtual void HandleMessage(std::string& message, const std::shared_ptr<GameObject>& child,
+                               bool verifyMode, bool& isValid) = 0;
 };
 
 }  // namespace pellavan

@@ -14,7 +14,8 @@ namespace {
 
 // A header number: the leading number of the line, rounded down, as a 16-bit integer.
 int16_t HeaderNumber(const std::string& line) {
-    return SaturateInt16(static_cast<long long>(std::floor(std::fmax(std::fmin(LeadingNumber(line), 1e9), -1e9))));
+    return SaturateInt16(
+        static_cast<long long>(std::floor(std::fmax(std::fmin(LeadingNumber(line), 1e9), -1e9))));
 }
 
 }  // namespace
@@ -28,7 +29,8 @@ GameObjectPtr CreateGameObject(EngineContext& context, const std::string& header
     // 1. and 2. The nine header lines; references resolve against the header's own folder.
     if (context.LoadingHeaders.size() >= kDeepestNesting) {
         WarnData(context, headerPath,
-                 "the object would be nested more than " + std::to_string(kDeepestNesting) + " deep; it is left out");
+                 "the object would be nested more than " + std::to_string(kDeepestNesting) +
+                     " deep; it is left out");
         return nullptr;
     }
     const std::string directory = GetObjectDirectory(context.GamePath, headerPath);
@@ -44,7 +46,8 @@ GameObjectPtr CreateGameObject(EngineContext& context, const std::string& header
     // 3. The kind.
     GameObjectPtr object = context.MakeKind ? context.MakeKind(lines[0]) : nullptr;
     if (!object) {
-        WarnData(context, headerPath, "type word '" + lines[0] + "' names no object kind; no object is built");
+        WarnData(context, headerPath,
+                 "type word '" + lines[0] + "' names no object kind; no object is built");
         return nullptr;
     }
     // 4. Load it, with the kind itself as the object the generic one works for. An object whose children
@@ -54,7 +57,8 @@ GameObjectPtr CreateGameObject(EngineContext& context, const std::string& header
     std::replace(key.begin(), key.end(), '/', '\\');
     for (const auto& loading : context.LoadingHeaders) {
         if (loading == key) {
-            WarnData(context, headerPath, "the object is already being loaded (its children name it again); it is left out");
+            WarnData(context, headerPath,
+                     "the object is already being loaded (its children name it again); it is left out");
             return nullptr;
         }
     }

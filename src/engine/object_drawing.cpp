@@ -1,24 +1,26 @@
 #include <string>
 
 #include "engine/animation_frame.h"
+#include "engine/engine_context.h"
 #include "engine/generic_game_object.h"
 #include "media/graphics/bitmap_object.h"
 #include "media/graphics/frame_geometry.h"
-#include "engine/engine_context.h"
 #include "text/string_functions.h"
 
 namespace pellavan {
 
 void GenericGameObject::DrawWithChildren(int16_t offsetX, int16_t offsetY,
-                                         void (GameObject::*draw)(int32_t, int16_t, int16_t), int32_t surface) {
+                                         void (GameObject::*draw)(int32_t, int16_t, int16_t),
+                                         int32_t surface) {
     // 1. A hidden object hides its children too.
     if (!m_Visible) return;
     // 2. The frames shown now, each placed by its own rule, plus the offsets.
     GraphicsBackEnd* graphics = context_.Graphics.get();
-    if (graphics && m_picture.picture && !m_PictureName.empty() && !EqualsIgnoreCase(m_PictureName, "nothing")) {
+    if (graphics && m_picture.picture && !m_PictureName.empty() &&
+        !EqualsIgnoreCase(m_PictureName, "nothing")) {
         for (const auto& frame : m_ptrCurrFrames) {
-            graphics->DrawFrameRect(*m_picture.picture, frame->textureX, frame->textureY, frame->width, frame->height,
-                                    FrameScreenPosition(m_xpos, frame->ScreenX) + offsetX,
+            graphics->DrawFrameRect(*m_picture.picture, frame->textureX, frame->textureY, frame->width,
+                                    frame->height, FrameScreenPosition(m_xpos, frame->ScreenX) + offsetX,
                                     FrameScreenPosition(m_ypos, frame->ScreenY) + offsetY);
         }
     }
@@ -45,8 +47,9 @@ std::shared_ptr<BitmapObject> GenericGameObject::GetFrameAsObject(const std::str
     auto frame = QueryFrameState(framename);
     if (!frame) return nullptr;
     auto bitmap = std::make_shared<BitmapObject>();
-    bitmap->GenerateBitmap(m_picture.pixelsReadable ? m_picture.picture.get() : nullptr, SaturateInt16(frame->width),
-                           SaturateInt16(frame->height), frame->textureX, frame->textureY);
+    bitmap->GenerateBitmap(m_picture.pixelsReadable ? m_picture.picture.get() : nullptr,
+                           SaturateInt16(frame->width), SaturateInt16(frame->height), frame->textureX,
+                           frame->textureY);
     return bitmap;
 }
 

@@ -1,22 +1,24 @@
 #include <string>
 
 #include "engine/animation_frame.h"
+#include "engine/engine_context.h"
 #include "engine/generic_game_object.h"
+#include "engine/global_lookups.h"
+#include "engine/object_creation.h"
 #include "engine/preferences.h"
+#include "engine/script_files.h"
 #include "media/sound/dshow_obj.h"
 #include "media/sound/sound_state.h"
 #include "text/data_file_reader.h"
-#include "engine/engine_context.h"
 #include "text/game_files.h"
-#include "engine/global_lookups.h"
-#include "engine/object_creation.h"
-#include "engine/script_files.h"
 #include "text/string_functions.h"
 
 namespace pellavan {
 
 namespace {
-bool IsNothing(const std::string& name) { return EqualsIgnoreCase(name, "nothing"); }
+bool IsNothing(const std::string& name) {
+    return EqualsIgnoreCase(name, "nothing");
+}
 }  // namespace
 
 void GenericGameObject::LoadObject(LoadRequest& request) {
@@ -46,7 +48,8 @@ void GenericGameObject::LoadObject(LoadRequest& request) {
     m_nLoadWidth = m_width;
     m_nLoadHeight = m_height;
     // 8. and 9.
-    ApplyPreferences(*Derived(), request.preferences, {context_.log, request.preferencesFile, request.preferencesLine});
+    ApplyPreferences(*Derived(), request.preferences,
+                     {context_.log, request.preferencesFile, request.preferencesLine});
     LoadChildrenObjects(request.childrenFile, request.drawingSurfaceNew);
 }
 
@@ -67,7 +70,6 @@ void GenericGameObject::LoadDataFile(const std::string& path) {
         if (!IsNothing(file)) (this->*loader)(context_.GamePath + file);
     }
 }
-
 
 std::string GenericGameObject::LoadCurrentDirectory(const std::string& fileName) {
     // 1. The directory directive.
@@ -178,9 +180,12 @@ void GenericGameObject::ReadScriptsList(DataFileReader& reader) {
             // 3. The object's own script file, with its subscripts in place.
             if (ContainsIgnoreCase(file, "<object")) file = SF_replace(file, "<objectname>", m_ObjectName);
             script = std::make_shared<ScriptState>(name);
-            auto resolve = [this](const std::string& word) { return context_.GamePath + LoadCurrentDirectory(word); };
-            script->Parse(CollectScriptLines(context_, context_.GamePath + LoadCurrentDirectory(file), false, resolve),
-                          &context_.log);
+            auto resolve = [this](const std::string& word) {
+                return context_.GamePath + LoadCurrentDirectory(word);
+            };
+            script->Parse(
+                CollectScriptLines(context_, context_.GamePath + LoadCurrentDirectory(file), false, resolve),
+                &context_.log);
         }
         // 4. The separator line.
         std::string separator;

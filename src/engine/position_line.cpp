@@ -15,7 +15,9 @@ std::string WithoutFirstSpace(const std::string& line) {
     return result;
 }
 
-bool HasStable(const std::string& text) { return ContainsIgnoreCase(text, "stable"); }
+bool HasStable(const std::string& text) {
+    return ContainsIgnoreCase(text, "stable");
+}
 
 }  // namespace
 
@@ -30,13 +32,15 @@ bool ParseWholeNumber(const std::string& text, int32_t& value) {
     return ec == std::errc() && stop == end;
 }
 
-PositionLine ParsePositionLine(const std::string& line, bool horizontal, int32_t& position, int32_t& frameSetSize) {
+PositionLine ParsePositionLine(const std::string& line, bool horizontal, int32_t& position,
+                               int32_t& frameSetSize) {
     // 1. "position\size"; a "stable" here has no meaning.
     if (line.find('\\') != std::string::npos) {
         const auto parts = SplitWords(WithoutFirstSpace(line), "\\");
         if (parts.size() < 2 || HasStable(parts[0])) return PositionLine::Invalid;
-        return ParseWholeNumber(parts[0], position) && ParseWholeNumber(parts[1], frameSetSize) ? PositionLine::Ok
-                                                                                               : PositionLine::Invalid;
+        return ParseWholeNumber(parts[0], position) && ParseWholeNumber(parts[1], frameSetSize)
+                   ? PositionLine::Ok
+                   : PositionLine::Invalid;
     }
     // 2. "position/size", the position perhaps "stable".
     if (line.find('/') != std::string::npos) {

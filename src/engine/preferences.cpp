@@ -13,7 +13,8 @@ namespace {
 std::optional<int16_t> WholeInt16(const std::string& text) {
     int value = 0;
     auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (ec != std::errc() || end != text.data() + text.size() || value < -32768 || value > 32767) return std::nullopt;
+    if (ec != std::errc() || end != text.data() + text.size() || value < -32768 || value > 32767)
+        return std::nullopt;
     return static_cast<int16_t>(value);
 }
 

@@ -6,7 +6,7 @@ namespace pellavan {
 
 // A named rectangle of a frame, relative to the frame's top-left corner.
 class Region {
-public:
+  public:
     std::string Name;
     int16_t X1 = 0, Y1 = 0, X2 = 0, Y2 = 0;
 

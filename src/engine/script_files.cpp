@@ -1,14 +1,15 @@
 #include "engine/script_files.h"
 
-#include "text/data_file_reader.h"
 #include "engine/engine_context.h"
+#include "text/data_file_reader.h"
 #include "text/game_files.h"
 #include "text/string_functions.h"
 
 namespace pellavan {
 
-std::vector<ScriptLine> CollectScriptLines(EngineContext& context, const std::string& path, bool keyed,
-                                           const std::function<std::string(const std::string&)>& subscriptPath) {
+std::vector<ScriptLine> CollectScriptLines(
+    EngineContext& context, const std::string& path, bool keyed,
+    const std::function<std::string(const std::string&)>& subscriptPath) {
     std::vector<ScriptLine> lines;
     DataFileReader reader(context, path);
     for (std::string line; reader.Next(line);) {

@@ -31,7 +31,8 @@ bool GenericGameObject::ScriptCheck(const std::string& name) {
     (*found)->PrintScript(printed);
     bool valid = true;
     for (const auto& line : printed) {
-        if (ContainsIgnoreCase(line, "begin") || ContainsIgnoreCase(line, "end") || ContainsIgnoreCase(line, "if "))
+        if (ContainsIgnoreCase(line, "begin") || ContainsIgnoreCase(line, "end") ||
+            ContainsIgnoreCase(line, "if "))
             continue;
         bool lineValid = true;
         Derived()->Interpret(line, true, lineValid);

@@ -8,8 +8,12 @@
 namespace pellavan {
 
 namespace {
-int16_t Whole(double value) { return SaturateInt16(NearestEven(value)); }
-double Direction(double value) { return value < 0 ? -1.0 : 1.0; }
+int16_t Whole(double value) {
+    return SaturateInt16(NearestEven(value));
+}
+double Direction(double value) {
+    return value < 0 ? -1.0 : 1.0;
+}
 }  // namespace
 
 bool SplineState::ProcessDirective(DataFileReader& info) {
@@ -31,7 +35,8 @@ bool SplineState::ProcessDirective(DataFileReader& info) {
         if (xs_[i] == xs_[i - 1] && ys_[i] == ys_[i - 1]) travelable = false;
     }
     if (!travelable) {
-        info.Warn("the spline needs two or more distinct points with as many y as x coordinates; it is ignored");
+        info.Warn(
+            "the spline needs two or more distinct points with as many y as x coordinates; it is ignored");
         xs_.clear();
         ys_.clear();
         return false;

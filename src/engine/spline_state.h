@@ -19,7 +19,7 @@ struct CoordObject {
 
 // A motion path: points joined by straight segments, travelled a fixed step at a time.
 class SplineState {
-public:
+  public:
     void Initialize(int16_t, int16_t) {}
     // One step along the path; the point reached.
     CoordObject GetNextCoords();
@@ -28,7 +28,7 @@ public:
     // could never be travelled.
     bool ProcessDirective(DataFileReader& info);
 
-private:
+  private:
     double PointX(size_t i) const { return xs_[i]; }
     double PointY(size_t i) const { return ys_[i]; }
     size_t LastPoint() const { return xs_.size() - 1; }

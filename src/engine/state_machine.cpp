@@ -1,10 +1,10 @@
 #include <string>
 
+#include "engine/engine_context.h"
 #include "engine/generic_game_object.h"
 #include "engine/obj_state.h"
 #include "engine/state_names.h"
 #include "media/sound/sound_state.h"
-#include "engine/engine_context.h"
 #include "text/string_functions.h"
 
 namespace pellavan {
@@ -21,7 +21,8 @@ std::string GenericGameObject::ProcessState(const std::string& state) {
     if (m_ObjectOn) {
         RunSound(found->SoundState);
         StartAnimation(found->AnimationState);
-    } else if (EqualsIgnoreCase(m_ObjectName, "doctor") && !ContainsIgnoreCase(found->SoundState, "subgame")) {
+    } else if (EqualsIgnoreCase(m_ObjectName, "doctor") &&
+               !ContainsIgnoreCase(found->SoundState, "subgame")) {
         RunSound(found->SoundState);
     }
     return "nothing";
@@ -72,6 +73,5 @@ void GenericGameObject::StateDone() {
     // 4.
     Derived()->ProcessState(saved);
 }
-
 
 }  // namespace pellavan

@@ -1,7 +1,7 @@
 #include "logic/game_logic_layer.h"
+#include "logic/logic_context.h"
 #include "media/graphics/graphics_backend.h"
 #include "media/sound/sound_state.h"
-#include "logic/logic_context.h"
 #include "text/string_functions.h"
 
 namespace pellavan {

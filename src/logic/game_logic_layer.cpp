@@ -1,11 +1,11 @@
 #include "logic/game_logic_layer.h"
 
+#include "engine/global_lookups.h"
+#include "logic/help_flags.h"
+#include "logic/logic_context.h"
 #include "logic/screen_keeper.h"
 #include "media/sound/sound_state.h"
 #include "platform/exit_signal.h"
-#include "logic/logic_context.h"
-#include "engine/global_lookups.h"
-#include "logic/help_flags.h"
 #include "text/string_functions.h"
 
 namespace pellavan {
@@ -117,9 +117,7 @@ void GameLogicLayer::Release() {
     // 8.
     m_hBackBufferDC = 0;
     m_hBackBufferBitmap = 0;
-
 }
-
 
 void GameLogicLayer::TickProc(LogicContext& context) {
     if (context.GameRunningFlag && context.TheLogicLayer) context.TheLogicLayer->draw();

@@ -28,7 +28,8 @@ class GameLogicLayer : public MessageReceiver, public std::enable_shared_from_th
     void TurnOff();
     void Release();
 
-    void HandleMessage(std::string& message, const GameObjectPtr& child, bool verifyMode, bool& isValid) override;
+    void HandleMessage(std::string& message, const GameObjectPtr& child, bool verifyMode,
+                       bool& isValid) override;
     void MapMouseClick(int16_t x, int16_t y);
     void MapMouseCoords(int16_t x, int16_t y);
     // Composes the frame: current screen, tool tray while on, cursors layer.

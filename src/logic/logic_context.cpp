@@ -5,6 +5,8 @@
 namespace pellavan {
 
 // The logic layer goes first: it releases the screens, which still reach the registries below.
-LogicContext::~LogicContext() { TheLogicLayer.reset(); }
+LogicContext::~LogicContext() {
+    TheLogicLayer.reset();
+}
 
 }  // namespace pellavan

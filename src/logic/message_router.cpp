@@ -1,21 +1,23 @@
 #include <string>
 #include <vector>
 
+#include "engine/global_lookups.h"
 #include "logic/game_logic_layer.h"
+#include "logic/logic_context.h"
 #include "logic/screen_keeper.h"
 #include "media/sound/sound_state.h"
-#include "text/data_file_reader.h"
 #include "platform/exit_signal.h"
-#include "logic/logic_context.h"
+#include "text/data_file_reader.h"
 #include "text/game_files.h"
-#include "engine/global_lookups.h"
 #include "text/string_functions.h"
 
 namespace pellavan {
 
 namespace {
 
-std::string Word(const std::vector<std::string>& words, size_t i) { return i < words.size() ? words[i] : ""; }
+std::string Word(const std::vector<std::string>& words, size_t i) {
+    return i < words.size() ? words[i] : "";
+}
 
 std::string JoinFrom(const std::vector<std::string>& words, size_t first) {
     std::string text;
@@ -23,7 +25,9 @@ std::string JoinFrom(const std::vector<std::string>& words, size_t first) {
     return text;
 }
 
-int16_t WordAsInteger(const std::string& word) { return ToInt16(word); }
+int16_t WordAsInteger(const std::string& word) {
+    return ToInt16(word);
+}
 
 }  // namespace
 
@@ -47,7 +51,8 @@ void GameLogicLayer::HandleMessage(std::string& message, const GameObjectPtr& ch
         ~Depth() { --depth; }
     } depth{++routingDepth_};
     if (routingDepth_ > kMaxRoutingDepth) {
-        if (routingDepth_ == kMaxRoutingDepth + 1) WarnData(context_, "message", "'" + message + "' goes round in circles; dropped");
+        if (routingDepth_ == kMaxRoutingDepth + 1)
+            WarnData(context_, "message", "'" + message + "' goes round in circles; dropped");
         if (verifyMode) isValid = false;
         return;
     }
@@ -129,7 +134,8 @@ void GameLogicLayer::HandleMessage(std::string& message, const GameObjectPtr& ch
     } else if (is("hideobj")) {  // 16
         if (verifyMode) {
             isValid = true;
-        } else if (child && m_ptrCurrentScreen && !EqualsIgnoreCase(child->ObjectName(), m_ptrCurrentScreen->ObjectName())) {
+        } else if (child && m_ptrCurrentScreen &&
+                   !EqualsIgnoreCase(child->ObjectName(), m_ptrCurrentScreen->ObjectName())) {
             m_ptrCurrentScreen->HandleMessage(message, nullptr, verifyMode, isValid);
         }
     } else if (is("playmusic")) {  // 17
@@ -244,7 +250,8 @@ void GameLogicLayer::SendToScreen(const std::vector<std::string>& words) {
 void GameLogicLayer::SubToy(bool starting) {
     m_strToolsState = starting ? "off" : "on";
     Route(starting ? "cursor_hand" : "cursor_" + m_strPreviousCursorName);
-    const char* const done[] = {"showtype_patient", "showtype_doctor", "showobj_quit1", "hidetype_canvasobject"};
+    const char* const done[] = {"showtype_patient", "showtype_doctor", "showobj_quit1",
+                                "hidetype_canvasobject"};
     const char* const start[] = {"hidetype_patient", "hidetype_doctor", "showtype_button", "hideobj_quit1",
                                  "showtype_canvasobject"};
     if (starting) {
@@ -259,7 +266,8 @@ void GameLogicLayer::SubGame(const std::string& name) {
     if (won || EqualsIgnoreCase(name, "lost")) {
         if (context_.PersonalizeOn) Route("toscreen_cursors_showobj_personcursor");
         Route("subgamedone");
-        SendTo(m_ptrCurrentScreen, won ? "totype_patient_useraction_gamewon" : "totype_patient_useraction_gamelost");
+        SendTo(m_ptrCurrentScreen,
+               won ? "totype_patient_useraction_gamewon" : "totype_patient_useraction_gamelost");
         m_bCursorJustChanged = false;
         return;
     }
@@ -326,7 +334,8 @@ void GameLogicLayer::GiveHints(const std::string& name) {
     };
     auto has = [&](const char* text) { return ContainsIgnoreCase(name, text); };
     hint(m_bHelpMedicalBook, EqualsIgnoreCase(name, "floor1hall1"), "helpmedicalbook");
-    hint(m_bHelpPatientRoom, !has("empty") && !has("elevator") && !has("screen") && has("door"), "helppatientroom");
+    hint(m_bHelpPatientRoom, !has("empty") && !has("elevator") && !has("screen") && has("door"),
+         "helppatientroom");
     hint(m_bHelpToolRoom, has("empty") && !has("general"), "helptoolroom");
     hint(m_bHelpElevator, EqualsIgnoreCase(name, "elevator"), "helpelevator");
 }

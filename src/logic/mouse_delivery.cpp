@@ -22,7 +22,8 @@ void GameLogicLayer::MapMouseClick(int16_t x, int16_t y) {
     // Each delivery builds the action from the cursor held at that moment: a click that picks up a tool
     // changes the name (and sets the flag) before it would reach the screen below.
     MoveTo(m_ptrCursorObject, x - kCursorDx, y - kCursorDy);
-    if (m_bExitDialog && m_ptrCursorsLayer) m_ptrCursorsLayer->UpdateGameObject(x, y, m_strCursorName + "mouseclick");
+    if (m_bExitDialog && m_ptrCursorsLayer)
+        m_ptrCursorsLayer->UpdateGameObject(x, y, m_strCursorName + "mouseclick");
     if (EqualsIgnoreCase(m_strToolsState, "on") && m_ptrToolsLayer)
         m_ptrToolsLayer->UpdateGameObject(x, y, m_strCursorName + "mouseclick");
     if (!m_bCursorJustChanged && m_ptrCurrentScreen)
@@ -35,7 +36,8 @@ void GameLogicLayer::MapMouseCoords(int16_t x, int16_t y) {
     MoveTo(m_ptrCursorObject, x - kCursorDx, y - kCursorDy);
     const std::string action = m_strCursorName + "mouseover";
     if (m_bExitDialog && m_ptrCursorsLayer) m_ptrCursorsLayer->UpdateGameObject(x, y, action);
-    if (EqualsIgnoreCase(m_strToolsState, "on") && m_ptrToolsLayer) m_ptrToolsLayer->UpdateGameObject(x, y, action);
+    if (EqualsIgnoreCase(m_strToolsState, "on") && m_ptrToolsLayer)
+        m_ptrToolsLayer->UpdateGameObject(x, y, action);
     if (m_ptrCurrentScreen) m_ptrCurrentScreen->UpdateGameObject(x, y, action);
 }
 

@@ -1,8 +1,8 @@
 #include <string>
 
+#include "logic/logic_context.h"
 #include "logic/screen_keeper.h"
 #include "text/data_file_reader.h"
-#include "logic/logic_context.h"
 #include "text/game_files.h"
 #include "text/string_functions.h"
 

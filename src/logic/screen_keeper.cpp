@@ -1,15 +1,15 @@
 #include "logic/screen_keeper.h"
 
-#include "logic/game_logic_layer.h"
-#include "text/data_file_reader.h"
-#include "logic/logic_context.h"
 #include "engine/object_creation.h"
+#include "logic/game_logic_layer.h"
+#include "logic/logic_context.h"
+#include "text/data_file_reader.h"
 #include "text/string_functions.h"
 
 namespace pellavan {
 
-void ScreenKeeper::InitializeScreenKeeper(const std::string& masterFile, const std::weak_ptr<GameLogicLayer>& layer,
-                                          int32_t surface) {
+void ScreenKeeper::InitializeScreenKeeper(const std::string& masterFile,
+                                          const std::weak_ptr<GameLogicLayer>& layer, int32_t surface) {
     // 1. to 4. The registry: each screen's name is line 2 of its header file.
     m_hSurface = surface;
     m_ptrLogicLayer = layer;
@@ -28,7 +28,8 @@ void ScreenKeeper::InitializeScreenKeeper(const std::string& masterFile, const s
 }
 
 bool ScreenKeeper::NeverCached(const GameObjectPtr& screen) {
-    return EqualsIgnoreCase(screen->ObjectType(), "subgame") || ContainsIgnoreCase(screen->ObjectName(), "tutorial");
+    return EqualsIgnoreCase(screen->ObjectType(), "subgame") ||
+           ContainsIgnoreCase(screen->ObjectName(), "tutorial");
 }
 
 GameObjectPtr ScreenKeeper::GetScreen(const std::string& name) {
@@ -37,7 +38,8 @@ GameObjectPtr ScreenKeeper::GetScreen(const std::string& name) {
     GameObjectPtr found;
     for (auto& entry : m_cScreenCache.Entries()) {
         ScreenCacheEntry& cached = entry.value;
-        if (!found && cached.m_ptrGameObject && EqualsIgnoreCase(cached.m_ptrGameObject->ObjectName(), name)) {
+        if (!found && cached.m_ptrGameObject &&
+            EqualsIgnoreCase(cached.m_ptrGameObject->ObjectName(), name)) {
             found = cached.m_ptrGameObject;
             cached.m_bIsReleased = false;
             cached.m_nTimeStamp = 0;
@@ -51,8 +53,8 @@ GameObjectPtr ScreenKeeper::GetScreen(const std::string& name) {
     // 3. to 5. Build it and give it back what it was.
     const ScreenInfoEntry* info = m_cScreenInfo.Find(name);
     if (!info) return nullptr;
-    GameObjectPtr screen = CreateGameObject(context_, context_.GamePath + info->m_strScreenFilePath, m_hSurface,
-                                            ParentRef::Of(m_ptrLogicLayer.lock()));
+    GameObjectPtr screen = CreateGameObject(context_, context_.GamePath + info->m_strScreenFilePath,
+                                            m_hSurface, ParentRef::Of(m_ptrLogicLayer.lock()));
     if (!screen) return nullptr;
     LoadScreen(screen);
     // 6. Sub-games and tutorials are built fresh every time.
@@ -64,7 +66,8 @@ GameObjectPtr ScreenKeeper::GetScreen(const std::string& name) {
         for (const auto& entry : m_cScreenCache.Entries()) {
             const GameObjectPtr& cached = entry.value.m_ptrGameObject;
             if (!entry.value.m_bIsReleased || !cached) continue;
-            if (EqualsIgnoreCase(cached->ObjectName(), "tools") || EqualsIgnoreCase(cached->ObjectName(), "cursors"))
+            if (EqualsIgnoreCase(cached->ObjectName(), "tools") ||
+                EqualsIgnoreCase(cached->ObjectName(), "cursors"))
                 continue;
             if (entry.value.m_nTimeStamp > age) {
                 age = entry.value.m_nTimeStamp;
@@ -84,7 +87,9 @@ GameObjectPtr ScreenKeeper::Refetch(const GameObjectPtr& screen) {
     return GetScreen(screen->ObjectName());
 }
 
-bool ScreenKeeper::DoesScreenExist(const std::string& name) const { return m_cScreenInfo.Contains(name); }
+bool ScreenKeeper::DoesScreenExist(const std::string& name) const {
+    return m_cScreenInfo.Contains(name);
+}
 
 void ScreenKeeper::FreeToReleaseScreen(const GameObjectPtr& screen) {
     if (!screen) return;

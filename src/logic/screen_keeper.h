@@ -26,7 +26,7 @@ struct ScreenCacheEntry {
 // Knows every screen by name, loads screens on request and keeps the recently used ones, with a memento of
 // each screen it let go of.
 class ScreenKeeper {
-public:
+  public:
     static constexpr size_t kCacheSize = 5;
 
     explicit ScreenKeeper(LogicContext& context) : context_(context) {}
@@ -51,7 +51,7 @@ public:
     const KeyedList<ScreenCacheEntry>& Cache() const { return m_cScreenCache; }
     const KeyedList<std::shared_ptr<GameObjectMemento>>& Mementos() const { return m_cMementos; }
 
-private:
+  private:
     void StoreMemento(const std::shared_ptr<GameObjectMemento>& memento);
     static bool NeverCached(const GameObjectPtr& screen);
 

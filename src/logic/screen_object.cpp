@@ -1,8 +1,8 @@
 #include "logic/screen_object.h"
 
-#include "text/data_file_reader.h"
-#include "logic/logic_context.h"
 #include "engine/global_lookups.h"
+#include "logic/logic_context.h"
+#include "text/data_file_reader.h"
 #include "text/string_functions.h"
 
 namespace pellavan {
@@ -48,8 +48,8 @@ void ScreenObject::RemoveChild(const std::string& Name) {
     LayoutTools();
 }
 
-void ScreenObject::Release(bool /*finalRelease*/) { inner_->Release(false); }
-
-
+void ScreenObject::Release(bool /*finalRelease*/) {
+    inner_->Release(false);
+}
 
 }  // namespace pellavan

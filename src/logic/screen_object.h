@@ -7,7 +7,7 @@ namespace pellavan {
 
 // A whole screen or an overlay; the tool tray "tools" and the layer "cursors" are screens too.
 class ScreenObject : public ForwardingObject {
-public:
+  public:
     using ForwardingObject::ForwardingObject;
 
     void LoadObject(LoadRequest& request) override;
@@ -15,12 +15,13 @@ public:
     void AddChildObject(const GameObjectPtr& newObject) override;
     void RemoveChild(const std::string& Name) override;
     void Release(bool finalRelease) override;
-    void HandleMessage(std::string& message, const GameObjectPtr& child, bool verifyMode, bool& isValid) override;
+    void HandleMessage(std::string& message, const GameObjectPtr& child, bool verifyMode,
+                       bool& isValid) override;
 
     bool m_bIsToolTray = false;
     int16_t m_nFirstTool = 0;
 
-private:
+  private:
     void AddRandomHotspot(const std::string& line);
     // Lays the tray's tools out; a screen that is not the tray has nothing to lay out.
     void LayoutTools();

@@ -1,9 +1,9 @@
 #include <string>
 #include <vector>
 
-#include "logic/screen_object.h"
-#include "logic/logic_context.h"
 #include "engine/global_lookups.h"
+#include "logic/logic_context.h"
+#include "logic/screen_object.h"
 #include "text/string_functions.h"
 
 namespace pellavan {
@@ -15,7 +15,9 @@ constexpr int kOthersFirst = 15, kOthersLeft = 570, kOthersStep = 50;
 constexpr size_t kScrollingFrom = 9;  // children; fewer fit in one row
 constexpr size_t kFullTray = 11;
 
-bool IsTool(const GameObjectPtr& child) { return EqualsIgnoreCase(child->ObjectType(), "tool"); }
+bool IsTool(const GameObjectPtr& child) {
+    return EqualsIgnoreCase(child->ObjectType(), "tool");
+}
 
 void Place(const GameObjectPtr& child, int x) {
     child->xval(SaturateInt16(x));
@@ -24,7 +26,8 @@ void Place(const GameObjectPtr& child, int x) {
 }
 }  // namespace
 
-void ScreenObject::HandleMessage(std::string& message, const GameObjectPtr& child, bool verifyMode, bool& isValid) {
+void ScreenObject::HandleMessage(std::string& message, const GameObjectPtr& child, bool verifyMode,
+                                 bool& isValid) {
     auto has = [&](const char* text) { return ContainsIgnoreCase(message, text); };
     if (has("addglobalobj")) {  // 1
         inner_->HandleMessage(message, child, verifyMode, isValid);
@@ -33,16 +36,19 @@ void ScreenObject::HandleMessage(std::string& message, const GameObjectPtr& chil
             if (count > 7) m_nFirstTool = SaturateInt16(count - 8);
             LayoutTools();
         }
-    } else if (EqualsIgnoreCase(message, "inctoolcounter") || EqualsIgnoreCase(message, "dectoolcounter")) {  // 2
+    } else if (EqualsIgnoreCase(message, "inctoolcounter") ||
+               EqualsIgnoreCase(message, "dectoolcounter")) {  // 2
         if (EqualsIgnoreCase(message, "inctoolcounter")) {
             if (static_cast<int>(Children().Count()) >= m_nFirstTool + kVisibleTools) ++m_nFirstTool;
         } else if (m_nFirstTool > 0) {
             --m_nFirstTool;
         }
         LayoutTools();
-    } else if ((has("tool") && !has("removeobj") && !has("runscript") && !has("toobj")) || has("subgame")) {  // 3
+    } else if ((has("tool") && !has("removeobj") && !has("runscript") && !has("toobj")) ||
+               has("subgame")) {  // 3
         inner_->NotifyParent(message, verifyMode, isValid);
-    } else if (m_bIsToolTray && (has("removeallchildren") || has("removechildren") || has("addchild?"))) {  // 4
+    } else if (m_bIsToolTray &&
+               (has("removeallchildren") || has("removechildren") || has("addchild?"))) {  // 4
         if (has("addchild?")) {
             const auto words = SplitWords(message, "_");
             if (words.size() > 1) AnswerToolRequest(words[1]);

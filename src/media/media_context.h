@@ -28,8 +28,8 @@ class MediaContext : public TextContext {
     bool FullScreenMode = true;
     int16_t ColourDepth = 32;
     uint32_t TransparentColour = 0;
-    std::string BackendOverride;  // "directdraw", "gdi", "direct3d" or empty
-    std::string ActiveBackEnd;    // what SetUpGraphics chose
+    std::string BackendOverride;                // "directdraw", "gdi", "direct3d" or empty
+    std::string ActiveBackEnd;                  // what SetUpGraphics chose
     BackEndFactory MakeBackEnd;                 // set by the app; empty in runs that never draw
     std::unique_ptr<GraphicsBackEnd> Graphics;  // the back-end SetUpGraphics set up, for the whole run
     std::optional<KeyedList<std::shared_ptr<PictureReference>>> GlobalPictures;

@@ -9,6 +9,8 @@ struct ExitSignal {
 };
 
 // The orderly way out; it never returns.
-[[noreturn]] inline void ExitGame() { throw ExitSignal{}; }
+[[noreturn]] inline void ExitGame() {
+    throw ExitSignal{};
+}
 
 }  // namespace pellavan

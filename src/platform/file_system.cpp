@@ -43,7 +43,8 @@ class FileTextStream final : public TextStream {
     }
     // Writing goes straight to the file descriptor, so every failure is seen with its reason and a killed
     // run keeps what was written.
-    static std::unique_ptr<TextStream> OpenForWriting(const std::string& diskPath, bool append, std::string& why) {
+    static std::unique_ptr<TextStream> OpenForWriting(const std::string& diskPath, bool append,
+                                                      std::string& why) {
         const int flags = O_WRONLY | O_CREAT | O_CLOEXEC | (append ? O_APPEND : O_TRUNC);
         const int fd = ::open(diskPath.c_str(), flags, 0666);
         if (fd < 0) {
@@ -215,8 +216,10 @@ std::string FileSystem::ReplaceFile(const std::string& path, const std::function
     return SyncFolder(ParentOf(target));
 }
 
-std::unique_ptr<TextStream> FileSystem::OpenOnDisk(const std::string& diskPath, FileMode mode, std::string& why) {
-    if (mode != FileMode::Read) return FileTextStream::OpenForWriting(diskPath, mode == FileMode::Append, why);
+std::unique_ptr<TextStream> FileSystem::OpenOnDisk(const std::string& diskPath, FileMode mode,
+                                                   std::string& why) {
+    if (mode != FileMode::Read)
+        return FileTextStream::OpenForWriting(diskPath, mode == FileMode::Append, why);
     auto stream = FileTextStream::OpenForReading(diskPath);
     if (!stream) why = std::strerror(errno);
     return stream;

@@ -61,7 +61,8 @@ class FileSystem {
 
   protected:
     // The disk steps of writing, the seam where tests make the disk fail. Each returns or sets the reason.
-    virtual std::unique_ptr<TextStream> OpenOnDisk(const std::string& diskPath, FileMode mode, std::string& why);
+    virtual std::unique_ptr<TextStream> OpenOnDisk(const std::string& diskPath, FileMode mode,
+                                                   std::string& why);
     virtual std::string RenameOnDisk(const std::string& from, const std::string& to);
     virtual std::string SyncFolder(const std::string& diskDirectory);
 

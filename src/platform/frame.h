@@ -12,7 +12,8 @@ struct Frame {
     std::vector<uint32_t> pixels;
 
     Frame() = default;
-    Frame(int w, int h, uint32_t fill = 0) : width(w), height(h), pixels(static_cast<std::size_t>(w) * h, fill) {}
+    Frame(int w, int h, uint32_t fill = 0)
+        : width(w), height(h), pixels(static_cast<std::size_t>(w) * h, fill) {}
     uint32_t At(int x, int y) const { return pixels[static_cast<std::size_t>(y) * width + x]; }
 };
 

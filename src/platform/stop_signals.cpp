@@ -9,7 +9,9 @@ namespace {
 
 volatile std::sig_atomic_t stopSignalled = 0;
 
-extern "C" void OnStopSignal(int) { stopSignalled = 1; }
+extern "C" void OnStopSignal(int) {
+    stopSignalled = 1;
+}
 
 }  // namespace
 
@@ -26,6 +28,8 @@ void WatchStopSignals() {
     }
 }
 
-bool StopSignalled() { return stopSignalled != 0; }
+bool StopSignalled() {
+    return stopSignalled != 0;
+}
 
 }  // namespace pellavan

@@ -1,14 +1,14 @@
 #include "shell/global_registries.h"
 
+#include "engine/object_creation.h"
+#include "engine/script_files.h"
 #include "engine/script_state.h"
 #include "logic/game_logic_layer.h"
 #include "media/sound/sound_state.h"
-#include "text/data_file_reader.h"
 #include "shell/game_context.h"
-#include "text/game_files.h"
-#include "engine/object_creation.h"
 #include "shell/progress_window.h"
-#include "engine/script_files.h"
+#include "text/data_file_reader.h"
+#include "text/game_files.h"
 
 namespace pellavan {
 
@@ -20,16 +20,19 @@ void Tick(GameContext& context) {
 
 // Items are keyed by name; of two equal names (without regard to case) the first stays.
 template <class T>
-void Register(std::optional<KeyedList<T>>& list, const std::string& name, T item, const DataFileReader& reader) {
+void Register(std::optional<KeyedList<T>>& list, const std::string& name, T item,
+              const DataFileReader& reader) {
     if (!list) list.emplace();
-    if (!list->Add(name, std::move(item))) reader.Warn("'" + name + "' is already registered; the first one stays");
+    if (!list->Add(name, std::move(item)))
+        reader.Warn("'" + name + "' is already registered; the first one stays");
 }
 
 void LoadObjectList(GameContext& context, const std::string& listFile, int32_t surface) {
     DataFileReader reader(context, context.GamePath + listFile);
     for (std::string line; reader.Next(line);) {
         if (line.empty()) continue;  // a blank line names no header
-        auto object = CreateGameObject(context, context.GamePath + line, surface, ParentRef::Of(context.TheLogicLayer));
+        auto object =
+            CreateGameObject(context, context.GamePath + line, surface, ParentRef::Of(context.TheLogicLayer));
         if (object) Register(context.GlobalObjects, object->ObjectName(), object, reader);
         Tick(context);
     }
@@ -46,7 +49,8 @@ void LoadGlobalSoundStates(GameContext& context) {
             !reader.NextOfRecord(unused, "sound record"))
             break;
         auto sound = std::make_shared<SoundState>(context, name);
-        const std::string path = context.GamePath + ResolvePathDirectives(GetObjectDirectory(context.GamePath, file), file);
+        const std::string path =
+            context.GamePath + ResolvePathDirectives(GetObjectDirectory(context.GamePath, file), file);
         sound->Initialize(path, true);
         sound->SetLoopState(loop);
         Register(context.GlobalSoundStates, name, sound, reader);
@@ -59,12 +63,16 @@ void LoadGlobalScriptStates(GameContext& context) {
     for (std::string name; reader.Next(name);) {
         if (name.empty() && reader.AtEnd()) break;
         std::string file, unused;
-        if (!reader.NextOfRecord(file, "script record") || !reader.NextOfRecord(unused, "script record")) break;
+        if (!reader.NextOfRecord(file, "script record") || !reader.NextOfRecord(unused, "script record"))
+            break;
         auto script = std::make_shared<ScriptState>(name);
-        const std::string path = context.GamePath + ResolvePathDirectives(GetObjectDirectory(context.GamePath, file), file);
-        // Subscripts name their file as AppendFileLines does: relative to the game folder or the global folder.
+        const std::string path =
+            context.GamePath + ResolvePathDirectives(GetObjectDirectory(context.GamePath, file), file);
+        // Subscripts name their file as AppendFileLines does: relative to the game folder or the global
+        // folder.
         auto subscript = [&context](const std::string& reference) {
-            return context.GamePath + ResolvePathDirectives(GetObjectDirectory(context.GamePath, reference), reference);
+            return context.GamePath +
+                   ResolvePathDirectives(GetObjectDirectory(context.GamePath, reference), reference);
         };
         script->Parse(CollectScriptLines(context, path, true, subscript), &context.log);
         Register(context.GlobalScriptStates, name, script, reader);

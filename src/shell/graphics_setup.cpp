@@ -5,7 +5,9 @@
 
 namespace pellavan {
 
-void SetUpGraphics(GameContext& context) { context.Graphics = SetUpGraphicsBackEnd(context, context.MakeBackEnd); }
+void SetUpGraphics(GameContext& context) {
+    context.Graphics = SetUpGraphicsBackEnd(context, context.MakeBackEnd);
+}
 
 void ReleaseGraphics(GameContext& context) {
     if (context.Graphics) context.Graphics->ReleaseGraphics();

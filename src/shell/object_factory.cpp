@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <functional>
 
+#include "engine/engine_context.h"
 #include "engine/kinds/body_view_object.h"
 #include "engine/kinds/button_object.h"
 #include "engine/kinds/menu_object.h"
@@ -21,7 +22,6 @@
 #include "games/puzzle/star_object.h"
 #include "games/puzzle/wormhole_object.h"
 #include "logic/screen_object.h"
-#include "engine/engine_context.h"
 #include "text/string_functions.h"
 
 namespace pellavan {

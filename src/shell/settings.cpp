@@ -29,7 +29,8 @@ std::optional<std::string> FirstLine(GameContext& context, const char* name) {
 }
 
 void WriteOneLine(GameContext& context, const char* name, const std::string& line) {
-    WriteGameTextFile(context, InGameFolder(context, name), [&](TextStream& stream) { stream.WriteLine(line); });
+    WriteGameTextFile(context, InGameFolder(context, name),
+                      [&](TextStream& stream) { stream.WriteLine(line); });
 }
 
 }  // namespace

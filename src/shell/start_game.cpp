@@ -1,14 +1,14 @@
 #include "shell/start_game.h"
 
 #include "logic/game_logic_layer.h"
+#include "media/graphics/picture_reference.h"
 #include "platform/exit_signal.h"
 #include "shell/game_context.h"
-#include "text/game_files.h"
 #include "shell/global_registries.h"
 #include "shell/graphics_setup.h"
-#include "media/graphics/picture_reference.h"
 #include "shell/progress_window.h"
 #include "shell/script_variants.h"
+#include "text/game_files.h"
 #include "text/testing_object.h"
 
 namespace pellavan {

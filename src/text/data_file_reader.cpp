@@ -5,7 +5,8 @@
 
 namespace pellavan {
 
-DataFileReader::DataFileReader(TextContext& context, const std::string& path) : path_(path), log_(context.log) {
+DataFileReader::DataFileReader(TextContext& context, const std::string& path)
+    : path_(path), log_(context.log) {
     if (auto stream = OpenGameTextFile(context, path, FileMode::Read, false)) {
         owned_ = std::make_unique<StreamLineSource>(std::move(stream));
         source_ = owned_.get();
@@ -19,7 +20,9 @@ DataFileReader::DataFileReader(LineSource& source, std::string name, LogSink& lo
 }
 
 // Reads one line ahead, so AtEnd is known before the caller asks for a line.
-void DataFileReader::Peek() { atEnd_ = !source_ || !source_->Next(next_); }
+void DataFileReader::Peek() {
+    atEnd_ = !source_ || !source_->Next(next_);
+}
 
 bool DataFileReader::Next(std::string& line) {
     line.clear();

@@ -10,7 +10,8 @@ bool PathFitsTheSystem(TextContext& context, const std::string& path) {
     if (!FileSystem::IsTooLong(path)) return true;
     constexpr size_t kShown = 120;  // the start is enough to find the line that made it
     WarnData(context, path.substr(0, kShown) + "...",
-             "the path is " + std::to_string(path.size()) + " characters long, more than the system takes; it is not opened");
+             "the path is " + std::to_string(path.size()) +
+                 " characters long, more than the system takes; it is not opened");
     return false;
 }
 

@@ -8,7 +8,9 @@ LogSink::LogSink() : LogSink([](const std::string& line) { std::cerr << line << 
 
 LogSink::LogSink(Writer writer) : writer_(std::move(writer)) {}
 
-LogSink::~LogSink() { Flush(); }
+LogSink::~LogSink() {
+    Flush();
+}
 
 void LogSink::Mute() {
     writer_ = nullptr;

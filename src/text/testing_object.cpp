@@ -1,7 +1,7 @@
 #include "text/testing_object.h"
 
-#include "text/text_context.h"
 #include "text/game_files.h"
+#include "text/text_context.h"
 
 namespace pellavan {
 

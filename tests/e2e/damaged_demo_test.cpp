@@ -66,8 +66,10 @@ BoundedRun RunBounded(const TempFolder& game, const std::string& script) {
     std::string sanitizer = "ASAN_OPTIONS=";
     for (char** entry = environ; *entry; ++entry) {
         const std::string variable = *entry;
-        if (variable.rfind(sanitizer, 0) == 0) sanitizer = variable + ":";
-        else environment.push_back(variable);
+        if (variable.rfind(sanitizer, 0) == 0)
+            sanitizer = variable + ":";
+        else
+            environment.push_back(variable);
     }
     environment.push_back(sanitizer + "hard_rss_limit_mb=" + std::to_string(2 * kMostMemoryMb) +
                           ":max_allocation_size_mb=" + std::to_string(kMostMemoryMb) + ":exitcode=86");
@@ -75,8 +77,8 @@ BoundedRun RunBounded(const TempFolder& game, const std::string& script) {
     for (auto& entry : environment) envp.push_back(entry.data());
     envp.push_back(nullptr);
     const std::string gamePath = game.Path();
-    const char* argv[] = {PELLAVAN_BINARY, "--headless", "--skip-dialogs", "--game-dir", gamePath.c_str(),
-                          "--script", scriptPath.c_str(), nullptr};
+    const char* argv[] = {PELLAVAN_BINARY,  "--headless", "--skip-dialogs",   "--game-dir",
+                          gamePath.c_str(), "--script",   scriptPath.c_str(), nullptr};
     [[maybe_unused]] const rlimit space{rlim_t(kMostMemoryMb) << 20, rlim_t(kMostMemoryMb) << 20};
     const pid_t child = ::fork();
     if (child == 0) {
@@ -84,7 +86,8 @@ BoundedRun RunBounded(const TempFolder& game, const std::string& script) {
         ::dup2(::open(out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644), 1);
         ::dup2(::open(err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644), 2);
 #if !defined(__SANITIZE_ADDRESS__)
-        ::setrlimit(RLIMIT_AS, &space);  // the sanitizers reserve vast address space and bound memory themselves
+        ::setrlimit(RLIMIT_AS,
+                    &space);  // the sanitizers reserve vast address space and bound memory themselves
 #endif
         ::execve(PELLAVAN_BINARY, const_cast<char* const*>(argv), envp.data());
         ::_exit(127);
@@ -117,9 +120,15 @@ std::string RandomBytes(size_t size, uint32_t seed) {
 }
 
 // The ways a file is damaged: each gives the new content from the old.
-std::string Truncated(const std::string& file) { return file.substr(0, file.size() / 2); }
-std::string Emptied(const std::string&) { return ""; }
-std::string Random(const std::string& file) { return RandomBytes(std::max<size_t>(file.size(), 64), 7); }
+std::string Truncated(const std::string& file) {
+    return file.substr(0, file.size() / 2);
+}
+std::string Emptied(const std::string&) {
+    return "";
+}
+std::string Random(const std::string& file) {
+    return RandomBytes(std::max<size_t>(file.size(), 64), 7);
+}
 std::string MegabyteLine(const std::string& file) {
     // A path made of a megabyte of real folders, in place of the first line.
     std::string line;
@@ -185,8 +194,10 @@ TEST(DamagedDemo, EachDamagedFileEndsTheRunInTimeWithinItsMemoryAndOutput) {
         EXPECT_TRUE(run.status == 0 || run.status == 1) << label << ": status " << run.status << "\n"
                                                         << run.err.substr(0, 2000);
         EXPECT_EQ(run.err.find("Sanitizer"), std::string::npos) << label << "\n" << run.err.substr(0, 4000);
-        EXPECT_EQ(run.err.find("runtime error"), std::string::npos) << label << "\n" << run.err.substr(0, 4000);
-        EXPECT_EQ(run.err.find("Out of memory"), std::string::npos) << label << "\n" << run.err.substr(0, 2000);
+        EXPECT_EQ(run.err.find("runtime error"), std::string::npos) << label << "\n"
+                                                                    << run.err.substr(0, 4000);
+        EXPECT_EQ(run.err.find("Out of memory"), std::string::npos) << label << "\n"
+                                                                    << run.err.substr(0, 2000);
 #if !defined(__SANITIZE_ADDRESS__)
         EXPECT_LE(run.peakMemoryMb, kMostMemoryMb / 2) << label;
 #endif

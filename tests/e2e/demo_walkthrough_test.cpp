@@ -29,8 +29,10 @@ std::vector<Step> Steps(const std::string& out) {
             continue;
         } else if (line.rfind("help=", 0) == 0) {
             steps.back().help = line.substr(5);
-        } else if (std::smatch m; std::regex_search(line, m, std::regex("^ *(\\S+) type=patient state=(\\S+)"))) {
-            steps.back().patients += (steps.back().patients.empty() ? "" : " ") + m[1].str() + ":" + m[2].str();
+        } else if (std::smatch m;
+                   std::regex_search(line, m, std::regex("^ *(\\S+) type=patient state=(\\S+)"))) {
+            steps.back().patients +=
+                (steps.back().patients.empty() ? "" : " ") + m[1].str() + ":" + m[2].str();
         }
     }
     return steps;
@@ -42,8 +44,9 @@ TEST(DemoWalkthrough, TheFirstFloorPlaysThroughCleanly) {
     game.CopyDemoGame();
     testing::TempFolder work;
     const std::string command = "cd " + work.Path() + " && " + PELLAVAN_BINARY +
-                                " --headless --skip-dialogs --seed 1 --game-dir " + game.Path() + " --script " +
-                                PELLAVAN_FIXTURES + "/../../game/floor1-walkthrough.txt >out.txt 2>err.txt";
+                                " --headless --skip-dialogs --seed 1 --game-dir " + game.Path() +
+                                " --script " + PELLAVAN_FIXTURES +
+                                "/../../game/floor1-walkthrough.txt >out.txt 2>err.txt";
     const int raw = std::system(command.c_str());
     ASSERT_TRUE(WIFEXITED(raw));
     EXPECT_EQ(WEXITSTATUS(raw), 0);
@@ -55,7 +58,8 @@ TEST(DemoWalkthrough, TheFirstFloorPlaysThroughCleanly) {
         // The hall after the title, with the medical-book hint.
         {"screen=floor1hall1 previous=introscreen cursor=hand previouscursor=-" + rest, "1,0,0,0,0", ""},
         // The tool room: two tools won, the bandage held.
-        {"screen=emptyroom1 previous=floor1hall1 cursor=bandage previouscursor=stethoscope" + rest, "1,0,1,0,1", ""},
+        {"screen=emptyroom1 previous=floor1hall1 cursor=bandage previouscursor=stethoscope" + rest,
+         "1,0,1,0,1", ""},
         // The bandage on the tummy: the bunny stays as it was.
         {"screen=patientroomdoor1 previous=floor1hall1 cursor=bandage previouscursor=stethoscope" + rest,
          "1,1,1,0,1", "bunny:default"},

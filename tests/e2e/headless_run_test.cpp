@@ -55,8 +55,8 @@ TEST(HeadlessRun, CloseAndExitGameWriteTheMarkerOff) {
 TEST(HeadlessRun, DumpShowsTheLogicLayerAndCountsFrames) {
     TempFolder game;
     game.Write("Info/TimeToLoad.txt", "50\r\n100\r\n");
-    for (const char* list : {"globalsoundstates.txt", "globalscriptstates.txt", "globalpictures.txt", "globalgameobjects.txt",
-                             "globalHotspotobjects.txt"}) {
+    for (const char* list : {"globalsoundstates.txt", "globalscriptstates.txt", "globalpictures.txt",
+                             "globalgameobjects.txt", "globalHotspotobjects.txt"}) {
         game.Write(std::string("Info/") + list, "");
     }
     const auto run = RunHeadless(game, "wait 1000\nkey esc\nkey x\ndump\n", "--backend gdi");
@@ -103,7 +103,8 @@ TEST(HeadlessRun, ScriptAndCommandLineErrorsExitWithTwo) {
     // A name longer than any folder's, a folder as the script: messages, not crashes or empty runs.
     auto longName = RunHeadless(game, "dump\n", "--game-dir " + game.Path() + "/" + std::string(300, 'd'));
     EXPECT_EQ(longName.status, 2);
-    EXPECT_NE(longName.err.find("the game folder " + game.Path() + "/ddd"), std::string::npos) << longName.err;
+    EXPECT_NE(longName.err.find("the game folder " + game.Path() + "/ddd"), std::string::npos)
+        << longName.err;
     auto folderScript = RunHeadless(game, "dump\n", "--script " + game.Path());
     EXPECT_EQ(folderScript.status, 2);
     EXPECT_EQ(folderScript.err, "pellavan: cannot read script " + game.Path() + "\n");

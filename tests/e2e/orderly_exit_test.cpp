@@ -20,19 +20,25 @@ struct EndedFromOutside {
     testing::TempFolder work;
     testing::TempFolder game;
 
-    EndedFromOutside(const std::string& stop, bool demo = true, std::string ready = "", const std::string& path = "") {
+    EndedFromOutside(const std::string& stop, bool demo = true, std::string ready = "",
+                     const std::string& path = "") {
         if (demo) game.CopyDemoGame();
         if (ready.empty()) ready = "[ -s " + game.Path() + "/GameRunning.txt ]";
         const std::string started = "until " + ready + "; do sleep 0.1; done; sleep 1";
         // The game replaces a shell in the foreground, so it does not ignore Ctrl+C as a background job does.
         const std::string search = path.empty() ? "$PATH" : path + ":$PATH";
-        const std::string play = "timeout -s KILL 50 sh -c '(" + started + "; " + stop + ") & exec env PATH=" + search + " " +
-                                 PELLAVAN_BINARY + " --windowed --skip-dialogs --game-dir " + game.Path() + " >out.txt 2>err.txt'";
+        const std::string play =
+            "timeout -s KILL 50 sh -c '(" + started + "; " + stop + ") & exec env PATH=" + search + " " +
+            PELLAVAN_BINARY + " --windowed --skip-dialogs --game-dir " + game.Path() + " >out.txt 2>err.txt'";
         // Real windows load the X server's libraries, whose leaks no suppression can name.
-        work.Write("run.sh", "cd " + work.Path() + " && export ASAN_OPTIONS=detect_leaks=0; unset SDL_VIDEODRIVER\n"
-                             "Xvfb -displayfd 3 -nolisten tcp -screen 0 1024x768x24 3>display.txt 2>/dev/null & export x=$!\n"
-                             "while [ ! -s display.txt ]; do sleep 0.1; done; export DISPLAY=:$(cat display.txt)\n" +
-                             play + "\necho $? >status.txt; kill $x 2>/dev/null; wait\n");
+        work.Write(
+            "run.sh",
+            "cd " + work.Path() +
+                " && export ASAN_OPTIONS=detect_leaks=0; unset SDL_VIDEODRIVER\n"
+                "Xvfb -displayfd 3 -nolisten tcp -screen 0 1024x768x24 3>display.txt 2>/dev/null & export "
+                "x=$!\n"
+                "while [ ! -s display.txt ]; do sleep 0.1; done; export DISPLAY=:$(cat display.txt)\n" +
+                play + "\necho $? >status.txt; kill $x 2>/dev/null; wait\n");
         Shell("sh " + work.Path() + "/run.sh");
     }
 };
@@ -63,7 +69,9 @@ TEST(OrderlyExit, AStartWithoutAFirstScreenEndsWithItsMessage) {
     if (Shell("command -v Xvfb >/dev/null 2>&1") != 0) GTEST_SKIP() << "Xvfb is not installed";
     // A stand-in for the desktop's dialog program notes each box and closes it at once.
     testing::TempFolder bin;
-    bin.Write("zenity", "#!/bin/sh\nfor a; do case \"$a\" in --text=*) echo \"${a#--text=}\" >>\"$0.log\";; esac; done\nexit 1\n");
+    bin.Write("zenity",
+              "#!/bin/sh\nfor a; do case \"$a\" in --text=*) echo \"${a#--text=}\" >>\"$0.log\";; esac; "
+              "done\nexit 1\n");
     Shell("chmod +x " + bin.Path() + "/zenity");
     EndedFromOutside run("true", false, "true", bin.Path());
     EXPECT_EQ(run.work.Read("status.txt"), "1\n") << run.work.Read("err.txt");

@@ -3,15 +3,15 @@
 #include "engine/forwarding_object.h"
 #include "engine/generic_game_object.h"
 #include "engine/object_creation.h"
-#include "text/testing_object.h"
 #include "support/test_game.h"
+#include "text/testing_object.h"
 
 namespace pellavan {
 namespace {
 
 // The parent of the objects under test: it keeps what reaches it and answers verify mode with `answer`.
 class Listener : public ForwardingObject {
-public:
+  public:
     using ForwardingObject::ForwardingObject;
     void HandleMessage(std::string& message, const GameObjectPtr&, bool verifyMode, bool& isValid) override {
         heard.push_back(message);
@@ -33,10 +33,12 @@ struct Room : testing::TestGame {
         context.EventLog->Initialize("general", "general.txt", nullptr, 10);
         auto header = [&](const std::string& file, const std::string& type, const std::string& name,
                           const std::string& data, const std::string& kids, const std::string& prefs) {
-            folder.Write("Info/" + file, type + "\n" + name + "\n0\n0\n0\n0\n" + data + "\n" + kids + "\n" + prefs + "\n");
+            folder.Write("Info/" + file,
+                         type + "\n" + name + "\n0\n0\n0\n0\n" + data + "\n" + kids + "\n" + prefs + "\n");
         };
-        folder.Write("Info/states.txt", "default\nnothing\nnothing\nnothing\nx\nx\nbetter1\nnothing\nnothing\nnothing\n"
-                                        "x\nx\nbetter2\nnothing\nnothing\nnothing\nx\nx\n");
+        folder.Write("Info/states.txt",
+                     "default\nnothing\nnothing\nnothing\nx\nx\nbetter1\nnothing\nnothing\nnothing\n"
+                     "x\nx\nbetter2\nnothing\nnothing\nnothing\nx\nx\n");
         folder.Write("Info/data.txt", "<CurrentDirectory>\\states.txt\nnothing\nnothing\nnothing\n");
         header("room.txt", "hall", "room", "nothing", "<CurrentDirectory>\\kids.txt", "");
         header("nurse.txt", "patient", "nurse", "<CurrentDirectory>\\data.txt", "nothing", "");
@@ -46,8 +48,10 @@ struct Room : testing::TestGame {
         header("doctor.txt", "doctor", "doctor", "<CurrentDirectory>\\data.txt", "nothing", "");
         folder.Write("Info/kids.txt",
                      "\\Info\\nurse.txt\n\\Info\\lucy.txt\n\\Info\\sign.txt visible_off\n\\Info\\tray.txt\n");
-        context.GlobalObjects->Add("doctor", CreateGameObject(context, context.GamePath + "\\Info\\doctor.txt", 0, {}));
-        room = CreateGameObject(context, context.GamePath + "\\Info\\room.txt", 0, ParentRef::Of(GameObjectPtr(top)));
+        context.GlobalObjects->Add("doctor",
+                                   CreateGameObject(context, context.GamePath + "\\Info\\doctor.txt", 0, {}));
+        room = CreateGameObject(context, context.GamePath + "\\Info\\room.txt", 0,
+                                ParentRef::Of(GameObjectPtr(top)));
     }
     GameObjectPtr Child(const std::string& name) {
         auto* child = room->Children().Find(name);
@@ -79,8 +83,8 @@ TEST(ObjectMessages, TypeAndNameMessagesActOnChildrenAndSomeGoOnUp) {
     EXPECT_FALSE(game.Child("tray")->ObjectOn());
     game.Send("turnontype_button");
     EXPECT_TRUE(game.Child("tray")->ObjectOn() && game.Child("tray")->Visible());
-    EXPECT_EQ(game.top->heard, (std::vector<std::string>{"hidetype_patient", "hideobj_sign", "turnofftype_button",
-                                                         "turnontype_button"}));
+    EXPECT_EQ(game.top->heard, (std::vector<std::string>{"hidetype_patient", "hideobj_sign",
+                                                         "turnofftype_button", "turnontype_button"}));
 }
 
 TEST(ObjectMessages, RoutingDownAndUp) {
@@ -99,8 +103,8 @@ TEST(ObjectMessages, RoutingDownAndUp) {
     for (const char* up : {"cs_lobby", "toscreen_lobby", "docs_x", "exitgame"}) game.Send(up);
     game.Send("specialeffect_fireworks");  // no effects without Direct3D, and never passed on
     game.Send("getcoords");
-    EXPECT_EQ(game.top->heard,
-              (std::vector<std::string>{"removeobj_sign", "cs_lobby", "toscreen_lobby", "docs_x", "exitgame"}));
+    EXPECT_EQ(game.top->heard, (std::vector<std::string>{"removeobj_sign", "cs_lobby", "toscreen_lobby",
+                                                         "docs_x", "exitgame"}));
 }
 
 TEST(ObjectMessages, StatesScriptsAndDirectives) {

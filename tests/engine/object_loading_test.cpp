@@ -3,16 +3,16 @@
 #include <algorithm>
 
 #include "engine/forwarding_object.h"
+#include "engine/global_lookups.h"
 #include "engine/kinds/button_object.h"
 #include "engine/kinds/patient_object.h"
 #include "engine/kinds/tool_object.h"
+#include "engine/object_creation.h"
 #include "engine/preferences.h"
 #include "engine/script_state.h"
 #include "logic/game_logic_layer.h"
 #include "logic/screen_object.h"
 #include "media/sound/sound_state.h"
-#include "engine/global_lookups.h"
-#include "engine/object_creation.h"
 #include "shell/start_game.h"
 #include "support/test_game.h"
 
@@ -46,7 +46,8 @@ TEST(ObjectLoading, GlobalObjectsAreBuiltByKindWithTheirSoundsAndScripts) {
     ASSERT_EQ(globals.Count(), 3u);  // the "playareasquare" header builds nothing
     EXPECT_EQ(globals.Entries()[0].key, "doctor");
     EXPECT_EQ(globals.Entries()[2].key, "exitspot");  // hotspots come after the game objects
-    EXPECT_NE(clinic.errors.find("square.txt: type word 'playareasquare' names no object kind"), std::string::npos)
+    EXPECT_NE(clinic.errors.find("square.txt: type word 'playareasquare' names no object kind"),
+              std::string::npos)
         << clinic.errors;
     EXPECT_EQ(clinic.TakeOutput(), "");  // nothing the player would see
 
@@ -76,12 +77,14 @@ TEST(ObjectLoading, GlobalObjectsAreBuiltByKindWithTheirSoundsAndScripts) {
     ASSERT_TRUE(wave);
     EXPECT_EQ(*wave, GetGlobalScriptState(clinic.context, "wave"));
     // Global scripts number their own lines; the subscript line still counts.
-    EXPECT_EQ((*wave)->Lines(), (Lines{{"1", "begin"}, {"", "mtp hello"}, {"3", "change waving"}, {"4", "end"}}));
+    EXPECT_EQ((*wave)->Lines(),
+              (Lines{{"1", "begin"}, {"", "mtp hello"}, {"3", "change waving"}, {"4", "end"}}));
 
     auto scalpel = GetGlobalObject(clinic.context, "scalpeltool");
     ASSERT_TRUE(std::dynamic_pointer_cast<ToolObject>(scalpel));
     EXPECT_FALSE(scalpel->Visible());
-    EXPECT_EQ(clinic.ScriptOf(scalpel, "toolclick"), (Lines{{"", "mtp cut"}}));  // root name and type directives
+    EXPECT_EQ(clinic.ScriptOf(scalpel, "toolclick"),
+              (Lines{{"", "mtp cut"}}));  // root name and type directives
     auto exitspot = GetGlobalObject(clinic.context, "exitspot");
     ASSERT_TRUE(std::dynamic_pointer_cast<ButtonObject>(exitspot));  // "BUTTON" in capitals
     EXPECT_EQ(exitspot->xpos(), 700);
@@ -89,8 +92,9 @@ TEST(ObjectLoading, GlobalObjectsAreBuiltByKindWithTheirSoundsAndScripts) {
 
 TEST(ObjectLoading, AScreenLoadsItsChildrenWithTheirLinePreferences) {
     Clinic clinic;
-    auto lobby = CreateGameObject(clinic.context, clinic.context.GamePath + "\\Info\\Floor1\\lobby\\lobbyobj.txt", 1,
-                                  ParentRef::Of(clinic.context.TheLogicLayer));
+    auto lobby =
+        CreateGameObject(clinic.context, clinic.context.GamePath + "\\Info\\Floor1\\lobby\\lobbyobj.txt", 1,
+                         ParentRef::Of(clinic.context.TheLogicLayer));
     const std::string errors = clinic.TakeLog();
     ASSERT_TRUE(std::dynamic_pointer_cast<ScreenObject>(lobby));  // "HALL"
     const auto children = lobby->Children().Snapshot();
@@ -151,9 +155,11 @@ TEST(ObjectLoading, DirectoryAndNameDirectivesOfAnObject) {
         {"\\x\\<ObjectName><ObjectType>.txt", "\\x\\nurse<ObjectType>.txt"},  // only one name directive
         {"nothing", "nothing"},
     };
-    for (const auto& c : cases) EXPECT_EQ(nurse->LoadCurrentDirectory(c.reference), c.expected) << c.reference;
-    EXPECT_EQ(load("scalpeltool", "tool")->LoadCurrentDirectory("<CurrentDirectory>\\<RootObjectName>\\a.txt"),
-              "\\Info\\Floor1\\lobby\\scalpel\\a.txt");
+    for (const auto& c : cases)
+        EXPECT_EQ(nurse->LoadCurrentDirectory(c.reference), c.expected) << c.reference;
+    EXPECT_EQ(
+        load("scalpeltool", "tool")->LoadCurrentDirectory("<CurrentDirectory>\\<RootObjectName>\\a.txt"),
+        "\\Info\\Floor1\\lobby\\scalpel\\a.txt");
     EXPECT_EQ(RootObjectName("toolbox"), "box");
     EXPECT_EQ(RootObjectName("objectcursor"), "");
     EXPECT_EQ(RootObjectName("ScalpelObject"), "Scalpel");
@@ -161,7 +167,7 @@ TEST(ObjectLoading, DirectoryAndNameDirectivesOfAnObject) {
 
 // Records what preferences ask of an object.
 class PreferenceProbe : public ForwardingObject {
-public:
+  public:
     using ForwardingObject::ForwardingObject;
     std::string ProcessState(const std::string& state) override {
         calls.push_back("state " + state);
@@ -239,7 +245,9 @@ TEST(ObjectLoading, NestingDeeperThanTheLimitIsLeftOutWithOneWarning) {
     // Each object names "itself" one folder further down and up again: a new path, the same file, so only a
     // depth limit ends the chain.
     game.folder.Write("Info/sub/keep.txt", "");
-    game.folder.Write("Info/n.txt", "button\nn\n0\n0\n0\n0\n<CurrentDirectory>\\data.txt\n<CurrentDirectory>\\kids.txt\n\n");
+    game.folder.Write(
+        "Info/n.txt",
+        "button\nn\n0\n0\n0\n0\n<CurrentDirectory>\\data.txt\n<CurrentDirectory>\\kids.txt\n\n");
     game.folder.Write("Info/data.txt", "nothing\nnothing\nnothing\nnothing\n");
     game.folder.Write("Info/kids.txt", "<CurrentDirectory>\\sub\\..\\n.txt\n");
     auto root = CreateGameObject(game.context, game.context.GamePath + "\\Info\\n.txt", 0, {});
@@ -248,8 +256,8 @@ TEST(ObjectLoading, NestingDeeperThanTheLimitIsLeftOutWithOneWarning) {
     size_t depth = 1;
     for (auto at = root; at->Children().Count() > 0; at = at->Children().Snapshot()[0]) ++depth;
     EXPECT_EQ(depth, kDeepestNesting);
-    const std::string warning = "n.txt: the object would be nested more than " + std::to_string(kDeepestNesting) +
-                                " deep; it is left out\n";
+    const std::string warning = "n.txt: the object would be nested more than " +
+                                std::to_string(kDeepestNesting) + " deep; it is left out\n";
     ASSERT_GE(errors.size(), warning.size()) << errors.substr(0, 500);
     EXPECT_EQ(errors.substr(errors.size() - warning.size()), warning) << errors.substr(0, 500);
     EXPECT_EQ(std::count(errors.begin(), errors.end(), '\n'), 1) << errors.substr(0, 500);

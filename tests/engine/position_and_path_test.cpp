@@ -3,8 +3,8 @@
 #include "engine/position_line.h"
 #include "engine/spline_state.h"
 #include "engine/state_names.h"
-#include "text/data_file_reader.h"
 #include "support/test_game.h"
+#include "text/data_file_reader.h"
 
 namespace pellavan {
 namespace {
@@ -42,19 +42,24 @@ TEST(PositionLine, EveryFormGivesPositionAndFrameSetSize) {
 }
 
 TEST(StateNames, IncrementingAPatientsProgress) {
-    for (auto [from, to] : std::initializer_list<std::pair<const char*, const char*>>{
-             {"default", "better1"}, {"better3", "better4"}, {"better9", "better10"}, {"Better2", "better3"},
-             {"sad", "sad"}, {"better", "better"}, {"better2x", "better2x"}}) {
+    for (auto [from, to] :
+         std::initializer_list<std::pair<const char*, const char*>>{{"default", "better1"},
+                                                                    {"better3", "better4"},
+                                                                    {"better9", "better10"},
+                                                                    {"Better2", "better3"},
+                                                                    {"sad", "sad"},
+                                                                    {"better", "better"},
+                                                                    {"better2x", "better2x"}}) {
         EXPECT_EQ(IncrementStateName(from), to) << from;
     }
 }
 
 // Reads a path from nine directive lines and returns the points of `steps` steps.
-std::vector<std::pair<int, int>> Walk(const std::string& loop, int step, const std::string& xs, const std::string& ys,
-                                      int steps, bool* done = nullptr) {
+std::vector<std::pair<int, int>> Walk(const std::string& loop, int step, const std::string& xs,
+                                      const std::string& ys, int steps, bool* done = nullptr) {
     testing::TestGame game;
-    game.folder.Write("path.txt", "spline\nname\nunused\n" + loop + "\nlabel\n" + std::to_string(step) + "\n" + xs +
-                                      "\n" + ys + "\nx\nx\n");
+    game.folder.Write("path.txt", "spline\nname\nunused\n" + loop + "\nlabel\n" + std::to_string(step) +
+                                      "\n" + xs + "\n" + ys + "\nx\nx\n");
     DataFileReader reader(game.context, game.context.GamePath + "\\path.txt");
     std::string line;
     reader.Next(line);

@@ -2,14 +2,14 @@
 
 #include "engine/forwarding_object.h"
 #include "engine/object_creation.h"
-#include "text/testing_object.h"
 #include "support/test_game.h"
+#include "text/testing_object.h"
 
 namespace pellavan {
 namespace {
 
 class Parent : public ForwardingObject {
-public:
+  public:
     using ForwardingObject::ForwardingObject;
     void HandleMessage(std::string& message, const GameObjectPtr&, bool verifyMode, bool& isValid) override {
         heard.push_back(message);
@@ -26,16 +26,21 @@ struct Patient : testing::TestGame {
         context.EventLog = std::make_unique<TestingObject>(context);
         context.EventLog->Initialize("general", "general.txt", nullptr, 10);
         folder.Write("Info/p.txt", "patient\nlucy\n0\n0\n0\n0\n<CurrentDirectory>\\data.txt\nnothing\n\n");
-        folder.Write("Info/data.txt", "<CurrentDirectory>\\states.txt\nnothing\nnothing\n<CurrentDirectory>\\scripts.txt\n");
+        folder.Write("Info/data.txt",
+                     "<CurrentDirectory>\\states.txt\nnothing\nnothing\n<CurrentDirectory>\\scripts.txt\n");
         folder.Write("Info/states.txt",
                      "default\nnothing\nnothing\nreact\nx\nx\nbetter1\nnothing\nnothing\nnothing\nx\nx\n"
                      "broken\nnothing\nnothing\nbad\nx\nx\n");
-        folder.Write("Info/scripts.txt", "react\n<CurrentDirectory>\\react.txt\n-\nbad\n<CurrentDirectory>\\bad.txt\n-\n");
-        folder.Write("Info/react.txt",
-                     "begin\nif action = *scalpelmouseclick\nchange better1\nmtp toobj_doctor_runstate_<currentstate>\n"
-                     "elseif action = mouseover*\nmtp hovered\nelse\nmtp other_<curractionstate>\nendif\nend\n");
+        folder.Write("Info/scripts.txt",
+                     "react\n<CurrentDirectory>\\react.txt\n-\nbad\n<CurrentDirectory>\\bad.txt\n-\n");
+        folder.Write(
+            "Info/react.txt",
+            "begin\nif action = *scalpelmouseclick\nchange better1\nmtp "
+            "toobj_doctor_runstate_<currentstate>\n"
+            "elseif action = mouseover*\nmtp hovered\nelse\nmtp other_<curractionstate>\nendif\nend\n");
         folder.Write("Info/bad.txt", "begin\nchange nowhere\nfly away\nend\n");
-        patient = CreateGameObject(context, context.GamePath + "\\Info\\p.txt", 0, ParentRef::Of(GameObjectPtr(parent)));
+        patient = CreateGameObject(context, context.GamePath + "\\Info\\p.txt", 0,
+                                   ParentRef::Of(GameObjectPtr(parent)));
     }
     void Event(const std::string& action) { patient->UpdateGameObject(-1, -1, action); }
 };

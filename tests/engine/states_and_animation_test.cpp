@@ -2,9 +2,9 @@
 
 #include "engine/forwarding_object.h"
 #include "engine/generic_game_object.h"
+#include "engine/object_creation.h"
 #include "media/sound/sound_state.h"
 #include "platform/exit_signal.h"
-#include "engine/object_creation.h"
 #include "support/test_game.h"
 
 namespace pellavan {
@@ -48,10 +48,11 @@ struct AnimatedObject : testing::TestGame {
         for (const char* tone : tones) PutTone(tone);
         context.AnimationTimers.emplace();
         context.GameRunningFlag = true;
-        folder.Write("Info/obj/obj.txt", type + "\n" + name + "\n0\n0\n0\n0\n<CurrentDirectory>\\data.txt\nnothing\n\n");
-        folder.Write("Info/obj/data.txt", std::string("<CurrentDirectory>\\states.txt\n<CurrentDirectory>\\anim.txt\n") +
-                                              (sounds.empty() ? "nothing" : "<CurrentDirectory>\\sounds.txt") +
-                                              "\nnothing\nx\n");
+        folder.Write("Info/obj/obj.txt",
+                     type + "\n" + name + "\n0\n0\n0\n0\n<CurrentDirectory>\\data.txt\nnothing\n\n");
+        folder.Write("Info/obj/data.txt",
+                     std::string("<CurrentDirectory>\\states.txt\n<CurrentDirectory>\\anim.txt\n") +
+                         (sounds.empty() ? "nothing" : "<CurrentDirectory>\\sounds.txt") + "\nnothing\nx\n");
         folder.Write("Info/obj/states.txt", states);
         folder.Write("Info/obj/anim.txt", kAnimation);
         folder.Write("Info/obj/frames.txt", kFrames);
@@ -67,7 +68,8 @@ struct AnimatedObject : testing::TestGame {
 };
 
 TEST(Animation, SetsOfTwoAndFiveFinishAtTheFifthStep) {
-    AnimatedObject game("button", "mixer", States({{"default", "nothing", "still"}, {"play", "nothing", "mix"}}));
+    AnimatedObject game("button", "mixer",
+                        States({{"default", "nothing", "still"}, {"play", "nothing", "mix"}}));
     EXPECT_EQ(game.object->width(), 10);  // the first frame of the file sizes the object at load
     game.object->TurnOn();
     EXPECT_EQ(game.Frames(), "f3");  // one frame: no timer
@@ -93,11 +95,12 @@ TEST(Animation, SetsOfTwoAndFiveFinishAtTheFifthStep) {
 }
 
 TEST(Animation, AFramesPlacementMovesAndSizesTheObject) {
-    AnimatedObject game("button", "walker", States({{"default", "nothing", "stroll"}, {"stop", "nothing", "terminate"}}));
+    AnimatedObject game("button", "walker",
+                        States({{"default", "nothing", "stroll"}, {"stop", "nothing", "terminate"}}));
     game.object->xval(100);
     game.object->TurnOn();
     EXPECT_EQ(game.object->xpos(), 108);  // "stable+8": 8 further at every step it leads
-    EXPECT_EQ(game.object->width(), 0);    // a frame-set size given: both come from it
+    EXPECT_EQ(game.object->width(), 0);   // a frame-set size given: both come from it
     EXPECT_EQ(game.object->height(), 40);
     game.Wait(120);  // f1 ("stable") at 40 and 120, the walk again at 80
     EXPECT_EQ(game.object->xpos(), 116);
@@ -151,8 +154,9 @@ TEST(Animation, ALoopingStateEndsWithItsSoundAndUnchangedKeepsThingsGoing) {
 }
 
 TEST(States, TemporaryStatesReturnToWhereTheChainBegan) {
-    AnimatedObject game("button", "kid",
-                        States({{"default", "nothing", "blink"}, {"wave", "nothing", "mix"}, {"jump", "nothing", "mix"}}));
+    AnimatedObject game(
+        "button", "kid",
+        States({{"default", "nothing", "blink"}, {"wave", "nothing", "mix"}, {"jump", "nothing", "mix"}}));
     game.object->TurnOn();
     game.generic->RunTemporaryState("wave");
     game.Wait(100);
@@ -195,9 +199,11 @@ TEST(States, TheDoctorRerunsItsCurrentStateAndTalksWhileOff) {
 
 // A screen that keeps the messages its children send up.
 class ListeningScreen : public ForwardingObject {
-public:
+  public:
     using ForwardingObject::ForwardingObject;
-    void HandleMessage(std::string& message, const GameObjectPtr&, bool, bool&) override { heard.push_back(message); }
+    void HandleMessage(std::string& message, const GameObjectPtr&, bool, bool&) override {
+        heard.push_back(message);
+    }
     std::vector<std::string> heard;
 };
 

@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
 #include "engine/forwarding_object.h"
+#include "engine/object_creation.h"
 #include "logic/game_logic_layer.h"
 #include "logic/screen_keeper.h"
 #include "platform/exit_signal.h"
-#include "engine/object_creation.h"
 #include "support/test_game.h"
 
 namespace pellavan {
@@ -12,9 +12,11 @@ namespace {
 
 // An object that keeps every message it is given.
 class Recorder : public ForwardingObject {
-public:
+  public:
     using ForwardingObject::ForwardingObject;
-    void HandleMessage(std::string& message, const GameObjectPtr&, bool, bool&) override { heard.push_back(message); }
+    void HandleMessage(std::string& message, const GameObjectPtr&, bool, bool&) override {
+        heard.push_back(message);
+    }
     std::vector<std::string> heard;
 };
 
@@ -30,10 +32,11 @@ struct Router : testing::TestGame {
         doctor->SetObjectName("doctor");
         context.GlobalObjects->Add("doctor", doctor);
         std::string list;
-        for (const char* name : {"introscreen", "floor1hall1", "elevator", "patientdoor1", "emptyroom", "race",
-                                 "reminderscreen1", "reminderscreen2", "reminderscreen3"}) {
+        for (const char* name : {"introscreen", "floor1hall1", "elevator", "patientdoor1", "emptyroom",
+                                 "race", "reminderscreen1", "reminderscreen2", "reminderscreen3"}) {
             const std::string type = std::string(name) == "race" ? "subgame" : "hall";
-            folder.Write(std::string("Info/") + name + ".txt", type + "\n" + name + "\n0\n0\n0\n0\nnothing\nnothing\n\n");
+            folder.Write(std::string("Info/") + name + ".txt",
+                         type + "\n" + name + "\n0\n0\n0\n0\nnothing\nnothing\n\n");
             list += std::string("\\Info\\") + name + ".txt\n";
         }
         folder.Write("Info/screens.txt", list);
@@ -49,7 +52,9 @@ struct Router : testing::TestGame {
         layer->HandleMessage(message, sender, verify, isValid);
         return isValid;
     }
-    std::string Screen() const { return layer->m_ptrCurrentScreen ? layer->m_ptrCurrentScreen->ObjectName() : "-"; }
+    std::string Screen() const {
+        return layer->m_ptrCurrentScreen ? layer->m_ptrCurrentScreen->ObjectName() : "-";
+    }
 };
 
 TEST(Router, ScreenChangesTurnTheTrayAndGiveEachHintOnce) {
@@ -64,8 +69,9 @@ TEST(Router, ScreenChangesTurnTheTrayAndGiveEachHintOnce) {
     game.Send("cs_Floor1Hall1");
     game.Send("cs_patientdoor1");
     game.Send("cs_emptyroom");
-    EXPECT_EQ(game.doctor->heard, (std::vector<std::string>{"runstate_helpmedicalbook", "runstate_helpelevator",
-                                                            "runstate_helppatientroom", "runstate_helptoolroom"}));
+    EXPECT_EQ(game.doctor->heard,
+              (std::vector<std::string>{"runstate_helpmedicalbook", "runstate_helpelevator",
+                                        "runstate_helppatientroom", "runstate_helptoolroom"}));
     EXPECT_TRUE(game.layer->m_bHelpMedicalBook && game.layer->m_bHelpElevator);
     game.Send("cs_nowhere");  // not registered: nothing changes
     EXPECT_EQ(game.Screen(), "emptyroom");

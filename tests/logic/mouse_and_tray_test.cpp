@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "engine/forwarding_object.h"
+#include "engine/object_creation.h"
 #include "logic/game_logic_layer.h"
 #include "logic/screen_object.h"
-#include "engine/object_creation.h"
 #include "support/test_game.h"
 
 namespace pellavan {
@@ -11,7 +11,7 @@ namespace {
 
 // Keeps the user events that reach it.
 class Target : public ForwardingObject {
-public:
+  public:
     using ForwardingObject::ForwardingObject;
     void UpdateGameObject(int16_t X, int16_t Y, const std::string& action) override {
         actions.push_back(action);
@@ -89,7 +89,9 @@ TEST(ToolTray, RequestsAreAnsweredAndResetsKeepTheirTools) {
 TEST(ToolTray, AnswersAlreadyHaveTooManyAndYes) {
     struct Answer : ForwardingObject {
         using ForwardingObject::ForwardingObject;
-        void HandleMessage(std::string& message, const GameObjectPtr&, bool, bool&) override { heard.push_back(message); }
+        void HandleMessage(std::string& message, const GameObjectPtr&, bool, bool&) override {
+            heard.push_back(message);
+        }
         std::vector<std::string> heard;
     };
     Tray game(12, 0);

@@ -2,11 +2,11 @@
 
 #include "engine/forwarding_object.h"
 #include "engine/game_object_memento.h"
-#include "shell/game_screen.h"
+#include "engine/object_creation.h"
 #include "logic/game_logic_layer.h"
 #include "logic/screen_keeper.h"
-#include "engine/object_creation.h"
 #include "platform/exit_signal.h"
+#include "shell/game_screen.h"
 #include "shell/start_game.h"
 #include "support/faulty_disk.h"
 #include "support/test_game.h"
@@ -20,12 +20,15 @@ struct SavedGame : testing::TestGame {
     SavedGame() { WriteFolder(); }
     explicit SavedGame(FileSystem& disk) : TestGame(disk) { WriteFolder(); }
     void WriteFolder() {
-        folder.Write("Info/states.txt", "default\nnothing\nnothing\nnothing\nx\nx\nwave\nnothing\nnothing\nnothing\nx\nx\n");
+        folder.Write("Info/states.txt",
+                     "default\nnothing\nnothing\nnothing\nx\nx\nwave\nnothing\nnothing\nnothing\nx\nx\n");
         folder.Write("Info/data.txt", "<CurrentDirectory>\\states.txt\nnothing\nnothing\nnothing\n");
         folder.Write("Info/tools.txt", "hall\ntools\n0\n0\n0\n0\nnothing\nnothing\n\n");
         folder.Write("Info/cursors.txt", "hall\ncursors\n0\n0\n0\n0\nnothing\nnothing\n\n");
-        folder.Write("Info/hall.txt", "hall\nfloor1hall1\n0\n0\n0\n0\nnothing\n<CurrentDirectory>\\kids.txt\n\n");
-        folder.Write("Info/nurse.txt", "patient\nnurse\n0\n0\n0\n0\n<CurrentDirectory>\\data.txt\nnothing\n\n");
+        folder.Write("Info/hall.txt",
+                     "hall\nfloor1hall1\n0\n0\n0\n0\nnothing\n<CurrentDirectory>\\kids.txt\n\n");
+        folder.Write("Info/nurse.txt",
+                     "patient\nnurse\n0\n0\n0\n0\n<CurrentDirectory>\\data.txt\nnothing\n\n");
         folder.Write("Info/kids.txt", "\\Info\\nurse.txt xpos_40\n");
         folder.Write("Info/scalpel.txt", "tool\nscalpeltool\n0\n0\n0\n0\nnothing\nnothing\n\n");
         folder.Write("Info/screens.txt", "\\Info\\tools.txt\n\\Info\\cursors.txt\n\\Info\\hall.txt\n");
@@ -76,7 +79,8 @@ TEST(SavedGame, WhatThePlayerDidComesBackAfterARestart) {
 
 TEST(SavedGame, ResetSavesNothingAndADamagedFileKeepsWhatItCan) {
     SavedGame game;
-    game.folder.Write("userdata.txt", "begin\nbegin\nfloor1hall1\ndefault\n0\n0\nTrue\nbegin\nnurse\nwave\n12\n");
+    game.folder.Write("userdata.txt",
+                      "begin\nbegin\nfloor1hall1\ndefault\n0\n0\nTrue\nbegin\nnurse\nwave\n12\n");
     game.Start();
     game.Send("cs_floor1hall1");
     auto nurse = *game.Layer().m_ptrCurrentScreen->Children().Find("nurse");
@@ -86,7 +90,7 @@ TEST(SavedGame, ResetSavesNothingAndADamagedFileKeepsWhatItCan) {
     EXPECT_THROW(game.Send("exitgame"), ExitSignal);
     RunExitSteps(game.context);
     EXPECT_FALSE(game.folder.Exists("userdata.txt"));  // a reset game is not saved at exit
-    EXPECT_TRUE(game.folder.Exists("HelpSys.txt"));     // the hints given are
+    EXPECT_TRUE(game.folder.Exists("HelpSys.txt"));    // the hints given are
 }
 
 TEST(SavedGame, EveryScreenChangeSavesTheGameUntilItIsReset) {
@@ -126,7 +130,9 @@ TEST(SavedGame, ASaveThatFailsAnywhereLeavesTheOldOrTheNewGameWhole) {
         Fault fault;
         size_t room;
     };
-    std::vector<Case> cases = {{Fault::CannotCreate, 0}, {Fault::FailingSync, 0}, {Fault::FailingClose, 0},
+    std::vector<Case> cases = {{Fault::CannotCreate, 0},
+                               {Fault::FailingSync, 0},
+                               {Fault::FailingClose, 0},
                                {Fault::KilledBeforeRename, 0}};
     for (size_t n = 0; n < after.size(); ++n) cases.push_back({Fault::FullAfter, n});
     for (const auto& c : cases) {
@@ -147,10 +153,12 @@ TEST(SavedGame, ASaveThatFailsAnywhereLeavesTheOldOrTheNewGameWhole) {
     EXPECT_EQ(game.TakeOutput(), "messagebox: Pellavan | Could not save " + path +
                                      ": Permission denied. It keeps what it held before.\n");
     size_t logged = 0;
-    for (size_t at = log.find(path + ": cannot be written"); at != std::string::npos; at = log.find(path, at + 1))
+    for (size_t at = log.find(path + ": cannot be written"); at != std::string::npos;
+         at = log.find(path, at + 1))
         ++logged;
     EXPECT_EQ(logged, LogSink::kLinesPerSource + 1u) << log;
-    EXPECT_NE(log.find(": ... and " + std::to_string(cases.size() - 1 - LogSink::kLinesPerSource) + " more like this"),
+    EXPECT_NE(log.find(": ... and " + std::to_string(cases.size() - 1 - LogSink::kLinesPerSource) +
+                       " more like this"),
               std::string::npos)
         << log;
     EXPECT_NE(log.find("(No space left on device)"), std::string::npos);

@@ -2,10 +2,10 @@
 
 #include <gtest/gtest.h>
 
-#include "logic/game_logic_layer.h"
-#include "logic/screen_object.h"
 #include "engine/global_lookups.h"
 #include "engine/object_creation.h"
+#include "logic/game_logic_layer.h"
+#include "logic/screen_object.h"
 #include "support/test_game.h"
 
 namespace pellavan {
@@ -47,7 +47,12 @@ TEST(ScreenKeeper, TheSameScreenTwiceIsTheSameObject) {
 }
 
 TEST(ScreenKeeper, ASixthScreenDropsTheOldestReleasedOneButNeverTheLayers) {
-    Screens game({{"tools", "hall"}, {"cursors", "hall"}, {"a", "hall"}, {"b", "hall"}, {"c", "hall"}, {"d", "hall"},
+    Screens game({{"tools", "hall"},
+                  {"cursors", "hall"},
+                  {"a", "hall"},
+                  {"b", "hall"},
+                  {"c", "hall"},
+                  {"d", "hall"},
                   {"e", "hall"}});
     game.Visit("tools");  // released, and the oldest, but never dropped
     game.Visit("cursors");
@@ -97,13 +102,18 @@ struct HallWithRandomLift : testing::TestGame {
     HallWithRandomLift() {
         context.GlobalObjects.emplace();
         folder.Write("Info/spot.txt", "button\nlift\n0\n0\n0\n0\nnothing\nnothing\n\n");
-        context.GlobalObjects->Add("lift", CreateGameObject(context, context.GamePath + "\\Info\\spot.txt", 0, {}));
-        folder.Write("Info/hall.txt", "hall\nhall\n0\n0\n0\n0\n<CurrentDirectory>\\data.txt\n<CurrentDirectory>\\kids.txt\n\n");
+        context.GlobalObjects->Add("lift",
+                                   CreateGameObject(context, context.GamePath + "\\Info\\spot.txt", 0, {}));
+        folder.Write(
+            "Info/hall.txt",
+            "hall\nhall\n0\n0\n0\n0\n<CurrentDirectory>\\data.txt\n<CurrentDirectory>\\kids.txt\n\n");
         folder.Write("Info/data.txt", "nothing\nnothing\nnothing\nnothing\nrandomhotspot_lift\n");
         folder.Write("Info/door.txt", "button\ndoor\n0\n0\n0\n0\nnothing\nnothing\n\n");
         folder.Write("Info/kids.txt", "<CurrentDirectory>\\door.txt\n");
     }
-    GameObjectPtr LoadHall() { return CreateGameObject(context, context.GamePath + "\\Info\\hall.txt", 0, {}); }
+    GameObjectPtr LoadHall() {
+        return CreateGameObject(context, context.GamePath + "\\Info\\hall.txt", 0, {});
+    }
 };
 
 TEST(ScreenObject, ARandomHotspotLineWithOneNameAddsThatHotspotFirst) {

@@ -6,8 +6,8 @@
 #include "platform/exit_signal.h"
 #include "shell/game_screen.h"
 #include "shell/progress_window.h"
-#include "text/testing_object.h"
 #include "support/test_game.h"
+#include "text/testing_object.h"
 
 namespace pellavan {
 namespace {
@@ -20,8 +20,9 @@ TEST(StartGame, AnEmptyFolderReportsEachMissingFileAndStartsAnyway) {
     screen.Load();
     const std::string root = game.context.GamePath;
     std::string expected;
-    for (const char* file : {"TimeToLoad.txt", "globalsoundstates.txt", "globalscriptstates.txt", "globalpictures.txt",
-                             "globalgameobjects.txt", "globalHotspotobjects.txt", "screens.txt"}) {
+    for (const char* file :
+         {"TimeToLoad.txt", "globalsoundstates.txt", "globalscriptstates.txt", "globalpictures.txt",
+          "globalgameobjects.txt", "globalHotspotobjects.txt", "screens.txt"}) {
         expected += "messagebox: Pellavan | File " + root + "\\Info\\" + file + " not found\n";
     }
     EXPECT_EQ(game.TakeOutput(), expected);

@@ -19,7 +19,8 @@ class FaultyDisk : public FileSystem {
     size_t roomLeft = 0;  // the bytes that still fit, with FullAfter
 
   protected:
-    std::unique_ptr<TextStream> OpenOnDisk(const std::string& diskPath, FileMode mode, std::string& why) override {
+    std::unique_ptr<TextStream> OpenOnDisk(const std::string& diskPath, FileMode mode,
+                                           std::string& why) override {
         const bool writing = mode != FileMode::Read;
         if (writing && fault == Fault::CannotCreate) {
             why = "Permission denied";

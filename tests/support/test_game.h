@@ -30,7 +30,9 @@ class TempFolder {
     }
     const std::string& Path() const { return path_; }
     // Copies a fixture game folder of tests/fixtures into this folder, so a test may write to it.
-    void CopyFixture(const std::string& name) const { CopyFrom(std::filesystem::path(PELLAVAN_FIXTURES) / name); }
+    void CopyFixture(const std::string& name) const {
+        CopyFrom(std::filesystem::path(PELLAVAN_FIXTURES) / name);
+    }
     // The demo game as the content build made it, pictures and sounds included.
     void CopyDemoGame() const {
         const auto info = std::filesystem::path(path_) / "Info";
@@ -39,8 +41,9 @@ class TempFolder {
                               std::filesystem::copy_options::recursive);
     }
     void CopyFrom(const std::filesystem::path& from) const {
-        std::filesystem::copy(from, path_,
-                              std::filesystem::copy_options::recursive | std::filesystem::copy_options::overwrite_existing);
+        std::filesystem::copy(
+            from, path_,
+            std::filesystem::copy_options::recursive | std::filesystem::copy_options::overwrite_existing);
     }
     // Writes a file below the folder (slashes in `relative`), making folders on the way.
     void Write(const std::string& relative, const std::string& content) const {

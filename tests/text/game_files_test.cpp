@@ -64,10 +64,12 @@ TEST(GameFiles, APathLongerThanTheSystemTakesIsRefusedWithOneWarning) {
     std::string path = game.context.GamePath;
     while (path.size() < (1u << 20)) path += "\\Info\\.";
     path += "\\a.txt";
-    for (bool create : {false, true}) EXPECT_EQ(OpenGameTextFile(game.context, path, FileMode::Read, create), nullptr);
+    for (bool create : {false, true})
+        EXPECT_EQ(OpenGameTextFile(game.context, path, FileMode::Read, create), nullptr);
     const std::string warnings = game.TakeLog();
     EXPECT_EQ(game.TakeOutput(), "");  // no "not found" box: the data is at fault, not a missing file
-    EXPECT_NE(warnings.find("characters long, more than the system takes"), std::string::npos) << warnings.substr(0, 300);
+    EXPECT_NE(warnings.find("characters long, more than the system takes"), std::string::npos)
+        << warnings.substr(0, 300);
     EXPECT_EQ(warnings.rfind("pellavan: " + game.context.GamePath, 0), 0u);
     EXPECT_LT(warnings.size(), 1000u);  // the start of the path, not all of it
 }
@@ -149,9 +151,9 @@ TEST(GameFiles, EveryFileTheGameWritesKeepsItsOldContentOnAFullDisk) {
     game.TakeLog();
     for (const char* name : names) {
         EXPECT_EQ(game.folder.Read(name), "old\r\n") << name;
-        EXPECT_NE(shown.find("Could not save " + game.context.GamePath + "\\" + name +
-                             ": No space left on device"),
-                  std::string::npos)
+        EXPECT_NE(
+            shown.find("Could not save " + game.context.GamePath + "\\" + name + ": No space left on device"),
+            std::string::npos)
             << shown;
     }
     EXPECT_EQ(game.TakeOutput(), "");

@@ -22,7 +22,8 @@ TEST(LogSink, WarningsNameTheFileAndLineAndCutLongTexts) {
     ASSERT_EQ(log.lines.size(), 4u);
     EXPECT_EQ(log.lines[0], "pellavan: \\Info\\a.txt line 3: bad line");
     EXPECT_EQ(log.lines[1], "pellavan: \\Info\\b.txt: " + std::string(LogSink::kMaxTextLength, 'x') + "...");
-    EXPECT_EQ(log.lines[2], "pellavan: " + std::string(100, 'd') + "..." + std::string(94, 'd') + "\\c.txt line 2: far down");
+    EXPECT_EQ(log.lines[2], "pellavan: " + std::string(100, 'd') + "..." + std::string(94, 'd') +
+                                "\\c.txt line 2: far down");
     EXPECT_EQ(log.lines[3], "pellavan: no audio device");
 }
 

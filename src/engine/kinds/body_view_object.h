@@ -5,7 +5,7 @@ namespace pellavan {
 
 // A view into the patient's body. Behaves as the generic object until its own members are added.
 class BodyViewObject : public ForwardingObject {
-public:
+  public:
     using ForwardingObject::ForwardingObject;
 };
 

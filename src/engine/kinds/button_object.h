@@ -5,7 +5,7 @@ namespace pellavan {
 
 // Buttons, dialogs, inventions and keys. Behaves as the generic object until its own members are added.
 class ButtonObject : public ForwardingObject {
-public:
+  public:
     using ForwardingObject::ForwardingObject;
 };
 

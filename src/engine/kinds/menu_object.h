@@ -5,7 +5,7 @@ namespace pellavan {
 
 // A menu. Behaves as the generic object until its own members are added.
 class MenuObject : public ForwardingObject {
-public:
+  public:
     using ForwardingObject::ForwardingObject;
 };
 

@@ -5,7 +5,7 @@ namespace pellavan {
 
 // The doctor and the patients. Behaves as the generic object until its own members are added.
 class PatientObject : public ForwardingObject {
-public:
+  public:
     using ForwardingObject::ForwardingObject;
 };
 

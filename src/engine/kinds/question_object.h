@@ -5,7 +5,7 @@ namespace pellavan {
 
 // A question put to the player. Behaves as the generic object until its own members are added.
 class QuestionObject : public ForwardingObject {
-public:
+  public:
     using ForwardingObject::ForwardingObject;
 };
 

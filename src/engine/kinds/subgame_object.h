@@ -3,9 +3,10 @@
 
 namespace pellavan {
 
-// The object of a sub-game screen that reports its end to the story. Behaves as the generic object until its own members are added.
+// The object of a sub-game screen that reports its end to the story. Behaves as the generic object until its
+// own members are added.
 class SubgameObject : public ForwardingObject {
-public:
+  public:
     using ForwardingObject::ForwardingObject;
 };
 

@@ -5,7 +5,7 @@ namespace pellavan {
 
 // A tool the player can win and hold. Behaves as the generic object until its own members are added.
 class ToolObject : public ForwardingObject {
-public:
+  public:
     using ForwardingObject::ForwardingObject;
 };
 

@@ -3,9 +3,10 @@
 
 namespace pellavan {
 
-// The play area where bad cells blink among good ones. Behaves as the generic object until its own members are added.
+// The play area where bad cells blink among good ones. Behaves as the generic object until its own members
+// are added.
 class PlayAreaObject_Bkr : public ForwardingObject {
-public:
+  public:
     using ForwardingObject::ForwardingObject;
 };
 

@@ -5,7 +5,7 @@ namespace pellavan {
 
 // The brick-breaking play area. Behaves as the generic object until its own members are added.
 class PlayAreaObject_Bob : public ForwardingObject {
-public:
+  public:
     using ForwardingObject::ForwardingObject;
 };
 

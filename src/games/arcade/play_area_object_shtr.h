@@ -5,7 +5,7 @@ namespace pellavan {
 
 // The shooter play area. Behaves as the generic object until its own members are added.
 class PlayAreaObject_Shtr : public ForwardingObject {
-public:
+  public:
     using ForwardingObject::ForwardingObject;
 };
 

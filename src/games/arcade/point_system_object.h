@@ -5,7 +5,7 @@ namespace pellavan {
 
 // The point totals of a play area. Behaves as the generic object until its own members are added.
 class PointSystemObject : public ForwardingObject {
-public:
+  public:
     using ForwardingObject::ForwardingObject;
 };
 

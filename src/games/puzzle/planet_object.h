@@ -5,7 +5,7 @@ namespace pellavan {
 
 // A planet of the puzzle screens. Behaves as the generic object until its own members are added.
 class PlanetObject : public ForwardingObject {
-public:
+  public:
     using ForwardingObject::ForwardingObject;
 };
 

@@ -5,7 +5,7 @@ namespace pellavan {
 
 // The pipe puzzle board. Behaves as the generic object until its own members are added.
 class PuzzleObject : public ForwardingObject {
-public:
+  public:
     using ForwardingObject::ForwardingObject;
 };
 

@@ -5,7 +5,7 @@ namespace pellavan {
 
 // A shooting star of the puzzle screens. Behaves as the generic object until its own members are added.
 class shootingStar : public ForwardingObject {
-public:
+  public:
     using ForwardingObject::ForwardingObject;
 };
 

@@ -1,8 +1,8 @@
 #include "media/graphics/backend_setup.h"
 
 #include "media/graphics/frame_geometry.h"
-#include "platform/exit_signal.h"
 #include "media/media_context.h"
+#include "platform/exit_signal.h"
 #include "text/string_functions.h"
 
 namespace pellavan {
@@ -23,12 +23,14 @@ uint32_t NominalTransparentColour(const MediaContext& context, BackEndKind kind)
         case BackEndKind::DirectDraw:
             break;
     }
-    const ChannelTable table = context.ColourDepth == 16 ? ChannelTable::FromMasks(0xF800, 0x07E0, 0x001F)
-                                                         : ChannelTable::FromMasks(0xFF0000, 0x00FF00, 0x0000FF);
+    const ChannelTable table = context.ColourDepth == 16
+                                   ? ChannelTable::FromMasks(0xF800, 0x07E0, 0x001F)
+                                   : ChannelTable::FromMasks(0xFF0000, 0x00FF00, 0x0000FF);
     return table.Convert(kDesignerTransparent);
 }
 
-std::unique_ptr<GraphicsBackEnd> TrySetUp(MediaContext& context, const BackEndFactory& factory, BackEndKind kind) {
+std::unique_ptr<GraphicsBackEnd> TrySetUp(MediaContext& context, const BackEndFactory& factory,
+                                          BackEndKind kind) {
     auto backEnd = factory(kind, context);
     if (backEnd && backEnd->SetUpGraphics()) return backEnd;
     return nullptr;
@@ -58,9 +60,10 @@ std::unique_ptr<GraphicsBackEnd> SetUpGraphicsBackEnd(MediaContext& context, con
     if (kind == BackEndKind::DirectDraw) {
         backEnd = TrySetUp(context, factory, kind);
         if (!backEnd) {
-            Tell(context, std::string("Warning: Could not initialize DirectX. Trying to initialize in normal window "
-                                      "mode. Contact ") +
-                              kSupportAddress + " if it does not work properly.");
+            Tell(context,
+                 std::string("Warning: Could not initialize DirectX. Trying to initialize in normal window "
+                             "mode. Contact ") +
+                     kSupportAddress + " if it does not work properly.");
             context.DirectXMode = false;
             context.FullScreenMode = false;
             kind = BackEndKind::Gdi;
@@ -69,7 +72,8 @@ std::unique_ptr<GraphicsBackEnd> SetUpGraphicsBackEnd(MediaContext& context, con
     if (kind == BackEndKind::Gdi) {
         backEnd = TrySetUp(context, factory, kind);
         if (!backEnd) {
-            Tell(context, std::string("Could not initialize graphics. E-mail ") + kSupportAddress + " for help.");
+            Tell(context,
+                 std::string("Could not initialize graphics. E-mail ") + kSupportAddress + " for help.");
             ExitGame();
         }
     }

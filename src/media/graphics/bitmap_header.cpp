@@ -44,8 +44,15 @@ std::string BitmapHeaderProblem(const uint8_t* header, size_t count, uint64_t fi
         bmp.width * bmp.height > kLargestPicturePixels)
         return "the bitmap claims " + size + " pixels, more than a picture may have";
     switch (bmp.bitsPerPixel) {
-        case 1: case 4: case 8: case 16: case 24: case 32: break;
-        default: return "the bitmap claims " + std::to_string(bmp.bitsPerPixel) + " bits per pixel";
+        case 1:
+        case 4:
+        case 8:
+        case 16:
+        case 24:
+        case 32:
+            break;
+        default:
+            return "the bitmap claims " + std::to_string(bmp.bitsPerPixel) + " bits per pixel";
     }
     if (!IsUncompressed(bmp.compression)) return "";  // run-length rows: only the limits bound them
     // Plain rows are padded to four bytes and must all be in the file.

@@ -26,7 +26,8 @@ void BitmapObject::GenerateBitmap(const Picture* picture, int16_t width, int16_t
         for (int x = 0; x < w; ++x) {
             const int64_t sx = int64_t{textureX} + x;
             if (sx < 0 || sx >= source.width) continue;
-            bitmap_.pixels[static_cast<size_t>(y) * w + x] = source.At(static_cast<int>(sx), static_cast<int>(sy));
+            bitmap_.pixels[static_cast<size_t>(y) * w + x] =
+                source.At(static_cast<int>(sx), static_cast<int>(sy));
         }
     }
 }

@@ -13,7 +13,8 @@ class BitmapObject {
     // Copies the width x height rectangle at (textureX, textureY) of the picture. Where the rectangle
     // leaves the picture, or without a readable picture, the copy stays black. A rectangle too large
     // for any frame (more than 16 million pixels) is not made: every pixel then reads as unreadable.
-    void GenerateBitmap(const Picture* picture, int16_t width, int16_t height, int32_t textureX, int32_t textureY);
+    void GenerateBitmap(const Picture* picture, int16_t width, int16_t height, int32_t textureX,
+                        int32_t textureY);
 
     // The copy itself, 0x00RRGGBB.
     const Frame& GetHandle() const { return bitmap_; }

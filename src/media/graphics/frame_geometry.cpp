@@ -25,11 +25,13 @@ std::optional<BlitRects> ClipFrameRect(int tx, int ty, int w, int h, int x, int 
     right = std::min<int64_t>(right, kScreenWidth);
     bottom = std::min<int64_t>(bottom, kScreenHeight);
     if (right <= left || bottom <= top) return std::nullopt;
-    auto narrow = [](int64_t v) {
-        return static_cast<int>(std::clamp<int64_t>(v, INT32_MIN, INT32_MAX));
-    };
-    return BlitRects{narrow(srcLeft),          narrow(srcTop),         static_cast<int>(left),
-                     static_cast<int>(top),    static_cast<int>(right - left), static_cast<int>(bottom - top)};
+    auto narrow = [](int64_t v) { return static_cast<int>(std::clamp<int64_t>(v, INT32_MIN, INT32_MAX)); };
+    return BlitRects{narrow(srcLeft),
+                     narrow(srcTop),
+                     static_cast<int>(left),
+                     static_cast<int>(top),
+                     static_cast<int>(right - left),
+                     static_cast<int>(bottom - top)};
 }
 
 std::optional<std::array<TransformedVertex, 4>> BuildFrameQuad(int tx, int ty, int w, int h, int x, int y,
@@ -67,9 +69,9 @@ std::optional<std::array<TransformedVertex, 4>> BuildFrameQuad(int tx, int ty, i
         v.tv = static_cast<float>(std::clamp(tv, 0.0, 1.0));
         return v;
     };
-    return std::array<TransformedVertex, 4>{vertex(left, bottom, texLeft, texBottom), vertex(left, top, texLeft, texTop),
-                                            vertex(right, bottom, texRight, texBottom),
-                                            vertex(right, top, texRight, texTop)};
+    return std::array<TransformedVertex, 4>{
+        vertex(left, bottom, texLeft, texBottom), vertex(left, top, texLeft, texTop),
+        vertex(right, bottom, texRight, texBottom), vertex(right, top, texRight, texTop)};
 }
 
 namespace {

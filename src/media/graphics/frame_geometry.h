@@ -53,10 +53,10 @@ constexpr uint32_t kDesignerTransparent = 0x00C8C8C8;
 // The 18 particle textures of the effects, loaded by the quad back-end from this folder below the game.
 constexpr const char* kParticleFolder = "\\Info\\GlobalReferences\\Images\\Particles\\";
 constexpr std::array<const char*, 18> kParticleTextureFiles = {
-    "particle.bmp",          "starParticle.bmp",      "glowParticle.bmp",    "sunParticle.bmp",
-    "pointyStarParticle.bmp", "explosionParticle.bmp", "sunparticle.bmp",     "daisyparticle.bmp",
-    "flowerparticle.bmp",    "lilyparticle.bmp",      "smileyparticle.bmp",  "spadeparticle.bmp",
-    "diamondparticle.bmp",   "heartparticle.bmp",     "cutestarparticle.bmp", "pentagonparticle.bmp",
-    "circleparticle.bmp",    "musicparticle.bmp"};
+    "particle.bmp",           "starParticle.bmp",      "glowParticle.bmp",     "sunParticle.bmp",
+    "pointyStarParticle.bmp", "explosionParticle.bmp", "sunparticle.bmp",      "daisyparticle.bmp",
+    "flowerparticle.bmp",     "lilyparticle.bmp",      "smileyparticle.bmp",   "spadeparticle.bmp",
+    "diamondparticle.bmp",    "heartparticle.bmp",     "cutestarparticle.bmp", "pentagonparticle.bmp",
+    "circleparticle.bmp",     "musicparticle.bmp"};
 
 }  // namespace pellavan

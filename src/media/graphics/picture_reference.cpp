@@ -1,7 +1,7 @@
 #include "media/graphics/picture_reference.h"
 
-#include "text/data_file_reader.h"
 #include "media/media_context.h"
+#include "text/data_file_reader.h"
 #include "text/game_files.h"
 #include "text/string_functions.h"
 
@@ -23,7 +23,8 @@ void LoadGlobalPictures(MediaContext& context, GraphicsBackEnd* backEnd, GlobalP
     for (std::string name; reader.Next(name);) {
         if (name.empty() && reader.AtEnd()) break;
         std::string file, unused;
-        if (!reader.NextOfRecord(file, "picture record") || !reader.NextOfRecord(unused, "picture record")) break;
+        if (!reader.NextOfRecord(file, "picture record") || !reader.NextOfRecord(unused, "picture record"))
+            break;
         auto entry = std::make_shared<PictureReference>();
         entry->m_strName = name;
         entry->m_strObjectPicture = ResolvePathDirectives(GetObjectDirectory(context.GamePath, file), file);
@@ -47,8 +48,8 @@ uint32_t ObjectPicture::PixelColour(int x, int y) const {
     return picture->ColourRefAt(x, y);
 }
 
-ObjectPicture LoadObjectPicture(MediaContext& context, GraphicsBackEnd* backEnd, const GlobalPictureList* globals,
-                                const std::string& pictureName) {
+ObjectPicture LoadObjectPicture(MediaContext& context, GraphicsBackEnd* backEnd,
+                                const GlobalPictureList* globals, const std::string& pictureName) {
     ObjectPicture result;
     result.pictureName = pictureName;
     if (!backEnd || SF_isNothing(pictureName) || EqualsIgnoreCase(pictureName, "nothing")) return result;

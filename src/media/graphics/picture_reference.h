@@ -15,9 +15,9 @@ class MediaContext;
 // that names it with "globalpicture_".
 struct PictureReference {
     std::string m_strName;
-    std::string m_strObjectPicture;  // the file below the game folder, directives resolved
+    std::string m_strObjectPicture;         // the file below the game folder, directives resolved
     std::shared_ptr<Picture> m_ptrPicture;  // nothing when the file could not be loaded
-    int16_t m_nWidth = 0;   // the file's size; the quad back-end only, as its texture coordinates need it
+    int16_t m_nWidth = 0;  // the file's size; the quad back-end only, as its texture coordinates need it
     int16_t m_nHeight = 0;
 };
 
@@ -53,8 +53,8 @@ struct ObjectPicture {
 // A line containing "globalpicture_" takes the registry entry of that name in every back-end (GDI included,
 // as its registry holds pictures of its own kind); an unknown name gives no picture. A file that cannot be
 // loaded gives no picture and shows no message.
-ObjectPicture LoadObjectPicture(MediaContext& context, GraphicsBackEnd* backEnd, const GlobalPictureList* globals,
-                                const std::string& pictureName);
+ObjectPicture LoadObjectPicture(MediaContext& context, GraphicsBackEnd* backEnd,
+                                const GlobalPictureList* globals, const std::string& pictureName);
 
 // The reload of a DirectDraw picture (its surface lost, or taken over from the registry): the file is
 // copied into the same picture again, or a fresh one is made when that fails. The other back-ends keep

@@ -11,7 +11,7 @@ namespace pellavan {
 
 // The sound service of a run: decoding with a cache shared by path, the mixer and where it plays.
 class AudioEngine {
-public:
+  public:
     AudioEngine(SoundDecoder& decoder, Mixer& mixer, AudioOutput& output)
         : decoder_(decoder), mixer_(mixer), output_(output) {}
 
@@ -22,7 +22,7 @@ public:
     Mixer& GetMixer() { return mixer_; }
     AudioOutput& Output() { return output_; }
 
-private:
+  private:
     SoundDecoder& decoder_;
     Mixer& mixer_;
     AudioOutput& output_;

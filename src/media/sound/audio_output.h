@@ -9,7 +9,7 @@ class Mixer;
 // virtual one that mixes as the virtual clock moves. Control calls on the mixer happen between Lock and
 // Unlock, after Sync has brought the mixer up to the present.
 class AudioOutput {
-public:
+  public:
     virtual ~AudioOutput() = default;
     virtual void Lock() = 0;
     virtual void Unlock() = 0;
@@ -19,7 +19,7 @@ public:
 
 // Holds the output's lock for a scope.
 class AudioLock {
-public:
+  public:
     explicit AudioLock(AudioOutput& output) : output_(output) {
         output_.Sync();
         output_.Lock();
@@ -28,7 +28,7 @@ public:
     AudioLock(const AudioLock&) = delete;
     AudioLock& operator=(const AudioLock&) = delete;
 
-private:
+  private:
     AudioOutput& output_;
 };
 

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "media/sound/audio_engine.h"
 #include "media/media_context.h"
+#include "media/sound/audio_engine.h"
 
 namespace pellavan {
 
@@ -16,7 +16,9 @@ Result DShowObj::WithGraph(Result none, Use use) const {
     return use(mixer, voice_);
 }
 
-DShowObj::~DShowObj() { Remove(); }
+DShowObj::~DShowObj() {
+    Remove();
+}
 
 void DShowObj::Initialize(const std::string& fileName) {
     if (EqualsIgnoreCase(fileName, fileName_) && voice_ >= 0) return;
@@ -68,7 +70,8 @@ void DShowObj::SetBalance(int32_t balance) {
 }
 
 void DShowObj::SetRate(double rate) {
-    WithGraph(false, [rate](Mixer& mixer, int voice) { return mixer.SetRate(voice, rate <= 0 ? 0.1 : rate), true; });
+    WithGraph(false,
+              [rate](Mixer& mixer, int voice) { return mixer.SetRate(voice, rate <= 0 ? 0.1 : rate), true; });
 }
 
 void DShowObj::SetPosition(double position) {
@@ -77,7 +80,9 @@ void DShowObj::SetPosition(double position) {
     });
 }
 
-void DShowObj::SeekSound(double amount) { SetPosition(GetPosition() + amount); }
+void DShowObj::SeekSound(double amount) {
+    SetPosition(GetPosition() + amount);
+}
 
 int32_t DShowObj::GetVolume() const {
     return WithGraph(int32_t{0}, [](Mixer& mixer, int voice) { return mixer.Volume(voice); });

@@ -9,7 +9,7 @@ class MediaContext;
 // One media player, built for one file at a time: a voice of the mixer holding the decoded file.
 // Volumes and balances are hundredths of a decibel, positions seconds.
 class DShowObj {
-public:
+  public:
     explicit DShowObj(MediaContext& context) : context_(context) {}
     ~DShowObj();
     DShowObj(const DShowObj&) = delete;
@@ -38,7 +38,7 @@ public:
 
     const std::string& FileName() const { return fileName_; }
 
-private:
+  private:
     // Runs `use` on the mixer and this player's voice under the output's lock when a file is built;
     // otherwise gives `none`. Every call of the player goes through here.
     template <class Result, class Use>

@@ -41,7 +41,9 @@ Mixer::Voice* Mixer::Find(VoiceId voice) {
     return &voices_[voice];
 }
 
-const Mixer::Voice* Mixer::Find(VoiceId voice) const { return const_cast<Mixer*>(this)->Find(voice); }
+const Mixer::Voice* Mixer::Find(VoiceId voice) const {
+    return const_cast<Mixer*>(this)->Find(voice);
+}
 
 void Mixer::SetBuffer(VoiceId voice, std::shared_ptr<const PcmBuffer> buffer) {
     Voice* v = Find(voice);

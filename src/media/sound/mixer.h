@@ -11,7 +11,7 @@ namespace pellavan {
 // Mixes one voice per media player into 44.1 kHz stereo S16. Control calls come from the UI thread under
 // the output's lock; Mix runs on the audio thread (or the virtual device) and never allocates.
 class Mixer {
-public:
+  public:
     using VoiceId = int;
     static constexpr int32_t kSilent = -10000;  // hundredths of a decibel
     static constexpr size_t kMaxChunkFrames = 4096;
@@ -44,7 +44,7 @@ public:
     // Adds `frames` frames of every running voice into `out` (interleaved stereo), which it overwrites.
     void Mix(int16_t* out, size_t frames);
 
-private:
+  private:
     struct Voice {
         bool alive = false;
         std::shared_ptr<const PcmBuffer> buffer;

@@ -1,7 +1,7 @@
 #include "media/sound/sound_state.h"
 
-#include "media/sound/dshow_obj.h"
 #include "media/media_context.h"
+#include "media/sound/dshow_obj.h"
 #include "media/sound/player_owner.h"
 #include "text/game_files.h"
 #include "text/string_functions.h"
@@ -83,7 +83,9 @@ bool SoundState::Audible() const {
     return player && EqualsIgnoreCase(player->FileName(), Sound) && player->IsRunning();
 }
 
-void SoundState::SetLoopState(const std::string& word) { DoWeLoop = EqualsIgnoreCase(word, "loop"); }
+void SoundState::SetLoopState(const std::string& word) {
+    DoWeLoop = EqualsIgnoreCase(word, "loop");
+}
 
 void SoundState::SetParent(const std::shared_ptr<PlayerOwner>& parent) {
     parent_ = parent;

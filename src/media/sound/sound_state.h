@@ -12,13 +12,14 @@ class PlayerOwner;
 // A named sound: an object's sound plays on the object's shared player, a free-standing one (global
 // sounds, the music) on a player of its own.
 class SoundState {
-public:
+  public:
     SoundState(MediaContext& context, std::string name) : Name(std::move(name)), context_(context) {}
     ~SoundState() { Release(); }
     SoundState(const SoundState&) = delete;
     SoundState& operator=(const SoundState&) = delete;
 
-    // The file's ".wav" becomes ".wma". Usable when the file exists (and, free-standing, its player was made).
+    // The file's ".wav" becomes ".wma". Usable when the file exists (and, free-standing, its player was
+    // made).
     void Initialize(const std::string& soundFile, bool isGlobal);
     void LoadSound();
     void PlaySound();
@@ -42,7 +43,7 @@ public:
     std::string Sound;
     bool DoWeLoop = false;
 
-private:
+  private:
     // The player this sound plays on: the parent's shared one, or its own.
     std::shared_ptr<DShowObj> Player() const;
 

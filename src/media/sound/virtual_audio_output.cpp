@@ -7,7 +7,9 @@
 namespace pellavan {
 
 VirtualAudioOutput::VirtualAudioOutput(const Clock& clock, Mixer& mixer)
-    : clock_(clock), mixer_(mixer), startMs_(clock.NowMs()),
+    : clock_(clock),
+      mixer_(mixer),
+      startMs_(clock.NowMs()),
       scratch_(Mixer::kMaxChunkFrames * PcmBuffer::kChannels) {}
 
 void VirtualAudioOutput::Sync() {
@@ -16,7 +18,8 @@ void VirtualAudioOutput::Sync() {
     if (elapsedMs <= 0) return;
     const int64_t target = elapsedMs * PcmBuffer::kRate / 1000;
     while (mixedFrames_ < target) {
-        const auto frames = static_cast<size_t>(std::min<int64_t>(target - mixedFrames_, Mixer::kMaxChunkFrames));
+        const auto frames =
+            static_cast<size_t>(std::min<int64_t>(target - mixedFrames_, Mixer::kMaxChunkFrames));
         mixer_.Mix(scratch_.data(), frames);
         mixedFrames_ += static_cast<int64_t>(frames);
     }

@@ -10,14 +10,14 @@ namespace pellavan {
 // The audio device of headless runs: nothing is heard, but the mixer runs in step with the clock, so
 // voices reach their ends at the right time.
 class VirtualAudioOutput final : public AudioOutput {
-public:
+  public:
     VirtualAudioOutput(const Clock& clock, Mixer& mixer);
 
     void Lock() override {}
     void Unlock() override {}
     void Sync() override;
 
-private:
+  private:
     const Clock& clock_;
     Mixer& mixer_;
     int64_t mixedFrames_ = 0;

@@ -38,11 +38,12 @@ std::optional<pid_t> Spawn(std::vector<std::string> args, int& output) {
 }  // namespace
 
 std::optional<DesktopBoxResult> ShowDesktopMessageBox(const std::string& title, const std::string& text,
-                                                      const std::vector<std::string>& labels, unsigned long parent,
+                                                      const std::vector<std::string>& labels,
+                                                      unsigned long parent,
                                                       const std::function<bool()>& keepWaiting) {
-    std::vector<std::string> args = {"zenity", "--question", "--switch", "--no-wrap", "--no-markup",
-                                     "--icon-name=dialog-information", "--modal", "--title=" + title,
-                                     "--text=" + text};
+    std::vector<std::string> args = {"zenity",    "--question",       "--switch",
+                                     "--no-wrap", "--no-markup",      "--icon-name=dialog-information",
+                                     "--modal",   "--title=" + title, "--text=" + text};
     if (parent != 0) args.push_back("--attach=" + std::to_string(parent));
     for (const auto& label : labels) args.push_back("--extra-button=" + label);
     int output = -1;
@@ -63,16 +64,19 @@ std::optional<DesktopBoxResult> ShowDesktopMessageBox(const std::string& title, 
         if (done == *pid || (done < 0 && errno != EINTR)) break;
         if (!keepWaiting()) {
             kill(*pid, SIGTERM);
-            while (waitpid(*pid, &status, 0) < 0 && errno == EINTR) {}
+            while (waitpid(*pid, &status, 0) < 0 && errno == EINTR) {
+            }
             result.interrupted = true;
             break;
         }
     }
     char buffer[256];
-    for (ssize_t got; (got = read(output, buffer, sizeof buffer)) > 0;) chosen.append(buffer, static_cast<size_t>(got));
+    for (ssize_t got; (got = read(output, buffer, sizeof buffer)) > 0;)
+        chosen.append(buffer, static_cast<size_t>(got));
     close(output);
     // The program could not show anything (no display for it): the caller falls back.
-    if (!result.interrupted && WIFEXITED(status) && WEXITSTATUS(status) > 1 && chosen.empty()) return std::nullopt;
+    if (!result.interrupted && WIFEXITED(status) && WEXITSTATUS(status) > 1 && chosen.empty())
+        return std::nullopt;
     while (!chosen.empty() && (chosen.back() == '\n' || chosen.back() == '\r')) chosen.pop_back();
     for (size_t i = 0; i < labels.size(); ++i) {
         if (labels[i] == chosen) result.button = i;

@@ -15,7 +15,8 @@ struct DesktopBoxResult {
     bool interrupted = false;      // taken away because `keepWaiting` said so
 };
 std::optional<DesktopBoxResult> ShowDesktopMessageBox(const std::string& title, const std::string& text,
-                                                      const std::vector<std::string>& labels, unsigned long parent,
+                                                      const std::vector<std::string>& labels,
+                                                      unsigned long parent,
                                                       const std::function<bool()>& keepWaiting);
 
 }  // namespace pellavan

@@ -223,7 +223,8 @@ MessageBoxAnswer SdlSystem::ShowMessageBox(const std::string& title, const std::
     const SDL_MessageBoxData data{SDL_MESSAGEBOX_INFORMATION,    window_,     title.c_str(), text.c_str(),
                                   static_cast<int>(list.size()), list.data(), nullptr};
     int chosen = -1;
-    int shown = shared_->DisplayLost() ? SDL_SetError("the display is gone") : SDL_ShowMessageBox(&data, &chosen);
+    int shown =
+        shared_->DisplayLost() ? SDL_SetError("the display is gone") : SDL_ShowMessageBox(&data, &chosen);
     if (shown != 0 && data.window && !shared_->DisplayLost()) {
         // Some desktops can show a box only without a parent window (through zenity); try that.
         SDL_MessageBoxData loose = data;
@@ -375,7 +376,9 @@ bool SdlSystem::OnDesktop() const {
     return driver && (std::strcmp(driver, "x11") == 0 || std::strcmp(driver, "wayland") == 0);
 }
 
-bool SdlSystem::EndSignalled() const { return closeRequested_ || StopSignalled() || shared_->DisplayLost(); }
+bool SdlSystem::EndSignalled() const {
+    return closeRequested_ || StopSignalled() || shared_->DisplayLost();
+}
 
 bool SdlSystem::EndWanted() {
     if (!EndSignalled() && shared_->VideoReady()) {
@@ -407,7 +410,8 @@ SDL_Window* SdlSystem::TopWindow() const {
 }
 
 void SdlSystem::WatchDisplay() {
-    WatchDisplayLoss(window_, [](void* shared) { static_cast<SdlShared*>(shared)->LoseDisplay(); }, shared_.get());
+    WatchDisplayLoss(
+        window_, [](void* shared) { static_cast<SdlShared*>(shared)->LoseDisplay(); }, shared_.get());
 }
 
 void SdlSystem::Translate(const SDL_Event& event, std::vector<InputEvent>& out) {

@@ -14,7 +14,9 @@ Watch watch;
 
 // Xlib calls these two after the connection broke; returning from both (instead of exiting) leaves the
 // connection dead and every later call on it a no-op.
-int OnIoError(Display*) { return 0; }
+int OnIoError(Display*) {
+    return 0;
+}
 void OnIoErrorExit(Display*, void*) {
     if (watch.lost) watch.lost(watch.data);
 }

@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
+#include "media/graphics/bitmap_fixtures.h"
 #include "media/graphics/device/direct3d_back_end.h"
 #include "media/graphics/device/graphics_devices.h"
 #include "media/graphics/device/surface_back_ends.h"
 #include "media/graphics/graphics_backend.h"
-#include "media/graphics/bitmap_fixtures.h"
 #include "support/test_game.h"
 
 namespace pellavan {
@@ -103,7 +103,8 @@ TEST(GraphicsBackEnds, EveryTexelOfAFrameLandsOnItsOwnPixel) {
         for (const Draw& d : draws) {
             const std::string what =
                 std::string(BackEndName(kind)) + " tx=" + std::to_string(d.tx) + " w=" + std::to_string(d.w);
-            for (int i = 0; i < d.w; ++i) ASSERT_EQ(frame.At(100 + i, d.y + 1), Gradient(d.tx + i, 1)) << what;
+            for (int i = 0; i < d.w; ++i)
+                ASSERT_EQ(frame.At(100 + i, d.y + 1), Gradient(d.tx + i, 1)) << what;
             ASSERT_EQ(frame.At(100 + d.w, d.y + 1), 0u) << what;
             ASSERT_EQ(frame.At(100, d.y + 3), 0u) << what;
         }
@@ -127,7 +128,8 @@ TEST(GraphicsBackEnds, DrawsOnlyTheFrameRectangleOfASpriteSheet) {
         const char* name = BackEndName(kind);
         EXPECT_EQ(Probe(*backEnd, 205, 305), kGreen) << name;
         EXPECT_EQ(Probe(*backEnd, 201, 301), kGreen) << name;
-        EXPECT_EQ(Probe(*backEnd, 200, 305), kind == BackEndKind::Gdi ? kGrey : 0u) << name << ": the frame's border";
+        EXPECT_EQ(Probe(*backEnd, 200, 305), kind == BackEndKind::Gdi ? kGrey : 0u)
+            << name << ": the frame's border";
         EXPECT_EQ(Probe(*backEnd, 199, 305), 0u) << name << ": left of the frame";
         EXPECT_EQ(Probe(*backEnd, 210, 305), 0u) << name << ": the next frame of the sheet";
         EXPECT_EQ(Probe(*backEnd, 205, 310), 0u) << name << ": below the frame";

@@ -27,7 +27,8 @@ class FailingBackEnd final : public GraphicsBackEnd {
     std::shared_ptr<Picture> ParticleTexture(const std::string&) const override { return nullptr; }
     bool BeginFrame() override { return true; }
     void DrawFrameRect(const Picture&, int, int, int, int, int, int) override {}
-    void DrawPointSprites(const Picture*, std::span<const TransformedVertex>, const PointSpriteStyle&) override {}
+    void DrawPointSprites(const Picture*, std::span<const TransformedVertex>,
+                          const PointSpriteStyle&) override {}
     void DrawColouredPrimitives(PrimitiveKind, std::span<const TransformedVertex>) override {}
     void EndFrame() override {}
     void ReleaseGraphics() override {}
@@ -39,7 +40,8 @@ class FailingBackEnd final : public GraphicsBackEnd {
 };
 
 const std::string kDirectXWarning =
-    "messagebox: Pellavan | Warning: Could not initialize DirectX. Trying to initialize in normal window mode. "
+    "messagebox: Pellavan | Warning: Could not initialize DirectX. Trying to initialize in normal window "
+    "mode. "
     "Contact support@pellavan.example if it does not work properly.\n";
 const std::string kGraphicsError =
     "messagebox: Pellavan | Could not initialize graphics. E-mail support@pellavan.example for help.\n";
@@ -50,10 +52,11 @@ TEST(GraphicsSetUp, ChoosesTheBackEndFromTheFlagsUnlessOverridden) {
         bool directX, direct3D;
         BackEndKind expected;
     };
-    for (const Case& c : {Case{"", true, false, BackEndKind::DirectDraw}, Case{"", true, true, BackEndKind::Direct3D},
-                          Case{"", false, true, BackEndKind::Gdi}, Case{"gdi", true, false, BackEndKind::Gdi},
-                          Case{"direct3d", true, false, BackEndKind::Direct3D},
-                          Case{"directdraw", false, false, BackEndKind::DirectDraw}}) {
+    for (const Case& c :
+         {Case{"", true, false, BackEndKind::DirectDraw}, Case{"", true, true, BackEndKind::Direct3D},
+          Case{"", false, true, BackEndKind::Gdi}, Case{"gdi", true, false, BackEndKind::Gdi},
+          Case{"direct3d", true, false, BackEndKind::Direct3D},
+          Case{"directdraw", false, false, BackEndKind::DirectDraw}}) {
         TestGame game;
         game.context.BackendOverride = c.override;
         game.context.DirectXMode = c.directX;
@@ -71,13 +74,16 @@ TEST(GraphicsSetUp, SetsTheTransparentColourOfTheBackEndInUse) {
         bool directX;
     };
     for (bool withFactory : {false, true}) {
-        for (const Case& c : {Case{"", 32, "directdraw", 0xC8C8C8, true}, Case{"", 16, "directdraw", 0xCE59, true},
-                              Case{"gdi", 16, "gdi", 0, false}, Case{"direct3d", 16, "direct3d", 0xC8C8C8, true}}) {
+        for (const Case& c :
+             {Case{"", 32, "directdraw", 0xC8C8C8, true}, Case{"", 16, "directdraw", 0xCE59, true},
+              Case{"gdi", 16, "gdi", 0, false}, Case{"direct3d", 16, "direct3d", 0xC8C8C8, true}}) {
             TestGame game;
             game.context.BackendOverride = c.override;
             game.context.ColourDepth = c.depth;
-            auto backEnd = SetUpGraphicsBackEnd(game.context, withFactory ? BackEndFactory(CreateBackEnd) : nullptr);
-            const std::string what = std::string(c.active) + " " + std::to_string(c.depth) + (withFactory ? " made" : "");
+            auto backEnd =
+                SetUpGraphicsBackEnd(game.context, withFactory ? BackEndFactory(CreateBackEnd) : nullptr);
+            const std::string what =
+                std::string(c.active) + " " + std::to_string(c.depth) + (withFactory ? " made" : "");
             EXPECT_EQ(backEnd != nullptr, withFactory) << what;
             EXPECT_EQ(game.context.ActiveBackEnd, c.active) << what;
             EXPECT_EQ(game.context.TransparentColour, c.transparent) << what;
@@ -90,7 +96,8 @@ TEST(GraphicsSetUp, SetsTheTransparentColourOfTheBackEndInUse) {
 TEST(GraphicsSetUp, DirectDrawFailingFallsBackToGdiWithAWarning) {
     TestGame game;
     auto factory = [](BackEndKind kind, MediaContext& context) -> std::unique_ptr<GraphicsBackEnd> {
-        if (kind == BackEndKind::DirectDraw) return std::make_unique<DirectDrawBackEnd>(context, std::vector<int>{24});
+        if (kind == BackEndKind::DirectDraw)
+            return std::make_unique<DirectDrawBackEnd>(context, std::vector<int>{24});
         return CreateBackEnd(kind, context);
     };
     auto backEnd = SetUpGraphicsBackEnd(game.context, factory);
@@ -106,7 +113,8 @@ TEST(GraphicsSetUp, DirectDrawFailingFallsBackToGdiWithAWarning) {
 TEST(GraphicsSetUp, NoUsableModeAtAllEndsTheGame) {
     TestGame game;
     auto factory = [](BackEndKind kind, MediaContext& context) -> std::unique_ptr<GraphicsBackEnd> {
-        if (kind == BackEndKind::DirectDraw) return std::make_unique<DirectDrawBackEnd>(context, std::vector<int>{});
+        if (kind == BackEndKind::DirectDraw)
+            return std::make_unique<DirectDrawBackEnd>(context, std::vector<int>{});
         return std::make_unique<GdiBackEnd>(context, std::vector<int>{});
     };
     EXPECT_THROW(SetUpGraphicsBackEnd(game.context, factory), ExitSignal);
@@ -129,9 +137,13 @@ TEST(GraphicsSetUp, Direct3DRetriesOnTheReferenceDeviceOnceBeforeEnding) {
             EXPECT_THROW(SetUpGraphicsBackEnd(game.context, factory), ExitSignal);
         }
         std::string expected;
-        if (failures >= 1) expected += "messagebox: Pellavan | No hardware support found. Switching to reference rasterizer.\n";
+        if (failures >= 1)
+            expected +=
+                "messagebox: Pellavan | No hardware support found. Switching to reference rasterizer.\n";
         if (failures >= 2)
-            expected += "messagebox: Pellavan | No suitable device was found to initialize D3D. Application will now exit.\n";
+            expected +=
+                "messagebox: Pellavan | No suitable device was found to initialize D3D. Application will now "
+                "exit.\n";
         EXPECT_EQ(game.TakeOutput(), expected) << failures;
     }
 }

@@ -14,7 +14,8 @@
 namespace pellavan::testing {
 
 // Writes a 24-bit Windows bitmap of w x h whose pixel (x, y) is colour(x, y), 0x00RRGGBB.
-inline void WriteBitmap(const std::string& path, int w, int h, const std::function<uint32_t(int, int)>& colour) {
+inline void WriteBitmap(const std::string& path, int w, int h,
+                        const std::function<uint32_t(int, int)>& colour) {
     std::filesystem::create_directories(std::filesystem::path(path).parent_path());
     SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, w, h, 24, SDL_PIXELFORMAT_RGB24);
     for (int y = 0; y < h; ++y) {

@@ -24,7 +24,8 @@ TEST(GraphicsFrameGeometry, ClipsTheBlitToTheScreenAndMovesTheSourceAlong) {
     const Case cases[] = {
         {"inside", 10, 20, 100, 50, 300, 200, BlitRects{10, 20, 300, 200, 100, 50}},
         {"exactly at the top-left corner", 10, 20, 100, 50, 0, 0, BlitRects{10, 20, 0, 0, 100, 50}},
-        {"ending exactly at the right and bottom", 10, 20, 100, 50, 700, 550, BlitRects{10, 20, 700, 550, 100, 50}},
+        {"ending exactly at the right and bottom", 10, 20, 100, 50, 700, 550,
+         BlitRects{10, 20, 700, 550, 100, 50}},
         {"half off the left", 10, 20, 100, 50, -40, 200, BlitRects{50, 20, 0, 200, 60, 50}},
         {"half off the top", 10, 20, 100, 50, 300, -30, BlitRects{10, 50, 300, 0, 100, 20}},
         {"half off the right", 10, 20, 100, 50, 760, 200, BlitRects{10, 20, 760, 200, 40, 50}},
@@ -53,7 +54,7 @@ TEST(GraphicsFrameGeometry, QuadCornersAndTextureCoordinatesFollowTheClippedFram
     struct Case {
         const char* what;
         int x, y;
-        float left, top, right, bottom;     // corner positions
+        float left, top, right, bottom;      // corner positions
         float uLeft, vTop, uRight, vBottom;  // texture coordinates
     };
     const Case cases[] = {

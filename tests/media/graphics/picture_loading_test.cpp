@@ -64,7 +64,8 @@ TEST(PictureLoading, HeadersClaimingMorePixelsThanTheFileOrAPictureHoldsAreRefus
         {"tall.bmp", Patched(Patched(whole, 18, 360), 22, 6727711), "more than a picture may have"},
         {"long.bmp", Patched(Patched(whole, 18, 360), 22, 4000), "more than its 4854 bytes hold"},
         {"wide.bmp", Patched(whole, 18, 0x7FFFFFFF), "more than a picture may have"},
-        {"rle.bmp", Patched(Patched(Patched(whole, 18, 30000), 22, 30000), 30, 1), "more than a picture may have"},
+        {"rle.bmp", Patched(Patched(Patched(whole, 18, 30000), 22, 30000), 30, 1),
+         "more than a picture may have"},
         {"flat.bmp", Patched(whole, 22, 0), "claims 40 x 0 pixels"},
         {"depth.bmp", Patched(whole, 28, 7), "claims 7 bits per pixel"},
     };
@@ -75,7 +76,9 @@ TEST(PictureLoading, HeadersClaimingMorePixelsThanTheFileOrAPictureHoldsAreRefus
         for (const auto& c : cases) {
             EXPECT_FALSE(backEnd->LoadPicture(g.Path(c.name))) << c.name;
             const std::string errors = g.game.TakeLog();
-            EXPECT_EQ(errors.rfind("pellavan: " + g.Path(c.name) + ": cannot load the picture: the bitmap claims", 0), 0u)
+            EXPECT_EQ(errors.rfind(
+                          "pellavan: " + g.Path(c.name) + ": cannot load the picture: the bitmap claims", 0),
+                      0u)
                 << errors;
             EXPECT_EQ(std::count(errors.begin(), errors.end(), '\n'), 1) << "one warning";
             EXPECT_NE(errors.find(c.reason), std::string::npos) << BackEndName(kind) << " " << errors;
@@ -96,8 +99,9 @@ TEST(PictureLoading, PalettedAndAlphaBitmapsGiveTheirPlainColours) {
             SDL_SetPaletteColors(surface->format->palette, palette, 0, 4);
         }
         for (int i = 0; i < 4; ++i) {
-            const Uint32 pixel = SDL_MapRGBA(surface->format, Uint8(colours[i] >> 16), Uint8(colours[i] >> 8),
-                                             Uint8(colours[i]), 0x40);  // mostly see-through where alpha counts
+            const Uint32 pixel =
+                SDL_MapRGBA(surface->format, Uint8(colours[i] >> 16), Uint8(colours[i] >> 8),
+                            Uint8(colours[i]), 0x40);  // mostly see-through where alpha counts
             SDL_Rect column{i, 0, 1, 2};
             SDL_FillRect(surface, &column, pixel);
         }
@@ -107,7 +111,8 @@ TEST(PictureLoading, PalettedAndAlphaBitmapsGiveTheirPlainColours) {
             auto backEnd = g.SetUp(kind);
             auto picture = backEnd->LoadPicture(g.Path("p.bmp"));
             ASSERT_TRUE(picture) << SDL_GetPixelFormatName(format);
-            for (int i = 0; i < 4; ++i) EXPECT_EQ(picture->Pixels().At(i, 1), colours[i]) << SDL_GetPixelFormatName(format);
+            for (int i = 0; i < 4; ++i)
+                EXPECT_EQ(picture->Pixels().At(i, 1), colours[i]) << SDL_GetPixelFormatName(format);
         }
     }
 }

@@ -11,7 +11,7 @@ namespace {
 
 // Decodes the paths it has been given a sound for and counts what it was asked.
 class ScriptedDecoder final : public SoundDecoder {
-public:
+  public:
     std::shared_ptr<const PcmBuffer> Decode(const std::string& diskPath, std::string& error) override {
         ++calls[diskPath];
         if (!present.count(diskPath)) {
@@ -27,7 +27,7 @@ public:
 };
 
 class AudioEngineTest : public ::testing::Test {
-protected:
+  protected:
     ScriptedDecoder decoder;
     Mixer mixer;
     VirtualClock clock;

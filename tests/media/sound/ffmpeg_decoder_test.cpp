@@ -14,7 +14,9 @@
 namespace pellavan {
 namespace {
 
-std::string Fixture(const std::string& name) { return std::string(PELLAVAN_FIXTURES) + "/sounds/" + name; }
+std::string Fixture(const std::string& name) {
+    return std::string(PELLAVAN_FIXTURES) + "/sounds/" + name;
+}
 
 // The fixtures hold a 440 Hz sine at half scale, 22.05 kHz mono. The .wma keeps whole 1024-sample
 // blocks of its 1.49 s source: 32768 samples.
@@ -71,13 +73,15 @@ TEST(FfmpegDecoder, FailuresCarryFfmpegsOwnText) {
 
 // Cut-off files are what a half-copied game folder holds: each gives sound or an error, never a crash.
 TEST(FfmpegDecoder, TruncatedFilesDecodeWhatIsThereOrFail) {
-    const std::filesystem::path folder = std::filesystem::path(::testing::TempDir()) / "pellavan-truncated-sounds";
+    const std::filesystem::path folder =
+        std::filesystem::path(::testing::TempDir()) / "pellavan-truncated-sounds";
     std::filesystem::create_directories(folder);
     auto decoder = CreateFfmpegDecoder();
     for (const char* name : {"tone.wav", "tone.wma"}) {
         std::ifstream in(Fixture(name), std::ios::binary);
         const std::string whole((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-        for (size_t size : {size_t{4}, size_t{30}, size_t{46}, size_t{700}, whole.size() / 2, whole.size() - 1}) {
+        for (size_t size :
+             {size_t{4}, size_t{30}, size_t{46}, size_t{700}, whole.size() / 2, whole.size() - 1}) {
             const std::string path = (folder / ("cut" + std::to_string(size) + "_" + name)).string();
             std::ofstream(path, std::ios::binary) << whole.substr(0, size);
             std::string error;

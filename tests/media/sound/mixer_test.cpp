@@ -32,7 +32,7 @@ std::vector<int16_t> MixFrames(Mixer& mixer, size_t frames) {
 }
 
 class MixerTest : public ::testing::Test {
-protected:
+  protected:
     Mixer::VoiceId Playing(std::shared_ptr<const PcmBuffer> buffer) {
         const Mixer::VoiceId voice = mixer.CreateVoice();
         mixer.SetBuffer(voice, std::move(buffer));
@@ -48,10 +48,9 @@ TEST_F(MixerTest, VolumeAndBalanceAreHundredthsOfDbOfAttenuation) {
         int left, right;
     };
     const Case cases[] = {
-        {0, 0, 10000, 10000},          {Mixer::kSilent, 0, 0, 0},        {-600, 0, 5012, 5012},
-        {-2000, 0, 1000, 1000},        {0, -600, 10000, 5012},           {0, 600, 5012, 10000},
-        {0, -10000, 10000, 0},         {0, 10000, 0, 10000},             {-600, -600, 5012, 2512},
-        {300, 0, 10000, 10000},  // above full is full
+        {0, 0, 10000, 10000},     {Mixer::kSilent, 0, 0, 0}, {-600, 0, 5012, 5012}, {-2000, 0, 1000, 1000},
+        {0, -600, 10000, 5012},   {0, 600, 5012, 10000},     {0, -10000, 10000, 0}, {0, 10000, 0, 10000},
+        {-600, -600, 5012, 2512}, {300, 0, 10000, 10000},  // above full is full
     };
     for (const Case& c : cases) {
         Mixer m;

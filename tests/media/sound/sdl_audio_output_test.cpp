@@ -18,7 +18,7 @@ std::shared_ptr<const PcmBuffer> Tone(double seconds) {
 }
 
 class SdlAudioOutputTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override { ::setenv("SDL_AUDIODRIVER", "dummy", 1); }
     Mixer mixer;
     VirtualClock clock;

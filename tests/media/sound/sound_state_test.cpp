@@ -3,10 +3,10 @@
 #include <gtest/gtest.h>
 
 #include "engine/forwarding_object.h"
+#include "engine/object_creation.h"
 #include "logic/game_logic_layer.h"
 #include "media/sound/dshow_obj.h"
 #include "shell/game_screen.h"
-#include "engine/object_creation.h"
 #include "support/test_game.h"
 
 namespace pellavan {
@@ -17,7 +17,8 @@ using testing::TestGame;
 // A game folder holding the sound fixtures under names of the test's choosing.
 struct SoundGame : TestGame {
     void Put(const std::string& fixture, const std::string& relative) {
-        folder.Write(relative, testing::TempFolder::ReadFile(std::string(PELLAVAN_FIXTURES) + "/sounds/" + fixture));
+        folder.Write(relative,
+                     testing::TempFolder::ReadFile(std::string(PELLAVAN_FIXTURES) + "/sounds/" + fixture));
     }
     std::string Path(const std::string& windowsRelative) const { return context.GamePath + windowsRelative; }
 };
@@ -76,11 +77,13 @@ TEST(SoundState, AnObjectPlaysOneSoundAtATime) {
     SoundGame game;
     game.Put("tone.wma", "Info/nurse/hum.wma");
     game.Put("tone.wma", "Info/nurse/sing.wma");
-    game.folder.Write("Info/nurse/obj.txt", "patient\nnurse\n0\n0\n0\n0\n<CurrentDirectory>\\data.txt\nnothing\n\n");
+    game.folder.Write("Info/nurse/obj.txt",
+                      "patient\nnurse\n0\n0\n0\n0\n<CurrentDirectory>\\data.txt\nnothing\n\n");
     game.folder.Write("Info/nurse/data.txt", "nothing\nnothing\n<CurrentDirectory>\\sounds.txt\nnothing\n");
-    game.folder.Write("Info/nurse/sounds.txt",
-                      "hum\n<CurrentDirectory>\\hum.wav\nnoloop\nload\nsing\n<CurrentDirectory>\\sing.wav\nloop\n\n"
-                      "gone\n<CurrentDirectory>\\gone.wav\nnoloop\nload\n");
+    game.folder.Write(
+        "Info/nurse/sounds.txt",
+        "hum\n<CurrentDirectory>\\hum.wav\nnoloop\nload\nsing\n<CurrentDirectory>\\sing.wav\nloop\n\n"
+        "gone\n<CurrentDirectory>\\gone.wav\nnoloop\nload\n");
     auto nurse = CreateGameObject(game.context, game.Path("\\Info\\nurse\\obj.txt"), 0, {});
     ASSERT_TRUE(nurse);
     auto hum = nurse->QuerySoundState("hum");

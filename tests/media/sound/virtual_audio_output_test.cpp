@@ -16,7 +16,7 @@ std::shared_ptr<const PcmBuffer> Silence(double seconds) {
 }
 
 class VirtualAudioOutputTest : public ::testing::Test {
-protected:
+  protected:
     Mixer::VoiceId Start(double seconds) {
         AudioLock lock(output);
         const Mixer::VoiceId voice = mixer.CreateVoice();

@@ -12,7 +12,8 @@ namespace {
 
 // Run by the test below in a process of its own: a surface nobody frees.
 TEST(LeakCheck, ForgottenSurface) {
-    if (!std::getenv("PELLAVAN_LEAK_A_SURFACE")) GTEST_SKIP() << "only inside LeakCheck.SdlObjectsAreNotSuppressed";
+    if (!std::getenv("PELLAVAN_LEAK_A_SURFACE"))
+        GTEST_SKIP() << "only inside LeakCheck.SdlObjectsAreNotSuppressed";
     volatile SDL_Surface* forgotten = SDL_CreateRGBSurfaceWithFormat(0, 8, 8, 32, SDL_PIXELFORMAT_XRGB8888);
     EXPECT_NE(forgotten, nullptr);
     forgotten = nullptr;
@@ -24,9 +25,10 @@ TEST(LeakCheck, SdlObjectsAreNotSuppressed) {
     GTEST_SKIP() << "needs the sanitizer build";
 #else
     testing::TempFolder work;
-    const std::string command = std::string("PELLAVAN_LEAK_A_SURFACE=1 ASAN_OPTIONS=detect_leaks=1 LSAN_OPTIONS=suppressions=") +
-                                PELLAVAN_FIXTURES + "/../lsan.supp /proc/" + std::to_string(::getpid()) +
-                                "/exe --gtest_filter=LeakCheck.ForgottenSurface >" + work.Path() + "/out.txt 2>&1";
+    const std::string command =
+        std::string("PELLAVAN_LEAK_A_SURFACE=1 ASAN_OPTIONS=detect_leaks=1 LSAN_OPTIONS=suppressions=") +
+        PELLAVAN_FIXTURES + "/../lsan.supp /proc/" + std::to_string(::getpid()) +
+        "/exe --gtest_filter=LeakCheck.ForgottenSurface >" + work.Path() + "/out.txt 2>&1";
     const int raw = std::system(command.c_str());
     ASSERT_TRUE(WIFEXITED(raw));
     EXPECT_NE(WEXITSTATUS(raw), 0);

@@ -5,8 +5,8 @@
 #include <initializer_list>
 
 #include "media/graphics/frame_geometry.h"
-#include "text/data_file_reader.h"
 #include "media/media_context.h"
+#include "text/data_file_reader.h"
 
 namespace pellavan {
 
@@ -27,7 +27,8 @@ SDL_BlendMode ToBlendMode(SpriteBlend blend) {
 
 std::shared_ptr<QuadDevice> QuadDevice::Create() {
     std::shared_ptr<QuadDevice> device(new QuadDevice());
-    device->target_.reset(SDL_CreateRGBSurfaceWithFormat(0, kScreenWidth, kScreenHeight, 0, SDL_PIXELFORMAT_XRGB8888));
+    device->target_.reset(
+        SDL_CreateRGBSurfaceWithFormat(0, kScreenWidth, kScreenHeight, 0, SDL_PIXELFORMAT_XRGB8888));
     if (!device->target_) return nullptr;
     device->renderer_ = SDL_CreateSoftwareRenderer(device->target_.get());
     if (!device->renderer_) return nullptr;
@@ -50,7 +51,8 @@ bool Direct3DBackEnd::SetUpGraphics() {
     ApplyRenderStates();
     int missing = 0;
     for (const char* file : kParticleTextureFiles) {
-        auto texture = MakeTexture(context_.GamePath + kParticleFolder + file, 0x000000, SDL_ScaleModeLinear, true);
+        auto texture =
+            MakeTexture(context_.GamePath + kParticleFolder + file, 0x000000, SDL_ScaleModeLinear, true);
         if (texture) {
             particles_[file] = std::move(texture);
         } else {
@@ -59,7 +61,8 @@ bool Direct3DBackEnd::SetUpGraphics() {
     }
     if (missing > 0) {
         WarnData(context_, context_.GamePath + kParticleFolder,
-                 std::to_string(missing) + " of the particle textures could not be loaded; their effects draw nothing");
+                 std::to_string(missing) +
+                     " of the particle textures could not be loaded; their effects draw nothing");
     }
     return true;
 }
@@ -73,16 +76,18 @@ int32_t Direct3DBackEnd::ApplyRenderStates() {
     return SDL_SetRenderDrawBlendMode(device_->Renderer(), SDL_BLENDMODE_BLEND) == 0 ? 0 : kInvalidCall;
 }
 
-std::shared_ptr<Picture> Direct3DBackEnd::MakeTexture(const std::string& path, uint32_t key, SDL_ScaleMode scale,
-                                                      bool quiet) {
+std::shared_ptr<Picture> Direct3DBackEnd::MakeTexture(const std::string& path, uint32_t key,
+                                                      SDL_ScaleMode scale, bool quiet) {
     if (!device_) return nullptr;
     auto bitmap = LoadBitmapFile(context_, path, quiet);
     if (!bitmap) return nullptr;
     const Frame& pixels = bitmap->pixels;
-    SurfacePtr keyed(SDL_CreateRGBSurfaceWithFormat(0, pixels.width, pixels.height, 0, SDL_PIXELFORMAT_ARGB8888));
+    SurfacePtr keyed(
+        SDL_CreateRGBSurfaceWithFormat(0, pixels.width, pixels.height, 0, SDL_PIXELFORMAT_ARGB8888));
     if (!keyed) return nullptr;
     for (int y = 0; y < pixels.height; ++y) {
-        auto* row = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(keyed->pixels) + static_cast<size_t>(y) * keyed->pitch);
+        auto* row = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(keyed->pixels) +
+                                                static_cast<size_t>(y) * keyed->pitch);
         for (int x = 0; x < pixels.width; ++x) {
             const uint32_t rgb = pixels.At(x, y);
             row[x] = rgb == key ? rgb : (rgb | 0xFF000000u);
@@ -90,7 +95,8 @@ std::shared_ptr<Picture> Direct3DBackEnd::MakeTexture(const std::string& path, u
     }
     SDL_Texture* texture = SDL_CreateTextureFromSurface(device_->Renderer(), keyed.get());
     if (!texture) {
-        if (!quiet) WarnData(context_, path, std::string("cannot make a texture of the picture: ") + SDL_GetError());
+        if (!quiet)
+            WarnData(context_, path, std::string("cannot make a texture of the picture: ") + SDL_GetError());
         return nullptr;
     }
     SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
@@ -98,7 +104,8 @@ std::shared_ptr<Picture> Direct3DBackEnd::MakeTexture(const std::string& path, u
     return std::make_shared<TexturePicture>(path, std::move(bitmap->pixels), device_, texture);
 }
 
-std::shared_ptr<Picture> Direct3DBackEnd::LoadPicture(const std::string& path, const std::shared_ptr<Picture>& reload) {
+std::shared_ptr<Picture> Direct3DBackEnd::LoadPicture(const std::string& path,
+                                                      const std::shared_ptr<Picture>& reload) {
     // Textures survive whatever made a surface picture need its reload.
     if (reload && Own(reload.get())) return reload;
     return MakeTexture(path, kDesignerTransparent, SDL_ScaleModeNearest, false);
@@ -179,12 +186,14 @@ void Direct3DBackEnd::DrawPointSprites(const Picture* texture, std::span<const T
     } else {
         SDL_SetRenderDrawBlendMode(renderer, mode);
     }
-    SDL_RenderGeometry(renderer, own ? own->Texture() : nullptr, vertices_.data(), static_cast<int>(vertices_.size()),
-                       indices_.data(), static_cast<int>(indices_.size()));
+    SDL_RenderGeometry(renderer, own ? own->Texture() : nullptr, vertices_.data(),
+                       static_cast<int>(vertices_.size()), indices_.data(),
+                       static_cast<int>(indices_.size()));
     if (!own) SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
 }
 
-void Direct3DBackEnd::DrawColouredPrimitives(PrimitiveKind kind, std::span<const TransformedVertex> vertices) {
+void Direct3DBackEnd::DrawColouredPrimitives(PrimitiveKind kind,
+                                             std::span<const TransformedVertex> vertices) {
     if (!device_) return;
     SDL_Renderer* renderer = device_->Renderer();
     SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
@@ -200,10 +209,12 @@ void Direct3DBackEnd::DrawColouredPrimitives(PrimitiveKind kind, std::span<const
     vertices_.clear();
     for (size_t i = 0; i + 2 < vertices.size(); ++i) {
         const SDL_Color colour = ToColour(vertices[i].diffuse);
-        for (size_t k = i; k < i + 3; ++k) vertices_.push_back({{vertices[k].x, vertices[k].y}, colour, {0, 0}});
+        for (size_t k = i; k < i + 3; ++k)
+            vertices_.push_back({{vertices[k].x, vertices[k].y}, colour, {0, 0}});
     }
     if (!vertices_.empty())
-        SDL_RenderGeometry(renderer, nullptr, vertices_.data(), static_cast<int>(vertices_.size()), nullptr, 0);
+        SDL_RenderGeometry(renderer, nullptr, vertices_.data(), static_cast<int>(vertices_.size()), nullptr,
+                           0);
 }
 
 void Direct3DBackEnd::EndFrame() {

@@ -69,7 +69,8 @@ class Direct3DBackEnd final : public GraphicsBackEnd {
 
   private:
     // A texture from the bitmap with alpha 0 exactly where the pixel is `key` (0x00RRGGBB).
-    std::shared_ptr<Picture> MakeTexture(const std::string& path, uint32_t key, SDL_ScaleMode scale, bool quiet);
+    std::shared_ptr<Picture> MakeTexture(const std::string& path, uint32_t key, SDL_ScaleMode scale,
+                                         bool quiet);
     const TexturePicture* Own(const Picture* picture) const;
 
     MediaContext& context_;

@@ -74,7 +74,8 @@ void CopyPixels(SDL_Surface* surface, Frame& frame) {
     if (frame.width != surface->w || frame.height != surface->h) frame = Frame(surface->w, surface->h);
     const int width = surface->w;
     uint32_t* out = frame.pixels.data();
-    if (surface->format->format == SDL_PIXELFORMAT_XRGB8888 || surface->format->format == SDL_PIXELFORMAT_ARGB8888) {
+    if (surface->format->format == SDL_PIXELFORMAT_XRGB8888 ||
+        surface->format->format == SDL_PIXELFORMAT_ARGB8888) {
         const auto* row = static_cast<const uint8_t*>(surface->pixels);
         for (int y = 0; y < surface->h; ++y, row += surface->pitch, out += width) {
             const auto* in = reinterpret_cast<const uint32_t*>(row);

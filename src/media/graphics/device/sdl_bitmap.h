@@ -24,7 +24,8 @@ struct LoadedBitmap {
 // Reads the bitmap file at `path` (a game path, mapped onto the disk by the file layer). Nothing when the
 // file is missing, not a bitmap, or its header claims more pixels than the file or a picture may hold;
 // then one warning names the file and the reason, unless `quiet`.
-std::optional<LoadedBitmap> LoadBitmapFile(MediaContext& context, const std::string& path, bool quiet = false);
+std::optional<LoadedBitmap> LoadBitmapFile(MediaContext& context, const std::string& path,
+                                           bool quiet = false);
 
 // The surface's pixels as 0x00RRGGBB into `frame`, resized to the surface.
 void SurfaceToFrame(SDL_Surface* surface, Frame& frame);

@@ -19,8 +19,9 @@ bool SurfacePicture::Refill(LoadedBitmap& bitmap) {
     if (pixels.width != surface->w || pixels.height != surface->h) return false;
     // Locking an RLE surface decodes it; unlocking encodes it again.
     if (SDL_LockSurface(surface) != 0) return false;
-    const int result = SDL_ConvertPixels(surface->w, surface->h, SDL_PIXELFORMAT_XRGB8888, pixels.pixels.data(),
-                                         pixels.width * 4, surface->format->format, surface->pixels, surface->pitch);
+    const int result =
+        SDL_ConvertPixels(surface->w, surface->h, SDL_PIXELFORMAT_XRGB8888, pixels.pixels.data(),
+                          pixels.width * 4, surface->format->format, surface->pixels, surface->pitch);
     SDL_UnlockSurface(surface);
     if (result != 0) return false;
     ReplacePixels(std::move(bitmap.pixels));
@@ -39,7 +40,8 @@ bool SurfaceBackEnd::MakeBackBuffer(uint32_t format) {
     return backBuffer_ != nullptr;
 }
 
-std::shared_ptr<Picture> SurfaceBackEnd::LoadPicture(const std::string& path, const std::shared_ptr<Picture>& reload) {
+std::shared_ptr<Picture> SurfaceBackEnd::LoadPicture(const std::string& path,
+                                                     const std::shared_ptr<Picture>& reload) {
     if (!backBuffer_) return nullptr;
     auto bitmap = LoadBitmapFile(context_, path);
     if (!bitmap) return nullptr;
@@ -88,7 +90,8 @@ bool DirectDrawBackEnd::SetUpGraphics() {
     if (depth != 32 && depth != 16) return false;
     if (!MakeBackBuffer(depth == 16 ? SDL_PIXELFORMAT_RGB565 : SDL_PIXELFORMAT_XRGB8888)) return false;
     const SDL_PixelFormat* format = backBuffer_->format;
-    transparent_ = ChannelTable::FromMasks(format->Rmask, format->Gmask, format->Bmask).Convert(kDesignerTransparent);
+    transparent_ =
+        ChannelTable::FromMasks(format->Rmask, format->Gmask, format->Bmask).Convert(kDesignerTransparent);
     return true;
 }
 

@@ -34,12 +34,14 @@ class SurfaceBackEnd : public GraphicsBackEnd {
     BackEndKind Kind() const override { return kind_; }
     uint32_t TransparentColour() const override { return transparent_; }
     int32_t ApplyRenderStates() override { return 0; }
-    std::shared_ptr<Picture> LoadPicture(const std::string& path, const std::shared_ptr<Picture>& reload = nullptr) override;
+    std::shared_ptr<Picture> LoadPicture(const std::string& path,
+                                         const std::shared_ptr<Picture>& reload = nullptr) override;
     std::shared_ptr<Picture> LoadParticleTexture(const std::string&) override { return nullptr; }
     std::shared_ptr<Picture> ParticleTexture(const std::string&) const override { return nullptr; }
     bool BeginFrame() override { return backBuffer_ != nullptr; }
     void DrawFrameRect(const Picture& picture, int tx, int ty, int w, int h, int x, int y) override;
-    void DrawPointSprites(const Picture*, std::span<const TransformedVertex>, const PointSpriteStyle&) override {}
+    void DrawPointSprites(const Picture*, std::span<const TransformedVertex>,
+                          const PointSpriteStyle&) override {}
     void DrawColouredPrimitives(PrimitiveKind, std::span<const TransformedVertex>) override {}
     void EndFrame() override;
     void ReleaseGraphics() override { backBuffer_.reset(); }

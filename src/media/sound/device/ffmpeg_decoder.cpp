@@ -41,14 +41,14 @@ using PacketPtr = std::unique_ptr<AVPacket, PacketFreer>;
 using FramePtr = std::unique_ptr<AVFrame, FrameFreer>;
 
 class ChannelLayout {
-public:
+  public:
     ChannelLayout() = default;
     ~ChannelLayout() { av_channel_layout_uninit(&layout_); }
     ChannelLayout(const ChannelLayout&) = delete;
     ChannelLayout& operator=(const ChannelLayout&) = delete;
     AVChannelLayout* get() { return &layout_; }
 
-private:
+  private:
     AVChannelLayout layout_{};
 };
 
@@ -60,7 +60,7 @@ std::string AvError(int code) {
 
 // One file's decode: the contexts live exactly as long as this object, whichever way it ends.
 class Decoding {
-public:
+  public:
     // Returns 0 or the FFmpeg error code of the first call that failed.
     int Run(const std::string& path) {
         AVFormatContext* rawFormat = nullptr;
@@ -103,15 +103,17 @@ public:
 
     std::vector<int16_t> TakeSamples() { return std::move(samples_); }
 
-private:
+  private:
     // The stream's length, where the container knows it, spares regrowing the buffer while decoding.
     // Only a plausible length is trusted: a broken header must not reserve gigabytes.
     void Reserve() {
         constexpr double kLongestTrusted = 15 * 60;
         const AVStream* s = format_->streams[stream_];
         double seconds = 0;
-        if (s->duration > 0) seconds = static_cast<double>(s->duration) * av_q2d(s->time_base);
-        else if (format_->duration > 0) seconds = static_cast<double>(format_->duration) / AV_TIME_BASE;
+        if (s->duration > 0)
+            seconds = static_cast<double>(s->duration) * av_q2d(s->time_base);
+        else if (format_->duration > 0)
+            seconds = static_cast<double>(format_->duration) / AV_TIME_BASE;
         if (seconds > 0 && seconds <= kLongestTrusted)
             samples_.reserve(static_cast<size_t>(std::ceil(seconds * PcmBuffer::kRate) + 4096) *
                              PcmBuffer::kChannels);
@@ -167,7 +169,8 @@ private:
     int Convert(const AVFrame* frame) {
         if (!resampler_) {
             if (int rc = OpenResampler(frame); rc < 0) return rc;
-            inFormat_ = frame->format, inRate_ = frame->sample_rate, inChannels_ = frame->ch_layout.nb_channels;
+            inFormat_ = frame->format, inRate_ = frame->sample_rate,
+            inChannels_ = frame->ch_layout.nb_channels;
         } else if (frame->format != inFormat_ || frame->sample_rate != inRate_ ||
                    frame->ch_layout.nb_channels != inChannels_) {
             // The resampler would read this frame's planes with the first frame's shape.
@@ -213,6 +216,8 @@ std::shared_ptr<const PcmBuffer> FfmpegDecoder::Decode(const std::string& diskPa
     return buffer;
 }
 
-std::unique_ptr<SoundDecoder> CreateFfmpegDecoder() { return std::make_unique<FfmpegDecoder>(); }
+std::unique_ptr<SoundDecoder> CreateFfmpegDecoder() {
+    return std::make_unique<FfmpegDecoder>();
+}
 
 }  // namespace pellavan

@@ -14,7 +14,7 @@ namespace {
 constexpr int kBufferFrames = 1024;
 
 class SdlAudioOutput final : public AudioOutput {
-public:
+  public:
     explicit SdlAudioOutput(Mixer& mixer) : mixer_(mixer) {}
     ~SdlAudioOutput() override {
         if (device_ != 0) SDL_CloseAudioDevice(device_);
@@ -32,7 +32,8 @@ public:
         want.samples = kBufferFrames;
         want.callback = &SdlAudioOutput::Callback;
         want.userdata = this;
-        // No allowed changes: SDL converts to whatever the hardware wants, the callback always gets S16 stereo.
+        // No allowed changes: SDL converts to whatever the hardware wants, the callback always gets S16
+        // stereo.
         SDL_AudioSpec have{};
         device_ = SDL_OpenAudioDevice(nullptr, 0, &want, &have, 0);
         if (device_ == 0) {
@@ -47,7 +48,7 @@ public:
     void Unlock() override { SDL_UnlockAudioDevice(device_); }
     void Sync() override {}
 
-private:
+  private:
     // Runs on SDL's audio thread with the device lock held.
     static void Callback(void* user, Uint8* stream, int bytes) {
         auto* self = static_cast<SdlAudioOutput*>(user);
