@@ -132,6 +132,10 @@ class GenericGameObject : public GameObject, public std::enable_shared_from_this
     std::shared_ptr<std::vector<std::shared_ptr<Region>>> ReadRegions(DataFileReader& reader);
 
   private:
+    struct Handled;
+    struct MessageRow;
+    // The object's message rows in the order they are tried.
+    static const std::vector<MessageRow>& MessageRows();
     void LoadDataFile(const std::string& path);
     void LoadStatesFile(const std::string& path);
     void LoadAnimationFile(const std::string& path);

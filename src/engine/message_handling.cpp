@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -46,159 +47,258 @@ void GenericGameObject::LogWarning(const char* warning, const std::string& messa
     if (context_.EventLog) context_.EventLog->LogEvent(m_ObjectName + warning + message, 10, "General");
 }
 
-void GenericGameObject::HandleMessage(std::string& message, const GameObjectPtr& /*child*/, bool verifyMode,
-                                      bool& isValid) {
-    const MessageWords words = Split(message);
-    const std::string& w0 = words.command;
-    const std::string& w1 = words.target;
-    const auto children = m_Children.Snapshot();
-    auto named = [&](const GameObjectPtr& c) { return EqualsIgnoreCase(c->ObjectName(), w1); };
-    auto typed = [&](const GameObjectPtr& c) { return EqualsIgnoreCase(c->ObjectType(), w1); };
-    auto count = [&](auto matches) {
-        size_t n = 0;
-        for (const auto& c : children) n += matches(c) ? 1 : 0;
-        return n;
-    };
+// A message on its way through an object's rows: its words, the children as they were when it came, and
+// the verify-mode answer.
+struct GenericGameObject::Handled {
+    std::string& text;
+    MessageWords words;
+    std::vector<GameObjectPtr> children;
+    bool verifyMode;
+    bool& isValid;
+
+    bool Named(const GameObjectPtr& c) const { return EqualsIgnoreCase(c->ObjectName(), words.target); }
+    bool Typed(const GameObjectPtr& c) const { return EqualsIgnoreCase(c->ObjectType(), words.target); }
+    size_t CountNamed() const {
+        return std::count_if(children.begin(), children.end(), [&](auto& c) { return Named(c); });
+    }
+    size_t CountTyped() const {
+        return std::count_if(children.begin(), children.end(), [&](auto& c) { return Typed(c); });
+    }
     // A message that needs a target and has none is ignored (and invalid in verify mode).
-    auto needsTarget = [&] {
+    bool MissesTarget() {
         if (words.hasTarget) return false;
         if (verifyMode) isValid = false;
         return true;
-    };
-
-    if (Has(w0, "showobj")) {  // 1
-        if (needsTarget()) return;
-        if (verifyMode) {
-            if (count(named) == 0) isValid = false;
-            return;
-        }
-        for (const auto& c : children) {
-            if (named(c)) c->SetVisible(true);
-        }
-    } else if (Has(w0, "runscript")) {  // 2
-        if (needsTarget()) return;
-        if (verifyMode) {
-            isValid = ScriptCheck(w1);
-            return;
-        }
-        RunScript(w1, "nothing");
-    } else if (Is(w0, "useraction")) {  // 3
-        if (verifyMode) {
-            isValid = words.hasTarget;
-            return;
-        }
-        if (words.hasTarget) Derived()->UpdateGameObject(-1, -1, w1);
-    } else if (Has(w0, "hidetype") || Has(w0, "turnofftype") || Has(w0, "turnontype")) {  // 4 to 6
-        if (needsTarget()) return;
-        const size_t matched = count(typed);
-        if (!verifyMode) {
-            for (const auto& c : children) {
-                if (!typed(c)) continue;
-                const bool hide = Has(w0, "hidetype");
-                const bool off = !hide && Has(w0, "turnofftype");
-                c->SetVisible(!hide && !off);
-                if (off) c->TurnOff();
-                if (!hide && !off) c->TurnOn();
-            }
-        }
-        NotifyParent(message, verifyMode, isValid);
-        if (verifyMode && matched == 0 && !isValid) LogWarning(kWarningType, message);
-    } else if (Has(w0, "hideobj")) {  // 7
-        if (needsTarget()) return;
-        if (verifyMode) {
-            if (count(named) == 0) {
-                isValid = false;
-                LogWarning(kWarningObject, message);
-            }
-        } else {
-            for (const auto& c : children) {
-                if (named(c)) c->SetVisible(false);
-            }
-        }
-        NotifyParent(message, verifyMode, isValid);
-    } else if (Is(w0, "addglobalobj")) {  // 8
-        if (needsTarget()) return;
-        if (verifyMode) {
-            isValid = IsGlobalObject(context_, w1);
-            return;
-        }
-        if (auto global = GetGlobalObject(context_, w1)) Derived()->AddChildObject(global);
-    } else if (Has(w0, "showtype")) {  // 9
-        if (needsTarget()) return;
-        if (verifyMode) {
-            if (count(typed) == 0) {
-                isValid = false;
-                LogWarning(kWarningObject, message);
-            }
-            return;
-        }
-        for (const auto& c : children) {
-            if (typed(c)) c->SetVisible(true);
-        }
-    } else if (Has(w0, "totype")) {  // 10
-        if (needsTarget()) return;
-        const GameObjectPtr self = shared_from_this();
-        for (const auto& c : children) {
-            if (!typed(c)) continue;
-            std::string inner = words.rest;
-            c->HandleMessage(inner, self, verifyMode, isValid);
-        }
-        if (verifyMode && count(typed) == 0) LogWarning(kWarningType, message);
-    } else if (Has(w0, "toobj")) {  // 11
-        if (needsTarget()) return;
-        GameObjectPtr target;
-        for (const auto& c : children) {
-            if (named(c)) {
-                target = c;
-                break;
-            }
-        }
-        if (!target && Is(w1, "doctor")) target = GetGlobalObject(context_, "doctor");
-        if (target) {
-            std::string inner = words.rest;
-            target->HandleMessage(inner, shared_from_this(), verifyMode, isValid);
-        }
-    } else if (Is(w0, "toscreen")) {  // 12
-        NotifyParent(message, verifyMode, isValid);
-    } else if (Is(w0, "runstate")) {  // 13
-        if (needsTarget()) return;
-        if (verifyMode) {
-            isValid = StateCheck(w1);
-            return;
-        }
-        RunTemporaryState(w1);
-    } else if (Is(w0, "processstate") || Is(w0, "changestate")) {  // 14
-        if (needsTarget()) return;
-        if (verifyMode) {
-            isValid = StateCheck(w1);
-            return;
-        }
-        Derived()->ProcessState(w1);
-    } else if (Has(w0, "cs")) {  // 15
-        NotifyParent(message, verifyMode, isValid);
-    } else if (Has(w0, "specialeffect")) {  // 16
-        if (words.hasTarget) StartSpecialEffect(w1);
-    } else if (Has(w0, "removeobj")) {  // 17
-        if (needsTarget()) return;
-        const size_t matched = count(named);
-        for (const auto& c : children) {
-            if (named(c)) Derived()->RemoveChild(c->ObjectName());
-        }
-        if (matched > 0) {
-            if (verifyMode) isValid = true;
-        } else {
-            NotifyParent(message, verifyMode, isValid);
-        }
-    } else if (Is(w0, "incrementstate")) {  // 18
-        bool own = false;
-        Derived()->Interpret("change <incrementstate>", false, own);
-    } else if (Is(w0, "rundoctorstate")) {  // 19
-        bool own = false;
-        Derived()->Interpret("mtp toobj_doctor_runstate_<currentstate><objectname>", false, own);
-    } else if (Is(w0, "getcoords")) {  // 20
-    } else {                           // 21
-        NotifyParent(message, verifyMode, isValid);
     }
+};
+
+// One row of an object's message table: the command words it takes (contained in, or equal to, the first
+// word) and what it does, verify mode's answer included. The first row that takes a message handles it.
+struct GenericGameObject::MessageRow {
+    enum class Match { Contains, Equals };
+    std::vector<const char*> commands;
+    Match match;
+    void (*handle)(GenericGameObject& self, Handled& m);
+
+    bool Takes(const std::string& command) const {
+        for (const char* word : commands) {
+            if (match == Match::Contains ? Has(command, word) : Is(command, word)) return true;
+        }
+        return false;
+    }
+};
+
+const std::vector<GenericGameObject::MessageRow>& GenericGameObject::MessageRows() {
+    using M = MessageRow::Match;
+    static const std::vector<MessageRow> rows = {
+        // Shows the children of that name; verify: one must exist.
+        {{"showobj"},
+         M::Contains,
+         [](GenericGameObject&, Handled& m) {
+             if (m.MissesTarget()) return;
+             if (m.verifyMode) {
+                 if (m.CountNamed() == 0) m.isValid = false;
+                 return;
+             }
+             for (const auto& c : m.children)
+                 if (m.Named(c)) c->SetVisible(true);
+         }},
+        // Runs one of the object's scripts; verify: checks the script.
+        {{"runscript"},
+         M::Contains,
+         [](GenericGameObject& self, Handled& m) {
+             if (m.MissesTarget()) return;
+             if (m.verifyMode) {
+                 m.isValid = self.ScriptCheck(m.words.target);
+                 return;
+             }
+             self.RunScript(m.words.target, "nothing");
+         }},
+        // A user action as if the player had done it; verify: valid with a target.
+        {{"useraction"},
+         M::Equals,
+         [](GenericGameObject& self, Handled& m) {
+             if (m.verifyMode) {
+                 m.isValid = m.words.hasTarget;
+                 return;
+             }
+             if (m.words.hasTarget) self.Derived()->UpdateGameObject(-1, -1, m.words.target);
+         }},
+        // Hides, turns off or turns on the children of a type, then tells the parent; verify: the parent's
+        // answer, with a warning when neither has such children.
+        {{"hidetype", "turnofftype", "turnontype"},
+         M::Contains,
+         [](GenericGameObject& self, Handled& m) {
+             if (m.MissesTarget()) return;
+             const size_t matched = m.CountTyped();
+             if (!m.verifyMode) {
+                 const bool hide = Has(m.words.command, "hidetype");
+                 const bool off = !hide && Has(m.words.command, "turnofftype");
+                 for (const auto& c : m.children) {
+                     if (!m.Typed(c)) continue;
+                     c->SetVisible(!hide && !off);
+                     if (off) c->TurnOff();
+                     if (!hide && !off) c->TurnOn();
+                 }
+             }
+             self.NotifyParent(m.text, m.verifyMode, m.isValid);
+             if (m.verifyMode && matched == 0 && !m.isValid) self.LogWarning(kWarningType, m.text);
+         }},
+        // Hides the children of that name, then tells the parent; verify: invalid and a warning without one.
+        {{"hideobj"},
+         M::Contains,
+         [](GenericGameObject& self, Handled& m) {
+             if (m.MissesTarget()) return;
+             if (m.verifyMode) {
+                 if (m.CountNamed() == 0) {
+                     m.isValid = false;
+                     self.LogWarning(kWarningObject, m.text);
+                 }
+             } else {
+                 for (const auto& c : m.children)
+                     if (m.Named(c)) c->SetVisible(false);
+             }
+             self.NotifyParent(m.text, m.verifyMode, m.isValid);
+         }},
+        // Adds a global object as a child; verify: the global must exist.
+        {{"addglobalobj"},
+         M::Equals,
+         [](GenericGameObject& self, Handled& m) {
+             if (m.MissesTarget()) return;
+             if (m.verifyMode) {
+                 m.isValid = IsGlobalObject(self.context_, m.words.target);
+                 return;
+             }
+             if (auto global = GetGlobalObject(self.context_, m.words.target))
+                 self.Derived()->AddChildObject(global);
+         }},
+        // Shows the children of a type; verify: invalid and a warning without one.
+        {{"showtype"},
+         M::Contains,
+         [](GenericGameObject& self, Handled& m) {
+             if (m.MissesTarget()) return;
+             if (m.verifyMode) {
+                 if (m.CountTyped() == 0) {
+                     m.isValid = false;
+                     self.LogWarning(kWarningObject, m.text);
+                 }
+                 return;
+             }
+             for (const auto& c : m.children)
+                 if (m.Typed(c)) c->SetVisible(true);
+         }},
+        // Hands the rest of the message to every child of a type; verify: theirs, a warning without one.
+        {{"totype"},
+         M::Contains,
+         [](GenericGameObject& self, Handled& m) {
+             if (m.MissesTarget()) return;
+             const GameObjectPtr sender = self.shared_from_this();
+             for (const auto& c : m.children) {
+                 if (!m.Typed(c)) continue;
+                 std::string inner = m.words.rest;
+                 c->HandleMessage(inner, sender, m.verifyMode, m.isValid);
+             }
+             if (m.verifyMode && m.CountTyped() == 0) self.LogWarning(kWarningType, m.text);
+         }},
+        // Hands the rest to the first child of that name (the doctor may be the global one); verify: its
+        // answer.
+        {{"toobj"},
+         M::Contains,
+         [](GenericGameObject& self, Handled& m) {
+             if (m.MissesTarget()) return;
+             GameObjectPtr target;
+             for (const auto& c : m.children) {
+                 if (m.Named(c)) {
+                     target = c;
+                     break;
+                 }
+             }
+             if (!target && Is(m.words.target, "doctor")) target = GetGlobalObject(self.context_, "doctor");
+             if (!target) return;
+             std::string inner = m.words.rest;
+             target->HandleMessage(inner, self.shared_from_this(), m.verifyMode, m.isValid);
+         }},
+        // Goes up to the router.
+        {{"toscreen"},
+         M::Equals,
+         [](GenericGameObject& self, Handled& m) { self.NotifyParent(m.text, m.verifyMode, m.isValid); }},
+        // Runs a temporary state; verify: the state must exist.
+        {{"runstate"},
+         M::Equals,
+         [](GenericGameObject& self, Handled& m) {
+             if (m.MissesTarget()) return;
+             if (m.verifyMode) {
+                 m.isValid = self.StateCheck(m.words.target);
+                 return;
+             }
+             self.RunTemporaryState(m.words.target);
+         }},
+        // Enters a state; verify: the state must exist.
+        {{"processstate", "changestate"},
+         M::Equals,
+         [](GenericGameObject& self, Handled& m) {
+             if (m.MissesTarget()) return;
+             if (m.verifyMode) {
+                 m.isValid = self.StateCheck(m.words.target);
+                 return;
+             }
+             self.Derived()->ProcessState(m.words.target);
+         }},
+        // A screen change goes up to the router.
+        {{"cs"},
+         M::Contains,
+         [](GenericGameObject& self, Handled& m) { self.NotifyParent(m.text, m.verifyMode, m.isValid); }},
+        // Starts a particle effect by name.
+        {{"specialeffect"},
+         M::Contains,
+         [](GenericGameObject& self, Handled& m) {
+             if (m.words.hasTarget) self.StartSpecialEffect(m.words.target);
+         }},
+        // Removes the children of that name, or asks the parent when there are none; verify: valid when some
+        // were here, else the parent's answer.
+        {{"removeobj"},
+         M::Contains,
+         [](GenericGameObject& self, Handled& m) {
+             if (m.MissesTarget()) return;
+             const size_t matched = m.CountNamed();
+             for (const auto& c : m.children)
+                 if (m.Named(c)) self.Derived()->RemoveChild(c->ObjectName());
+             if (matched == 0) {
+                 self.NotifyParent(m.text, m.verifyMode, m.isValid);
+             } else if (m.verifyMode) {
+                 m.isValid = true;
+             }
+         }},
+        // Moves on to the next numbered state.
+        {{"incrementstate"},
+         M::Equals,
+         [](GenericGameObject& self, Handled&) {
+             bool own = false;
+             self.Derived()->Interpret("change <incrementstate>", false, own);
+         }},
+        // Has the doctor run the state of the same name as this object's current one.
+        {{"rundoctorstate"},
+         M::Equals,
+         [](GenericGameObject& self, Handled&) {
+             bool own = false;
+             self.Derived()->Interpret("mtp toobj_doctor_runstate_<currentstate><objectname>", false, own);
+         }},
+        // Taken and ignored.
+        {{"getcoords"}, M::Equals, [](GenericGameObject&, Handled&) {}},
+    };
+    return rows;
+}
+
+void GenericGameObject::HandleMessage(std::string& message, const GameObjectPtr& /*child*/, bool verifyMode,
+                                      bool& isValid) {
+    Handled handled{message, Split(message), m_Children.Snapshot(), verifyMode, isValid};
+    for (const MessageRow& row : MessageRows()) {
+        if (!row.Takes(handled.words.command)) continue;
+        row.handle(*this, handled);
+        return;
+    }
+    // Anything else goes up to the parent.
+    NotifyParent(message, verifyMode, isValid);
 }
 
 void GenericGameObject::StartSpecialEffect(const std::string& /*name*/) {

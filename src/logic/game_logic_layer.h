@@ -72,6 +72,10 @@ class GameLogicLayer : public MessageReceiver, public std::enable_shared_from_th
     int16_t m_nFrameCounter = 0;
 
   private:
+    struct Routed;
+    struct RouteRow;
+    // The router's rows in the order they are tried.
+    static const std::vector<RouteRow>& Routes();
     void ChangeCursor(const std::string& name);
     void ToolAnswer(const std::vector<std::string>& words);
     void SendToScreen(const std::vector<std::string>& words);

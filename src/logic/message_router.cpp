@@ -25,10 +25,6 @@ std::string JoinFrom(const std::vector<std::string>& words, size_t first) {
     return text;
 }
 
-int16_t WordAsInteger(const std::string& word) {
-    return ToInt16(word);
-}
-
 }  // namespace
 
 void GameLogicLayer::SendTo(const GameObjectPtr& target, const std::string& message) {
@@ -44,6 +40,147 @@ void GameLogicLayer::Route(const std::string& message) {
     HandleMessage(text, nullptr, false, isValid);
 }
 
+// A message on its way through the router's rows.
+struct GameLogicLayer::Routed {
+    std::string& text;
+    std::vector<std::string> words;
+    const GameObjectPtr& child;
+    bool verifyMode;
+    bool& isValid;
+    std::string Word(size_t i) const { return pellavan::Word(words, i); }
+};
+
+// One row of the router: the word it takes (as the first word, or anywhere in the message), what verify mode
+// answers, and what it does. Rows are tried in order; the first that takes the message handles it.
+struct GameLogicLayer::RouteRow {
+    enum class Match { FirstWord, Anywhere };
+    enum class Verify {
+        Valid,          // verify mode answers valid and does nothing
+        CursorExists,   // valid when the second word names a cursor
+        ScreenExists,   // valid when the second word names a screen
+        ValidThenActs,  // valid, and the row still acts in verify mode
+        Acts,           // the row acts whatever the mode and gives no answer
+    };
+    const char* word;
+    Match match;
+    Verify verify;
+    void (*act)(GameLogicLayer& layer, Routed& message);
+
+    bool Takes(const Routed& message) const {
+        return match == Match::FirstWord ? EqualsIgnoreCase(message.Word(0), word)
+                                         : ContainsIgnoreCase(message.text, word);
+    }
+};
+
+const std::vector<GameLogicLayer::RouteRow>& GameLogicLayer::Routes() {
+    using M = RouteRow::Match;
+    using V = RouteRow::Verify;
+    static const std::vector<RouteRow> rows = {
+        {"cursor", M::FirstWord, V::CursorExists,
+         [](GameLogicLayer& layer, Routed& m) {
+             if (m.Word(1).empty()) return;
+             m.text = m.Word(1);
+             layer.ChangeCursor(m.text);
+         }},
+        {"tool", M::FirstWord, V::Valid, [](GameLogicLayer& layer, Routed& m) { layer.ToolAnswer(m.words); }},
+        {"toscreen", M::FirstWord, V::ScreenExists,
+         [](GameLogicLayer& layer, Routed& m) { layer.SendToScreen(m.words); }},
+        {"subtoydone", M::Anywhere, V::Acts, [](GameLogicLayer& layer, Routed&) { layer.SubToy(false); }},
+        {"subtoystart", M::Anywhere, V::Acts, [](GameLogicLayer& layer, Routed&) { layer.SubToy(true); }},
+        {"subgamedone", M::Anywhere, V::Acts,
+         [](GameLogicLayer& layer, Routed&) {
+             layer.Route("cs_" + (layer.m_ptrPreviousScreen ? layer.m_ptrPreviousScreen->ObjectName()
+                                                            : std::string()));
+             layer.Route("cursor_" + layer.m_strPreviousCursorName);
+         }},
+        {"subgame", M::FirstWord, V::ScreenExists,
+         [](GameLogicLayer& layer, Routed& m) {
+             if (m.Word(1).empty()) return;
+             m.text = m.Word(1);
+             layer.SubGame(m.text);
+         }},
+        {"resetalltools", M::Anywhere, V::Valid,
+         [](GameLogicLayer& layer, Routed&) {
+             SendTo(layer.m_ptrToolsLayer, "removeallchildren");
+             layer.Route("cursor_hand");
+         }},
+        {"resettools", M::Anywhere, V::Valid,
+         [](GameLogicLayer& layer, Routed&) {
+             SendTo(layer.m_ptrToolsLayer, "removechildren");
+             layer.Route("cursor_hand");
+         }},
+        {"screenprevious", M::Anywhere, V::Valid,
+         [](GameLogicLayer& layer, Routed&) { layer.BackToPreviousScreen(); }},
+        {"cs", M::FirstWord, V::ScreenExists,
+         [](GameLogicLayer& layer, Routed& m) { layer.ChangeScreen(m.Word(1)); }},
+        {"removeobj", M::FirstWord, V::Valid,
+         [](GameLogicLayer& layer, Routed& m) {
+             // Only the tool in hand can be removed this way: it leaves the tray and the hand comes back.
+             if (!ContainsIgnoreCase(m.Word(1), "currenttool")) return;
+             if (layer.m_ptrToolsLayer) layer.m_ptrToolsLayer->RemoveChild(layer.m_strCursorName + "tool");
+             layer.m_strPreviousCursorName = "";
+             layer.m_strCursorName = "hand";
+             layer.Route("cursor_hand");
+         }},
+        {"toobj", M::FirstWord, V::ValidThenActs,
+         [](GameLogicLayer& layer, Routed& m) {
+             if (layer.m_ptrCurrentScreen)
+                 layer.m_ptrCurrentScreen->HandleMessage(m.text, nullptr, m.verifyMode, m.isValid);
+         }},
+        {"mouseclick", M::FirstWord, V::Acts,
+         [](GameLogicLayer& layer, Routed& m) {
+             layer.MapMouseClick(ToInt16(m.Word(1)), ToInt16(m.Word(2)));
+         }},
+        {"mousemove", M::FirstWord, V::Acts,
+         [](GameLogicLayer& layer, Routed& m) {
+             layer.MapMouseCoords(ToInt16(m.Word(1)), ToInt16(m.Word(2)));
+         }},
+        {"hideobj", M::FirstWord, V::Valid,
+         [](GameLogicLayer& layer, Routed& m) {
+             // Only a child may hide things on the screen, and never the screen itself.
+             const auto& screen = layer.m_ptrCurrentScreen;
+             if (m.child && screen && !EqualsIgnoreCase(m.child->ObjectName(), screen->ObjectName()))
+                 screen->HandleMessage(m.text, nullptr, m.verifyMode, m.isValid);
+         }},
+        {"playmusic", M::FirstWord, V::Valid,
+         [](GameLogicLayer& layer, Routed&) {
+             if (layer.m_ptrMusic) layer.m_ptrMusic->PlaySound();
+         }},
+        {"stopmusic", M::FirstWord, V::Valid,
+         [](GameLogicLayer& layer, Routed&) {
+             if (layer.m_ptrMusic) layer.m_ptrMusic->StopSound();
+         }},
+        {"playfloordone", M::FirstWord, V::Valid,
+         [](GameLogicLayer& layer, Routed&) { layer.m_bFloorDone = true; }},
+        {"resetgame", M::FirstWord, V::Valid,
+         [](GameLogicLayer& layer, Routed&) {
+             DeleteFileIfExists(layer.context_, layer.context_.GamePath + "\\userdata.txt");
+             layer.m_bResetRequested = true;
+         }},
+        {"exitondemand", M::FirstWord, V::Valid,
+         [](GameLogicLayer& layer, Routed&) {
+             layer.m_bExitDialog = true;
+             SendTo(layer.m_ptrCursorsLayer, "showtype_dialog");
+         }},
+        {"endexitondemand", M::FirstWord, V::Valid,
+         [](GameLogicLayer& layer, Routed&) { layer.m_bExitDialog = false; }},
+        {"exitgame", M::FirstWord, V::Valid,
+         [](GameLogicLayer& layer, Routed&) {
+             if (layer.m_ptrMusic) layer.m_ptrMusic->StopSound();
+             ExitGame();
+         }},
+        {"valuescreen", M::Anywhere, V::Valid,
+         [](GameLogicLayer& layer, Routed&) {
+             // One of the three reminder screens, chosen at random.
+             layer.context_.random.Seed(layer.context_.ClockSeed());
+             const long long a = NearestEven(layer.context_.random.Next() * 3);
+             layer.Route(a == 2 ? "cs_reminderscreen2"
+                                : (a == 1 ? "cs_reminderscreen1" : "cs_reminderscreen3"));
+         }},
+    };
+    return rows;
+}
+
 void GameLogicLayer::HandleMessage(std::string& message, const GameObjectPtr& child, bool verifyMode,
                                    bool& isValid) {
     struct Depth {
@@ -56,144 +193,25 @@ void GameLogicLayer::HandleMessage(std::string& message, const GameObjectPtr& ch
         if (verifyMode) isValid = false;
         return;
     }
-    const auto words = SplitWords(message, "_");
-    const std::string w0 = Word(words, 0);
-    const std::string w1 = Word(words, 1);
-    auto is = [&](const char* verb) { return EqualsIgnoreCase(w0, verb); };
-    auto contains = [&](const char* keyword) { return ContainsIgnoreCase(message, keyword); };
-    auto screenExists = [&] { return m_ptrScreenKeeper && m_ptrScreenKeeper->DoesScreenExist(w1); };
-
-    if (is("cursor")) {  // 1
-        if (verifyMode) {
-            isValid = IsGlobalObject(context_, w1 + "cursor");
-        } else if (!w1.empty()) {
-            message = w1;
-            ChangeCursor(w1);
-        }
-    } else if (is("tool")) {  // 2
-        if (verifyMode) {
+    Routed routed{message, SplitWords(message, "_"), child, verifyMode, isValid};
+    for (const RouteRow& row : Routes()) {
+        if (!row.Takes(routed)) continue;
+        if (!verifyMode || row.verify == RouteRow::Verify::Acts) {
+            row.act(*this, routed);
+        } else if (row.verify == RouteRow::Verify::ValidThenActs) {
             isValid = true;
+            row.act(*this, routed);
+        } else if (row.verify == RouteRow::Verify::CursorExists) {
+            isValid = IsGlobalObject(context_, routed.Word(1) + "cursor");
+        } else if (row.verify == RouteRow::Verify::ScreenExists) {
+            isValid = m_ptrScreenKeeper && m_ptrScreenKeeper->DoesScreenExist(routed.Word(1));
         } else {
-            ToolAnswer(words);
-        }
-    } else if (is("toscreen")) {  // 3
-        if (verifyMode) {
-            isValid = screenExists();
-        } else {
-            SendToScreen(words);
-        }
-    } else if (contains("subtoydone")) {  // 4
-        SubToy(false);
-    } else if (contains("subtoystart")) {  // 5
-        SubToy(true);
-    } else if (contains("subgamedone")) {  // 6
-        Route("cs_" + (m_ptrPreviousScreen ? m_ptrPreviousScreen->ObjectName() : std::string()));
-        Route("cursor_" + m_strPreviousCursorName);
-    } else if (is("subgame")) {  // 7
-        if (verifyMode) {
-            isValid = screenExists();
-        } else if (!w1.empty()) {
-            message = w1;
-            SubGame(w1);
-        }
-    } else if (contains("resetalltools") || contains("resettools")) {  // 8 and 9
-        if (verifyMode) {
             isValid = true;
-        } else {
-            SendTo(m_ptrToolsLayer, contains("resetalltools") ? "removeallchildren" : "removechildren");
-            Route("cursor_hand");
         }
-    } else if (contains("screenprevious")) {  // 10
-        if (verifyMode) {
-            isValid = true;
-        } else {
-            BackToPreviousScreen();
-        }
-    } else if (is("cs")) {  // 11
-        if (verifyMode) {
-            isValid = screenExists();
-        } else {
-            ChangeScreen(w1);
-        }
-    } else if (is("removeobj")) {  // 12
-        if (verifyMode) {
-            isValid = true;
-        } else if (ContainsIgnoreCase(w1, "currenttool")) {
-            if (m_ptrToolsLayer) m_ptrToolsLayer->RemoveChild(m_strCursorName + "tool");
-            m_strPreviousCursorName = "";
-            m_strCursorName = "hand";
-            Route("cursor_hand");
-        }
-    } else if (is("toobj")) {  // 13
-        if (verifyMode) isValid = true;
-        if (m_ptrCurrentScreen) m_ptrCurrentScreen->HandleMessage(message, nullptr, verifyMode, isValid);
-    } else if (is("mouseclick")) {  // 14
-        MapMouseClick(WordAsInteger(w1), WordAsInteger(Word(words, 2)));
-    } else if (is("mousemove")) {  // 15
-        MapMouseCoords(WordAsInteger(w1), WordAsInteger(Word(words, 2)));
-    } else if (is("hideobj")) {  // 16
-        if (verifyMode) {
-            isValid = true;
-        } else if (child && m_ptrCurrentScreen &&
-                   !EqualsIgnoreCase(child->ObjectName(), m_ptrCurrentScreen->ObjectName())) {
-            m_ptrCurrentScreen->HandleMessage(message, nullptr, verifyMode, isValid);
-        }
-    } else if (is("playmusic")) {  // 17
-        if (verifyMode) {
-            isValid = true;
-        } else if (m_ptrMusic) {
-            m_ptrMusic->PlaySound();
-        }
-    } else if (is("stopmusic")) {  // 18
-        if (verifyMode) {
-            isValid = true;
-        } else if (m_ptrMusic) {
-            m_ptrMusic->StopSound();
-        }
-    } else if (is("playfloordone")) {  // 19
-        if (verifyMode) {
-            isValid = true;
-        } else {
-            m_bFloorDone = true;
-        }
-    } else if (is("resetgame")) {  // 20
-        if (verifyMode) {
-            isValid = true;
-        } else {
-            DeleteFileIfExists(context_, context_.GamePath + "\\userdata.txt");
-            m_bResetRequested = true;
-        }
-    } else if (is("exitondemand")) {  // 21
-        if (verifyMode) {
-            isValid = true;
-        } else {
-            m_bExitDialog = true;
-            SendTo(m_ptrCursorsLayer, "showtype_dialog");
-        }
-    } else if (is("endexitondemand")) {  // 22
-        if (verifyMode) {
-            isValid = true;
-        } else {
-            m_bExitDialog = false;
-        }
-    } else if (is("exitgame")) {  // 23
-        if (verifyMode) {
-            isValid = true;
-        } else {
-            if (m_ptrMusic) m_ptrMusic->StopSound();
-            ExitGame();
-        }
-    } else if (contains("valuescreen")) {  // 24
-        if (verifyMode) {
-            isValid = true;
-        } else {
-            context_.random.Seed(context_.ClockSeed());
-            const long long a = NearestEven(context_.random.Next() * 3);
-            Route(a == 2 ? "cs_reminderscreen2" : (a == 1 ? "cs_reminderscreen1" : "cs_reminderscreen3"));
-        }
-    } else if (verifyMode) {  // 25
-        isValid = false;
+        return;
     }
+    // A message no row takes is dropped; verify mode calls it invalid.
+    if (verifyMode) isValid = false;
 }
 
 void GameLogicLayer::ChangeCursor(const std::string& name) {
