@@ -57,7 +57,7 @@ void GenericGameObject::LoadAnimationFile(const std::string& path) {
 
 void GenericGameObject::ReadAnimations(DataFileReader& reader) {
     if (!reader.IsOpen()) return;
-    // 1. The picture.
+    // The picture.
     std::string line;
     reader.Next(line);
     m_PictureName = SF_replace(LoadCurrentDirectory(line), "<rootobjectname>", RootObjectName(m_ObjectName));
@@ -69,13 +69,13 @@ void GenericGameObject::ReadAnimations(DataFileReader& reader) {
         LoadObjectPicture(context_, context_.Graphics.get(),
                           context_.GlobalPictures ? &*context_.GlobalPictures : nullptr, m_PictureName);
     m_PictureHandle = m_picture.picture ? 1 : 0;
-    // 2. The frames.
+    // The frames.
     if (!reader.Next(line) || IsNothing(line)) {
         reader.Warn("an animation file with a picture needs a frames file; no animations are read");
         return;
     }
     LoadFramesFile(context_.GamePath + LoadCurrentDirectory(line));
-    // 3. The animations.
+    // The animations.
     for (std::string name; reader.Next(name);) {
         if (name.empty() && reader.AtEnd()) break;
         if (!ReadAnimationRecord(reader, name)) continue;

@@ -11,19 +11,19 @@
 namespace pellavan {
 
 void GenericGameObject::StartAnimation(const std::string& animation) {
-    // 1. to 3.
+    // "unchanged" keeps the running animation; "nothing" stops it.
     if (EqualsIgnoreCase(animation, "unchanged")) return;
     if (EqualsIgnoreCase(animation, "nothing")) {
         StopAnimationTimer();
         return;
     }
     if (EqualsIgnoreCase(animation, m_strCurrAnimState)) return;
-    // 4. "terminate" and an object without a picture keep the frames shown now.
+    // "terminate" and an object without a picture keep the frames shown now.
     StopAnimationTimer();
     if (EqualsIgnoreCase(animation, "terminate") || m_bNoPicture) return;
     auto state = QueryAnimationState(animation);
     if (!state) return;  // an animation the object does not have: nothing starts
-    // 5. and 6.
+    // The new animation starts from its first frame.
     m_strCurrAnimState = animation;
     state->Reset();
     if (ContainsIgnoreCase(state->m_strDirective, "randomeffect")) {
@@ -31,7 +31,7 @@ void GenericGameObject::StartAnimation(const std::string& animation) {
         bool isValid = false;
         Derived()->HandleMessage(message, nullptr, false, isValid);
     }
-    // 7. Only animations that move need a timer.
+    // Only animations that move need a timer.
     if (state->GetNumFrames() < 2) {
         m_TimerID = 0;
         m_ptrCurrFrames.clear();
@@ -41,21 +41,21 @@ void GenericGameObject::StartAnimation(const std::string& animation) {
     } else {
         StartAnimationTimer(state->Interval);
     }
-    // 8.
+    // Its first step is shown at once.
     UpdateAnimationState();
 }
 
 void GenericGameObject::UpdateAnimationState() {
-    // 1. and 2. The frames of the running animation's positions.
+    // The frames of the running animation's positions.
     auto state = QueryAnimationState(m_strCurrAnimState);
     if (!state) return;
     m_ptrCurrFrames.clear();
     for (const auto& name : state->GetCurrAnimationPos()) {
         if (auto frame = QueryFrameState(name)) m_ptrCurrFrames.push_back(frame);
     }
-    // 3. A motion path moves the leading frame.
+    // A motion path moves the leading frame.
     state->PostProcess(m_ptrCurrFrames);
-    // 4. The leading frame places and sizes the object.
+    // The leading frame places and sizes the object.
     if (!m_ptrCurrFrames.empty()) {
         const AnimationFrame& lead = *m_ptrCurrFrames.front();
         m_CurrentTextureXCoord = lead.textureX;
@@ -66,7 +66,7 @@ void GenericGameObject::UpdateAnimationState() {
         m_width = SaturateInt16(setSize ? lead.FrameSetWidth : lead.width);
         m_height = SaturateInt16(setSize ? lead.FrameSetHeight : lead.height);
     }
-    // 5. and 6. The state has finished when its frames are done or its sound has ended.
+    // The state has finished when its frames are done or its sound has ended.
     state->UpdateAnimationPos();
     bool finished = state->IsLoopDone();
     if (!finished && !m_strPlayingSound.empty()) {

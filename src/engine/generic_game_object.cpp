@@ -58,8 +58,8 @@ std::shared_ptr<AnimationFrame> GenericGameObject::QueryFrameState(const std::st
 }
 
 void GenericGameObject::UpdateGameObject(int16_t X, int16_t Y, const std::string& action) {
-    // 1. The action text: unchanged for an event without position, the region name in front on a hit,
-    //    "not" behind on a miss.
+    // The action text: unchanged for an event without position, the region name in front on a hit,
+    // "not" behind on a miss.
     std::string text;
     if (X == -1 && Y == -1 && m_Visible) {
         text = action;
@@ -68,10 +68,10 @@ void GenericGameObject::UpdateGameObject(int16_t X, int16_t Y, const std::string
     } else {
         text = action + "not";
     }
-    // 2. and 3. Remember it and run the current state's script with it.
+    // Remember it and run the current state's script with it.
     m_strLastAction = text;
     RunCurrentScript(text);
-    // 4. Visible children get the original action at the point in their parent's coordinates.
+    // Visible children get the original action at the point in their parent's coordinates.
     const int16_t childX = SaturateInt16(static_cast<long long>(X) - m_xpos);
     const int16_t childY = SaturateInt16(static_cast<long long>(Y) - m_ypos);
     for (const auto& child : m_Children.Snapshot()) {

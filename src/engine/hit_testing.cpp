@@ -12,14 +12,14 @@
 namespace pellavan {
 
 bool GenericGameObject::AreWeOnTheObject(int16_t X, int16_t Y) {
-    // 1. An object without a picture is never hit.
+    // An object without a picture is never hit.
     if (!m_picture.picture) return false;
-    // 2. A row of the screen only.
+    // A row of the screen only.
     if (Y == -1) return X - m_xpos >= 0 && X - m_xpos < m_width;
-    // 3. The box, right and bottom edges included.
+    // The box, right and bottom edges included.
     const int dx = X - m_xpos, dy = Y - m_ypos;
     if (dx < 0 || dy < 0 || dx > m_width || dy > m_height) return false;
-    // 4. to 6. Strictly inside a current frame, on a pixel that is not transparent.
+    // Strictly inside a current frame, on a pixel that is not transparent.
     for (const auto& frame : m_ptrCurrFrames) {
         const int fx = FrameScreenPosition(m_xpos, frame->ScreenX);
         const int fy = FrameScreenPosition(m_ypos, frame->ScreenY);
@@ -32,12 +32,12 @@ bool GenericGameObject::AreWeOnTheObject(int16_t X, int16_t Y) {
 }
 
 std::string GenericGameObject::RegionLookup(int16_t X, int16_t Y) {
-    // 1.
+    // A frame without regions is no region at all.
     if (m_ptrFrameRegions.Empty()) {
         m_strCurrRegion.clear();
         return "";
     }
-    // 2. The last current frame under the point (edges included) decides.
+    // The last current frame under the point (edges included) decides.
     std::shared_ptr<AnimationFrame> chosen;
     int offsetX = 0, offsetY = 0;
     for (const auto& frame : m_ptrCurrFrames) {
@@ -51,7 +51,7 @@ std::string GenericGameObject::RegionLookup(int16_t X, int16_t Y) {
             offsetY = Y - fy;
         }
     }
-    // 3. and 4. Its regions, edges included; the last one listed wins. Nothing found clears the name.
+    // Its regions, edges included; the last one listed wins. Nothing found clears the name.
     m_strCurrRegion.clear();
     if (!chosen || EqualsIgnoreCase(chosen->RegionName, "nothing")) return "";
     const auto* regions = m_ptrFrameRegions.Find(chosen->RegionName);

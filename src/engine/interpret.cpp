@@ -15,7 +15,7 @@ namespace pellavan {
 
 std::string GenericGameObject::ReplaceDirectives(const std::string& word) const {
     std::string result = word;
-    // 1. One name directive.
+    // One name directive.
     if (ContainsIgnoreCase(result, "<rootobjectname>")) {
         result = SF_replace(result, "<rootobjectname>", RootObjectName(m_ObjectName));
     } else if (ContainsIgnoreCase(result, "<objectname>")) {
@@ -25,11 +25,11 @@ std::string GenericGameObject::ReplaceDirectives(const std::string& word) const 
             result = SF_replace(result, "<parentobjectname>", parent->ObjectName());
         }
     }
-    // 2. to 4.
+    // The object's own words: its last action, its type, its region.
     result = SF_replace(result, "<curractionstate>", m_strLastAction);
     result = SF_replace(result, "<objecttype>", m_ObjectType);
     result = SF_replace(result, "<currentregion>", m_strCurrRegion);
-    // 5. and 6.
+    // The current state, whole or as its root without the trailing number.
     const std::string current = CurrentState();
     if (ContainsIgnoreCase(result, "<currentstate>")) {
         result = SF_replace(result, "<currentstate>", current);

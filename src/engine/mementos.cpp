@@ -8,9 +8,9 @@
 namespace pellavan {
 
 void GenericGameObject::CreateMemento(GameObjectMemento& memento) {
-    // 1. An object in a temporary state is remembered in the state it will go back to.
+    // An object in a temporary state is remembered in the state it will go back to.
     memento.m_strCurrentState = m_ptrReturnStates.empty() ? CurrentState() : m_ptrReturnStates.front();
-    // 2. and 3.
+    // Name, position and visibility.
     memento.m_strObjectName = m_ObjectName;
     memento.m_nCurrentX = m_xpos;
     memento.m_nCurrentY = m_ypos;
@@ -23,14 +23,14 @@ void GenericGameObject::CreateMemento(GameObjectMemento& memento) {
 }
 
 void GenericGameObject::LoadMemento(GameObjectMemento& memento) {
-    // 1. The state first, so that the stored position and visibility win over what it does.
+    // The state first, so that the stored position and visibility win over what it does.
     Derived()->ProcessState(memento.m_strCurrentState);
-    // 2.
+    // Name, position and visibility as they were.
     m_ObjectName = memento.m_strObjectName;
     m_xpos = memento.m_nCurrentX;
     m_ypos = memento.m_nCurrentY;
     m_Visible = memento.m_bIsVisible;
-    // 3. Children by name; a global object of that name comes back as a child (a tool in the tray).
+    // Children by name; a global object of that name comes back as a child (a tool in the tray).
     for (const auto& entry : memento.m_ptrMementoChildren.Entries()) {
         bool found = false;
         for (const auto& child : m_Children.Snapshot()) {

@@ -26,7 +26,7 @@ std::string RootObjectName(const std::string& objectName) {
 
 GameObjectPtr CreateGameObject(EngineContext& context, const std::string& headerPath, int32_t surface,
                                const ParentRef& parent) {
-    // 1. and 2. The nine header lines; references resolve against the header's own folder.
+    // The nine header lines; references resolve against the header's own folder.
     if (context.LoadingHeaders.size() >= kDeepestNesting) {
         WarnData(context, headerPath,
                  "the object would be nested more than " + std::to_string(kDeepestNesting) +
@@ -43,15 +43,15 @@ GameObjectPtr CreateGameObject(EngineContext& context, const std::string& header
         reader.Warn("the header ends before its children-file line; no object is built");
         return nullptr;
     }
-    // 3. The kind.
+    // The kind.
     GameObjectPtr object = context.MakeKind ? context.MakeKind(lines[0]) : nullptr;
     if (!object) {
         WarnData(context, headerPath,
                  "type word '" + lines[0] + "' names no object kind; no object is built");
         return nullptr;
     }
-    // 4. Load it, with the kind itself as the object the generic one works for. An object whose children
-    //    include itself (directly or further down) would load forever: that child is left out.
+    // Load it, with the kind itself as the object the generic one works for. An object whose children
+    // include itself (directly or further down) would load forever: that child is left out.
     // Compared as the game names files (any case, either slash), without asking the disk again.
     std::string key = ToLower(headerPath);
     std::replace(key.begin(), key.end(), '/', '\\');

@@ -12,9 +12,9 @@ namespace pellavan {
 void GenericGameObject::DrawWithChildren(int16_t offsetX, int16_t offsetY,
                                          void (GameObject::*draw)(int32_t, int16_t, int16_t),
                                          int32_t surface) {
-    // 1. A hidden object hides its children too.
+    // A hidden object hides its children too.
     if (!m_Visible) return;
-    // 2. The frames shown now, each placed by its own rule, plus the offsets.
+    // The frames shown now, each placed by its own rule, plus the offsets.
     GraphicsBackEnd* graphics = context_.Graphics.get();
     if (graphics && m_picture.picture && !m_PictureName.empty() &&
         !EqualsIgnoreCase(m_PictureName, "nothing")) {
@@ -24,7 +24,7 @@ void GenericGameObject::DrawWithChildren(int16_t offsetX, int16_t offsetY,
                                     FrameScreenPosition(m_ypos, frame->ScreenY) + offsetY);
         }
     }
-    // 3. The visible children, offset by this object's position only.
+    // The visible children, offset by this object's position only.
     for (const auto& child : m_Children.Snapshot()) {
         if (child->Visible()) ((*child).*draw)(surface, m_xpos, m_ypos);
     }

@@ -22,7 +22,7 @@ bool IsNothing(const std::string& name) {
 }  // namespace
 
 void GenericGameObject::LoadObject(LoadRequest& request) {
-    // 1. to 3.
+    // What the header said: the kind it works for, its folder, type, name, depth and size.
     m_ptrDerivedObject = request.derivedObject;
     m_strDirectory = GetObjectDirectory(context_.GamePath, request.dataFileName);
     m_DrawingSurface = request.drawingSurfaceNew;
@@ -31,9 +31,9 @@ void GenericGameObject::LoadObject(LoadRequest& request) {
     m_xpos = 0;
     m_ypos = 0;
     m_Parent = request.parent;
-    // 4. The data file and the files it names.
+    // The data file and the files it names.
     LoadDataFile(request.dataFileName);
-    // 5. to 7. The first frame decides the size; without frames the object fills the screen.
+    // The first frame decides the size; without frames the object fills the screen.
     m_strCurrAnimState.clear();
     m_width = 800;
     m_height = 600;
@@ -47,7 +47,7 @@ void GenericGameObject::LoadObject(LoadRequest& request) {
     request.height = m_height;
     m_nLoadWidth = m_width;
     m_nLoadHeight = m_height;
-    // 8. and 9.
+    // The header's preferences, then the children.
     ApplyPreferences(*Derived(), request.preferences,
                      {context_.log, request.preferencesFile, request.preferencesLine});
     LoadChildrenObjects(request.childrenFile, request.drawingSurfaceNew);
@@ -72,9 +72,9 @@ void GenericGameObject::LoadDataFile(const std::string& path) {
 }
 
 std::string GenericGameObject::LoadCurrentDirectory(const std::string& fileName) {
-    // 1. The directory directive.
+    // The directory directive.
     std::string result = ResolvePathDirectives(m_strDirectory, fileName);
-    // 2. One object-name directive, chosen by what the name as given contains.
+    // One object-name directive, chosen by what the name as given contains.
     if (ContainsIgnoreCase(fileName, "<RootObjectName>\\")) {
         result = SF_replace(result, "<RootObjectName>\\", RootObjectName(m_ObjectName) + "\\");
     } else if (ContainsIgnoreCase(fileName, "<ObjectName>")) {
@@ -94,12 +94,12 @@ void GenericGameObject::LoadChildrenObjects(const std::string& fileName, int32_t
 void GenericGameObject::ReadChildren(DataFileReader& reader, int32_t surface) {
     const GameObjectPtr self = Derived();
     for (std::string raw; reader.Next(raw);) {
-        // 1. The first word of the trimmed line.
+        // The first word of the trimmed line.
         const size_t first = raw.find_first_not_of(' ');
         if (first == std::string::npos) continue;  // blank lines name no child
         const std::string line = raw.substr(first, raw.find_last_not_of(' ') - first + 1);
         const std::string word = line.substr(0, line.find(' '));
-        // 2. and 3. A global object, or a header file to build.
+        // A global object, or a header file to build.
         GameObjectPtr child;
         if (ContainsIgnoreCase(line, "GlobalObject")) {
             const auto parts = SplitWords(word, "_");
@@ -108,7 +108,7 @@ void GenericGameObject::ReadChildren(DataFileReader& reader, int32_t surface) {
             child = CreateGameObject(context_, context_.GamePath + LoadCurrentDirectory(word), surface,
                                      ParentRef::Of(self));
         }
-        // 4. The line is the child's second set of preferences.
+        // The line is the child's second set of preferences.
         if (!child) continue;
         ApplyPreferences(*child, line, {reader.Log(), reader.Path(), reader.LineNumber()});
         self->AddChildObject(child);
@@ -163,7 +163,7 @@ void GenericGameObject::LoadScriptsList(const std::string& path) {
 void GenericGameObject::ReadScriptsList(DataFileReader& reader) {
     for (std::string name; reader.Next(name);) {
         if (name.empty() && reader.AtEnd()) break;
-        // 1. The name may carry the object's own name and type.
+        // The name may carry the object's own name and type.
         if (ContainsIgnoreCase(name, "<object")) {
             name = SF_replace(SF_replace(name, "<objectname>", m_ObjectName), "<objecttype>", m_ObjectType);
         }
@@ -172,12 +172,12 @@ void GenericGameObject::ReadScriptsList(DataFileReader& reader) {
         std::shared_ptr<ScriptState> script;
         std::string key = name;
         if (ContainsIgnoreCase(name, "globalscript_")) {
-            // 2. A shared script from the global list.
+            // A shared script from the global list.
             key = SF_remove(name, "globalscript_");
             script = GetGlobalScriptState(context_, key);
             if (!script) reader.Warn("no global script '" + key + "' is registered; the record is skipped");
         } else {
-            // 3. The object's own script file, with its subscripts in place.
+            // The object's own script file, with its subscripts in place.
             if (ContainsIgnoreCase(file, "<object")) file = SF_replace(file, "<objectname>", m_ObjectName);
             script = std::make_shared<ScriptState>(name);
             auto resolve = [this](const std::string& word) {
@@ -187,7 +187,7 @@ void GenericGameObject::ReadScriptsList(DataFileReader& reader) {
                 CollectScriptLines(context_, context_.GamePath + LoadCurrentDirectory(file), false, resolve),
                 &context_.log);
         }
-        // 4. The separator line.
+        // The separator line.
         std::string separator;
         reader.Next(separator);
         if (script) m_ptrScriptStates.Add(key, script);

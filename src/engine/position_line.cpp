@@ -34,7 +34,7 @@ bool ParseWholeNumber(const std::string& text, int32_t& value) {
 
 PositionLine ParsePositionLine(const std::string& line, bool horizontal, int32_t& position,
                                int32_t& frameSetSize) {
-    // 1. "position\size"; a "stable" here has no meaning.
+    // "position\size"; a "stable" here has no meaning.
     if (line.find('\\') != std::string::npos) {
         const auto parts = SplitWords(WithoutFirstSpace(line), "\\");
         if (parts.size() < 2 || HasStable(parts[0])) return PositionLine::Invalid;
@@ -42,7 +42,7 @@ PositionLine ParsePositionLine(const std::string& line, bool horizontal, int32_t
                    ? PositionLine::Ok
                    : PositionLine::Invalid;
     }
-    // 2. "position/size", the position perhaps "stable".
+    // "position/size", the position perhaps "stable".
     if (line.find('/') != std::string::npos) {
         const auto parts = SplitWords(WithoutFirstSpace(line), "/");
         if (parts.size() < 2 || !ParseWholeNumber(parts[1], frameSetSize)) return PositionLine::Invalid;
@@ -52,7 +52,7 @@ PositionLine ParsePositionLine(const std::string& line, bool horizontal, int32_t
         }
         return ParseWholeNumber(parts[0], position) ? PositionLine::Ok : PositionLine::Invalid;
     }
-    // 3. A plain position.
+    // A plain position.
     if (line.find('+') == std::string::npos) {
         if (HasStable(line)) {
             position = -1;
@@ -60,7 +60,7 @@ PositionLine ParsePositionLine(const std::string& line, bool horizontal, int32_t
         }
         return ParseWholeNumber(line, position) ? PositionLine::Ok : PositionLine::Invalid;
     }
-    // 4. "a+b" is a sum; "stable+n" an offset from the object, written as -n.
+    // "a+b" is a sum; "stable+n" an offset from the object, written as -n.
     const auto parts = SplitWords(WithoutFirstSpace(line), "+");
     int32_t second = 0;
     if (parts.size() < 2 || !ParseWholeNumber(parts[1], second)) return PositionLine::Invalid;

@@ -28,7 +28,7 @@ bool IsKnownKey(const std::string& key) {
 }  // namespace
 
 void ApplyPreferences(GameObject& target, const std::string& preferences, const DataPlace& source) {
-    // 1. and 2. Words of "key_value"; unknown keys are ignored.
+    // Words of "key_value"; unknown keys are ignored.
     bool visibilityGiven = false;
     std::string state;
     std::string runState;
@@ -61,7 +61,7 @@ void ApplyPreferences(GameObject& target, const std::string& preferences, const 
             }
         }
     }
-    // 3. to 5.
+    // The state to enter (or "default"), then the temporary state to run.
     target.ProcessState(state.empty() ? "default" : state);
     if (!runState.empty()) {
         std::string message = "runstate_" + runState;

@@ -64,7 +64,7 @@ bool SplineState::Reached(size_t i) const {
 
 CoordObject SplineState::GetNextCoords() {
     if (xs_.empty() || done_) return point_;
-    // 1. Move on to the next segment when this one is reached, then one step along it.
+    // Move on to the next segment when this one is reached, then one step along it.
     if (Reached(segment_)) ++segment_;
     if (segment_ <= LastPoint()) {
         const size_t i = segment_;
@@ -78,7 +78,7 @@ CoordObject SplineState::GetNextCoords() {
         }
         point_.SetParams(Whole(currentX_), Whole(currentY_));
     }
-    // 2. and 3. The point is this step's result; at the last point the path starts over or stops.
+    // The point is this step's result; at the last point the path starts over or stops.
     const CoordObject result = point_;
     if (segment_ == LastPoint() && Reached(segment_)) {
         if (loop_) {

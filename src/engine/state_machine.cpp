@@ -10,14 +10,14 @@
 namespace pellavan {
 
 std::string GenericGameObject::ProcessState(const std::string& state) {
-    // 1. The first state of that name; an unknown name changes nothing.
+    // The first state of that name; an unknown name changes nothing.
     auto found = QueryObjState(state);
     if (!found) return "nothing";
-    // 2. and 3.
+    // Remember the old sound and take the new state.
     if (m_ptrCurrObjState) m_strPrevSound = m_ptrCurrObjState->SoundState;
     m_ptrCurrObjState = found;
-    // 4. and 5. A running object starts the state's sound and animation; the doctor talks even while off,
-    //    unless the sound belongs to a sub-game.
+    // A running object starts the state's sound and animation; the doctor talks even while off,
+    // unless the sound belongs to a sub-game.
     if (m_ObjectOn) {
         RunSound(found->SoundState);
         StartAnimation(found->AnimationState);
@@ -50,11 +50,11 @@ void GenericGameObject::RunTemporaryState(const std::string& state) {
 }
 
 void GenericGameObject::StateDone() {
-    // 1. and 2.
+    // Back to the state saved when the temporary one began.
     if (m_ptrReturnStates.empty()) return;
     const std::string saved = m_ptrReturnStates.back();
     m_ptrReturnStates.pop_back();
-    // 3. A patient's "-owww" reaction to a wrong treatment: start over, or on "Easy" try again.
+    // A patient's "-owww" reaction to a wrong treatment: start over, or on "Easy" try again.
     if (EqualsIgnoreCase(m_ObjectType, "patient") && ContainsIgnoreCase(CurrentState(), "-owww")) {
         bool isValid = false;
         if (!EqualsIgnoreCase(context_.Difficulty, "Easy")) {
@@ -70,7 +70,7 @@ void GenericGameObject::StateDone() {
         }
         return;
     }
-    // 4.
+    // Enter the saved state again.
     Derived()->ProcessState(saved);
 }
 

@@ -23,9 +23,9 @@ void GameLogicLayer::CountFrame(int period) {
 }
 
 void GameLogicLayer::drawDD() {
-    // 1. The music comes round again every 3500 frames.
+    // The music comes round again every 3500 frames.
     CountFrame(kMusicPeriod);
-    // 2. and 3. With no current screen nothing is drawn or shown.
+    // With no current screen nothing is drawn or shown.
     GraphicsBackEnd* graphics = context_.Graphics.get();
     if (!m_ptrCurrentScreen || !graphics || !graphics->BeginFrame()) return;
     const bool gdi = graphics->Kind() == BackEndKind::Gdi;
@@ -44,10 +44,10 @@ void GameLogicLayer::drawDD() {
 }
 
 void GameLogicLayer::drawD3d() {
-    // 1. A device that cannot draw now skips the tick, and the counter with it.
+    // A device that cannot draw now skips the tick, and the counter with it.
     GraphicsBackEnd* graphics = context_.Graphics.get();
     if (!graphics || !graphics->BeginFrame()) return;
-    // 2. and 3.
+    // The music starts again after its period.
     if (m_nFrameCounter + 1 > kMusicPeriodDirect3D - 1) {
         if (m_ptrMusic) m_ptrMusic->PlaySound();
         m_nFrameCounter = 0;

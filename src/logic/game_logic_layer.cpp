@@ -22,66 +22,66 @@ GameLogicLayer::~GameLogicLayer() {
 }
 
 void GameLogicLayer::Initialize(int32_t windowDC) {
-    // 1. The game draws its own cursor.
+    // The game draws its own cursor.
     context_.system.ShowSystemCursor(false);
-    // 2. to 4. Drawing surface, screen keeper, back buffer.
+    // Drawing surface, screen keeper, back buffer.
     m_hWindowDC = windowDC;
     m_ptrScreenKeeper = std::make_unique<ScreenKeeper>(context_);
     m_ptrScreenKeeper->InitializeScreenKeeper("\\Info\\screens.txt", weak_from_this(), windowDC);
     m_hBackBufferDC = kBackBufferHandle;
     m_hBackBufferBitmap = kBackBufferHandle;
 
-    // 5. The hints already given.
+    // The hints already given.
     const HelpFlags help = ReadHelpFlags(context_);
     m_bHelpMedicalBook = help[0];
     m_bHelpPatientRoom = help[1];
     m_bHelpToolRoom = help[2];
     m_bHelpElevator = help[3];
     m_bHelpToolItem = help[4];
-    // 6. The saved game.
+    // The saved game.
     m_ptrScreenKeeper->LoadGame("userdata.txt");
-    // 7.
+    // No floor is done yet.
     m_bFloorDone = false;
 }
 
 void GameLogicLayer::TurnOn() {
-    // 1. The first screen.
+    // The first screen.
     m_ptrCurrentScreen = m_ptrScreenKeeper ? m_ptrScreenKeeper->GetScreen("introscreen") : nullptr;
-    // 2. The background music, a sound of its own that plays quietly under everything.
+    // The background music, a sound of its own that plays quietly under everything.
     m_ptrMusic = std::make_shared<SoundState>(context_, "music");
     m_ptrMusic->Initialize(context_.GamePath + "\\info\\doodle.wma", false);
     m_ptrMusic->SetLoopState("loop");
     m_ptrMusic->PlaySound();
     m_ptrMusic->SetRate(1.0);
     m_ptrMusic->SetVolume(-500);
-    // 3.
+    // The first screen comes on.
     if (m_ptrCurrentScreen) m_ptrCurrentScreen->TurnOn();
-    // 4. The tool tray, drawn only once the story turns it on.
+    // The tool tray, drawn only once the story turns it on.
     m_ptrToolsLayer = m_ptrScreenKeeper ? m_ptrScreenKeeper->GetScreen("tools") : nullptr;
     if (m_ptrToolsLayer) m_ptrToolsLayer->TurnOn();
     m_strToolsState = "off";
     m_strCursorName = "hand";
-    // 5. The cursors layer.
+    // The cursors layer.
     m_ptrCursorsLayer = m_ptrScreenKeeper ? m_ptrScreenKeeper->GetScreen("cursors") : nullptr;
     if (m_ptrCursorsLayer) m_ptrCursorsLayer->TurnOn();
-    // 6. and 7. The person cursor while personalised, then the hand cursor.
+    // The person cursor while personalised, then the hand cursor.
     m_ptrPersonCursor = context_.PersonalizeOn ? GetGlobalObject(context_, "personcursor") : nullptr;
     if (m_ptrPersonCursor && m_ptrCursorsLayer) m_ptrCursorsLayer->AddChildObject(m_ptrPersonCursor);
     m_ptrCursorObject = GetGlobalObject(context_, "handcursor");
     if (m_ptrCursorObject && m_ptrCursorsLayer) m_ptrCursorsLayer->AddChildObject(m_ptrCursorObject);
-    // 8. The tick.
+    // The tick.
     LogicContext& context = context_;
     m_nTickTimerID = context_.timers.Start(kTickMs, [&context](uint32_t) { TickProc(context); });
 }
 
 void GameLogicLayer::TurnOff() {
-    // 1. and 2.
+    // The tick stops and the system cursor comes back.
     context_.timers.Kill(m_nTickTimerID);
     m_nTickTimerID = 0;
     context_.system.ShowSystemCursor(true);
-    // 3.
+    // The game is saved.
     SaveProgress();
-    // 4.
+    // The hints given so far are kept.
     WriteHelpFlags(context_, {m_bHelpMedicalBook, m_bHelpPatientRoom, m_bHelpToolRoom, m_bHelpElevator,
                               m_bHelpToolItem});
 }
@@ -91,7 +91,7 @@ void GameLogicLayer::SaveProgress() {
 }
 
 void GameLogicLayer::Release() {
-    // 1. to 3.
+    // The current screen goes off, saved and free to be released.
     if (m_ptrCurrentScreen) {
         m_ptrCurrentScreen->TurnOff();
         if (m_ptrScreenKeeper) m_ptrScreenKeeper->SaveScreen(m_ptrCurrentScreen);
@@ -105,16 +105,16 @@ void GameLogicLayer::Release() {
     m_ptrToolsLayer.reset();
     if (m_ptrCursorsLayer) m_ptrCursorsLayer->TurnOff();
     m_ptrCursorsLayer.reset();
-    // 4.
+    // The cursor goes.
     if (m_ptrCursorObject) m_ptrCursorObject->Release(false);
     m_ptrCursorObject.reset();
-    // 5. to 7.
+    // Animation timers and the screen keeper go.
     context_.AnimationTimers.reset();
     if (m_ptrScreenKeeper) m_ptrScreenKeeper->Release();
     m_ptrScreenKeeper.reset();
     if (m_nTickTimerID != 0) context_.timers.Kill(m_nTickTimerID);
     m_nTickTimerID = 0;
-    // 8.
+    // Nothing is drawn any more.
     m_hBackBufferDC = 0;
     m_hBackBufferBitmap = 0;
 }

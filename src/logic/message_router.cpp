@@ -317,17 +317,17 @@ void GameLogicLayer::BackToPreviousScreen() {
 void GameLogicLayer::ChangeScreen(const std::string& name) {
     // A screen that is not registered (or no name at all) leaves the player where it is.
     if (!m_ptrScreenKeeper || !m_ptrScreenKeeper->DoesScreenExist(name)) return;
-    // 1. and 2.
+    // The screen left goes off and keeps its state.
     if (m_ptrCurrentScreen) {
         m_ptrCurrentScreen->TurnOff();
         m_ptrScreenKeeper->SaveScreen(m_ptrCurrentScreen);
     }
     m_ptrScreenKeeper->FreeToReleaseScreen(m_ptrPreviousScreen);
     m_ptrPreviousScreen = m_ptrCurrentScreen;
-    // 3.
+    // The new screen comes on.
     m_ptrCurrentScreen = m_ptrScreenKeeper->GetScreen(name);
     if (m_ptrCurrentScreen) m_ptrCurrentScreen->TurnOn();
-    // 4. The tool tray belongs to rooms and halls.
+    // The tool tray belongs to rooms and halls.
     if (ContainsIgnoreCase(name, "room") || ContainsIgnoreCase(name, "hall")) {
         m_strToolsState = "on";
         if (m_ptrToolsLayer) m_ptrToolsLayer->TurnOn();
@@ -335,7 +335,7 @@ void GameLogicLayer::ChangeScreen(const std::string& name) {
         m_strToolsState = "off";
         Route("cursor_hand");
     }
-    // 5. and 6.
+    // Hints for the new screen, and the doctor tells when a floor is done.
     GiveHints(name);
     if (m_bFloorDone) {
         SendTo(m_ptrCurrentScreen, "toobj_doctor_runstate_floordone");

@@ -19,11 +19,11 @@ bool KeptOnlyWhileRunning(const std::string& name) {
 }  // namespace
 
 void ScreenKeeper::SaveGame(const std::string& fileName) {
-    // 1. Fresh mementos of everything cached.
+    // Fresh mementos of everything cached.
     for (const auto& cached : m_cScreenCache.Snapshot()) {
         if (cached.m_ptrGameObject) SaveScreen(cached.m_ptrGameObject);
     }
-    // 2. to 5. A save that fails on the way leaves the last saved game whole.
+    // A save that fails on the way leaves the last saved game whole.
     WriteGameTextFile(context_, context_.GamePath + "\\" + fileName, [&](TextStream& stream) {
         stream.WriteLine("begin");
         for (const auto& entry : m_cMementos.Entries()) {

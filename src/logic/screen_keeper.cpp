@@ -10,7 +10,7 @@ namespace pellavan {
 
 void ScreenKeeper::InitializeScreenKeeper(const std::string& masterFile,
                                           const std::weak_ptr<GameLogicLayer>& layer, int32_t surface) {
-    // 1. to 4. The registry: each screen's name is line 2 of its header file.
+    // The registry: each screen's name is line 2 of its header file.
     m_hSurface = surface;
     m_ptrLogicLayer = layer;
     DataFileReader master(context_, context_.GamePath + masterFile);
@@ -33,8 +33,8 @@ bool ScreenKeeper::NeverCached(const GameObjectPtr& screen) {
 }
 
 GameObjectPtr ScreenKeeper::GetScreen(const std::string& name) {
-    // 1. and 2. Every request ages every cached screen; a hit starts again from 0 (and ends at 1).
-    //    The screen's own code runs only after the walk, so it cannot change the cache underneath it.
+    // Every request ages every cached screen; a hit starts again from 0 (and ends at 1).
+    // The screen's own code runs only after the walk, so it cannot change the cache underneath it.
     GameObjectPtr found;
     for (auto& entry : m_cScreenCache.Entries()) {
         ScreenCacheEntry& cached = entry.value;
@@ -50,16 +50,16 @@ GameObjectPtr ScreenKeeper::GetScreen(const std::string& name) {
         LoadScreen(found);
         return found;
     }
-    // 3. to 5. Build it and give it back what it was.
+    // Build it and give it back what it was.
     const ScreenInfoEntry* info = m_cScreenInfo.Find(name);
     if (!info) return nullptr;
     GameObjectPtr screen = CreateGameObject(context_, context_.GamePath + info->m_strScreenFilePath,
                                             m_hSurface, ParentRef::Of(m_ptrLogicLayer.lock()));
     if (!screen) return nullptr;
     LoadScreen(screen);
-    // 6. Sub-games and tutorials are built fresh every time.
+    // Sub-games and tutorials are built fresh every time.
     if (NeverCached(screen)) return screen;
-    // 7. and 8. A full cache drops its oldest released screen; "tools" and "cursors" always stay.
+    // A full cache drops its oldest released screen; "tools" and "cursors" always stay.
     if (m_cScreenCache.Count() >= kCacheSize) {
         GameObjectPtr oldest;
         int16_t age = -1;

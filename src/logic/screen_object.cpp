@@ -8,14 +8,14 @@
 namespace pellavan {
 
 void ScreenObject::LoadObject(LoadRequest& request) {
-    // 1. and 2. A screen's data file may end in "randomhotspot_a_b_c": one of those global hotspots joins it.
+    // A screen's data file may end in "randomhotspot_a_b_c": one of those global hotspots joins it.
     {
         DataFileReader reader(inner_->Context(), request.dataFileName);
         std::string line;
         for (int i = 0; i < 5 && reader.Next(line);) ++i;
         if (reader.LineNumber() == 5 && ContainsIgnoreCase(line, "randomhotspot")) AddRandomHotspot(line);
     }
-    // 3. and 4.
+    // The rest loads as any object does.
     inner_->LoadObject(request);
     m_bIsToolTray = EqualsIgnoreCase(ObjectName(), "tools");
 }

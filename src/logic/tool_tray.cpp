@@ -29,40 +29,43 @@ void Place(const GameObjectPtr& child, int x) {
 void ScreenObject::HandleMessage(std::string& message, const GameObjectPtr& child, bool verifyMode,
                                  bool& isValid) {
     auto has = [&](const char* text) { return ContainsIgnoreCase(message, text); };
-    if (has("addglobalobj")) {  // 1
+    // A global object joins; the tray scrolls so the newest tool shows.
+    if (has("addglobalobj")) {
         inner_->HandleMessage(message, child, verifyMode, isValid);
         if (m_bIsToolTray && !verifyMode) {
             const auto count = static_cast<int>(Children().Count());
             if (count > 7) m_nFirstTool = SaturateInt16(count - 8);
             LayoutTools();
         }
-    } else if (EqualsIgnoreCase(message, "inctoolcounter") ||
-               EqualsIgnoreCase(message, "dectoolcounter")) {  // 2
+    } else if (EqualsIgnoreCase(message, "inctoolcounter") || EqualsIgnoreCase(message, "dectoolcounter")) {
+        // The tray's scroll buttons.
         if (EqualsIgnoreCase(message, "inctoolcounter")) {
             if (static_cast<int>(Children().Count()) >= m_nFirstTool + kVisibleTools) ++m_nFirstTool;
         } else if (m_nFirstTool > 0) {
             --m_nFirstTool;
         }
         LayoutTools();
-    } else if ((has("tool") && !has("removeobj") && !has("runscript") && !has("toobj")) ||
-               has("subgame")) {  // 3
+    } else if ((has("tool") && !has("removeobj") && !has("runscript") && !has("toobj")) || has("subgame")) {
+        // Tool answers and sub-games are the router's.
         inner_->NotifyParent(message, verifyMode, isValid);
-    } else if (m_bIsToolTray &&
-               (has("removeallchildren") || has("removechildren") || has("addchild?"))) {  // 4
+    } else if (m_bIsToolTray && (has("removeallchildren") || has("removechildren") || has("addchild?"))) {
+        // The tray answers a request for a tool, or gives its tools back.
         if (has("addchild?")) {
             const auto words = SplitWords(message, "_");
             if (words.size() > 1) AnswerToolRequest(words[1]);
         } else {
             RemoveTools(!has("removeallchildren"));
         }
-    } else if (has("addchild")) {  // 5
+    } else if (has("addchild")) {
+        // A global object joins as a child of this screen.
         const auto words = SplitWords(message, "_");
         if (words.size() < 2) return;
         if (auto global = GetGlobalObject(inner_->Context(), words[1])) {
             global->SetParent(ParentRef::Of(inner_->Derived()));
             inner_->AddChildObject(global);
         }
-    } else {  // 6
+    } else {
+        // Everything else is an object's message.
         inner_->HandleMessage(message, child, verifyMode, isValid);
     }
 }
