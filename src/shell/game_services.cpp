@@ -1,5 +1,7 @@
 #include "shell/game_services.h"
 
+#include "platform/platform_warnings.h"
+
 namespace pellavan {
 
 GameServices::GameServices(System& system, const Clock& clock, uint64_t seed, const std::string& gamePath,
@@ -9,6 +11,11 @@ GameServices::GameServices(System& system, const Clock& clock, uint64_t seed, co
       random(seed),
       context(system, clock, timers, files, random) {
     context.GamePath = gamePath;
+    SetPlatformWarningHandler([this](const std::string& text) { context.log.Diagnostic(text); });
+}
+
+GameServices::~GameServices() {
+    SetPlatformWarningHandler(nullptr);
 }
 
 }  // namespace pellavan

@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <memory>
 
+#include "platform/platform_warnings.h"
 #include "platform/text_compare.h"
 
 namespace pellavan {
@@ -72,7 +73,7 @@ int PointsToPixels(int points) {
 
 FontCache::FontCache() {
     ttfReady_ = TTF_Init() == 0;
-    if (!ttfReady_) std::fprintf(stderr, "warning: text cannot be drawn: %s\n", TTF_GetError());
+    if (!ttfReady_) PlatformWarning(std::string("text cannot be drawn: ") + TTF_GetError());
 }
 
 FontCache::~FontCache() {
@@ -99,7 +100,7 @@ TTF_Font* FontCache::Get(const std::string& family, int pointSize, bool bold) {
     if (font && file.syntheticBold) TTF_SetFontStyle(font, TTF_STYLE_BOLD);
     if (!font && warned_.insert(ToLower(family)).second) {
         std::string why = file.path.empty() ? "no font file found" : file.path + ": " + TTF_GetError();
-        std::fprintf(stderr, "warning: text in \"%s\" is not drawn (%s)\n", family.c_str(), why.c_str());
+        PlatformWarning("text in \"" + family + "\" is not drawn (" + why + ")");
     }
     fonts_.emplace(fontKey, font);
     return font;

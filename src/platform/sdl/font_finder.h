@@ -29,7 +29,7 @@ class FontCache {
     FontCache(const FontCache&) = delete;
     FontCache& operator=(const FontCache&) = delete;
 
-    // The font, or null (after one warning on stderr) when it cannot be opened.
+    // The font, or null (after one platform warning) when it cannot be opened.
     TTF_Font* Get(const std::string& family, int pointSize, bool bold);
 
   private:

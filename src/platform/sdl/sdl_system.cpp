@@ -11,6 +11,7 @@
 #include <cstring>
 
 #include "platform/headless_system.h"
+#include "platform/platform_warnings.h"
 #include "platform/sdl/desktop_message_box.h"
 #include "platform/sdl/font_finder.h"
 #include "platform/sdl/form_painter.h"
@@ -124,12 +125,12 @@ class SdlForm final : public FormWindow {
         window_ = SDL_CreateWindow(Name().c_str(), x, y, Width(), Height(),
                                    SDL_WINDOW_BORDERLESS | SDL_WINDOW_SKIP_TASKBAR | SDL_WINDOW_HIDDEN);
         if (!window_) {
-            std::fprintf(stderr, "warning: cannot open window %s: %s\n", Name().c_str(), SDL_GetError());
+            PlatformWarning("cannot open window " + Name() + ": " + SDL_GetError());
             return false;
         }
         renderer_ = CreateRenderer(window_);
         if (!renderer_) {
-            std::fprintf(stderr, "warning: cannot draw window %s: %s\n", Name().c_str(), SDL_GetError());
+            PlatformWarning("cannot draw window " + Name() + ": " + SDL_GetError());
         }
         return true;
     }
@@ -160,7 +161,7 @@ bool SdlShared::EnsureVideo() {
             videoState_ = VideoState::Ready;
         } else {
             videoState_ = VideoState::Failed;
-            std::fprintf(stderr, "warning: no display: %s\n", SDL_GetError());
+            PlatformWarning(std::string("no display: ") + SDL_GetError());
         }
     }
     return videoState_ == VideoState::Ready;
@@ -232,9 +233,9 @@ MessageBoxAnswer SdlSystem::ShowMessageBox(const std::string& title, const std::
         shown = SDL_ShowMessageBox(&loose, &chosen);
     }
     if (shown != 0) {
-        // Nobody can see it: say it on stderr and take the default answer, as a headless run does.
-        std::fprintf(stderr, "messagebox: %s | %s\n(the box could not be shown: %s)\n",
-                     OneLine(title).c_str(), OneLine(text).c_str(), SDL_GetError());
+        // Nobody can see it: say it in the log and take the default answer, as a headless run does.
+        PlatformWarning("messagebox: " + OneLine(title) + " | " + OneLine(text) +
+                        " (the box could not be shown: " + SDL_GetError() + ")");
         return static_cast<MessageBoxAnswer>(list.front().buttonid);
     }
     // Closed without choosing: the same as pressing Escape.
@@ -277,12 +278,12 @@ bool SdlSystem::OpenMainWindow(const std::string& caption) {
     window_ = SDL_CreateWindow(caption.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
                                flags);
     if (!window_) {
-        std::fprintf(stderr, "warning: cannot open the main window: %s\n", SDL_GetError());
+        PlatformWarning(std::string("cannot open the main window: ") + SDL_GetError());
         return false;
     }
     renderer_ = CreateRenderer(window_);
     if (!renderer_) {
-        std::fprintf(stderr, "warning: cannot draw the main window: %s\n", SDL_GetError());
+        PlatformWarning(std::string("cannot draw the main window: ") + SDL_GetError());
         CloseMainWindow();
         return false;
     }
