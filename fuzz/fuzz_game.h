@@ -10,6 +10,8 @@
 #include <string>
 #include <utility>
 
+#include "engine/forwarding_object.h"
+#include "engine/generic_game_object.h"
 #include "engine/object_creation.h"
 #include "logic/game_logic_layer.h"
 #include "platform/clock.h"
@@ -20,6 +22,8 @@
 #include "platform/timer_service.h"
 #include "shell/game_context.h"
 #include "shell/game_services.h"
+#include "text/data_file_reader.h"
+#include "text/line_source.h"
 
 // One game context over a private temporary folder, shared by all runs of a fuzz target. Message boxes
 // and data warnings are thrown away: only crashes, hangs and bad memory use count.
@@ -80,6 +84,27 @@ inline FuzzGame& GameWith(std::initializer_list<std::pair<const char*, const cha
     auto* game = new FuzzGame;
     for (const auto& [path, text] : files) game->Write(path, text);
     return *game;
+}
+
+// Builds the object of Info/obj.txt, reads the input as one of its data files straight from memory with
+// `read`, and runs the object as a screen would.
+template <class Read>
+int FuzzObjectReader(FuzzGame& game, Read read, const uint8_t* data, size_t size) {
+    try {
+        auto object = pellavan::CreateGameObject(game.context, game.Path("\\Info\\obj.txt"), 0, {});
+        auto forwarding = std::dynamic_pointer_cast<pellavan::ForwardingObject>(object);
+        if (forwarding) {
+            pellavan::TextLineSource source(std::string(reinterpret_cast<const char*>(data), size));
+            pellavan::DataFileReader reader(source, "fuzz input", game.context.log);
+            read(*forwarding->Inner(), reader);
+            object->TurnOn();
+            object->TurnOff();
+        }
+        if (object) object->Release(true);
+    } catch (const pellavan::ExitSignal&) {
+    }
+    game.Reset();
+    return 0;
 }
 
 // Writes the input into `inputFile` and builds the object of Info/obj.txt.

@@ -9,10 +9,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         {"Info/kid.txt", "button\nkid\n0\n0\n0\n0\nnothing\nnothing\n\n"},
         {"Info/screens.txt", "\\Info\\hall.txt\n"},
     });
-    game.Write("userdata.txt", data, size);
     pellavan::ScreenKeeper keeper(game.context);
     keeper.InitializeScreenKeeper("\\Info\\screens.txt", game.context.TheLogicLayer, 0);
-    keeper.LoadGame("userdata.txt");
+    pellavan::TextLineSource source(std::string(reinterpret_cast<const char*>(data), size));
+    pellavan::DataFileReader reader(source, "userdata.txt", game.context.log);
+    keeper.ReadSavedGame(reader);
     if (auto screen = keeper.GetScreen("hall")) keeper.SaveScreen(screen);
     keeper.SaveGame("saved.txt");
     keeper.Release();

@@ -4,7 +4,12 @@
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     static FuzzGame& game = GameWith({
         {"Info/obj.txt", "patient\nobj\n0\n0\n0\n0\n<CurrentDirectory>\\data.txt\nnothing\n\n"},
-        {"Info/data.txt", "nothing\nnothing\n<CurrentDirectory>\\sounds.txt\nnothing\n"},
+        {"Info/data.txt", "nothing\nnothing\nnothing\nnothing\n"},
     });
-    return FuzzObjectFile(game, "Info/sounds.txt", data, size);
+    return FuzzObjectReader(
+        game,
+        [](pellavan::GenericGameObject& object, pellavan::DataFileReader& reader) {
+            object.ReadSounds(reader);
+        },
+        data, size);
 }

@@ -1,5 +1,7 @@
 #include "engine/game_object_memento.h"
 
+#include "text/data_file_reader.h"
+
 #include "text/string_functions.h"
 
 namespace pellavan {
@@ -20,13 +22,9 @@ void GameObjectMemento::SaveToFile(TextStream& stream) const {
     stream.WriteLine("end");
 }
 
-bool GameObjectMemento::LoadFromFile(TextStream& stream, int depth) {
+bool GameObjectMemento::LoadFromFile(DataFileReader& reader, int depth) {
     // Each field is taken as soon as it is read, so a file cut short keeps what it still had.
-    auto next = [&stream](std::string& line) {
-        if (stream.AtEndOfStream()) return false;
-        line = stream.ReadLine();
-        return true;
-    };
+    auto next = [&reader](std::string& line) { return reader.Next(line); };
     std::string line;
     if (!next(m_strObjectName) || !next(m_strCurrentState)) return false;
     if (!next(line)) return false;
@@ -35,12 +33,11 @@ bool GameObjectMemento::LoadFromFile(TextStream& stream, int depth) {
     m_nCurrentY = ToInt16(line);
     if (!next(line)) return false;
     m_bIsVisible = TextToBool(line);
-    while (!stream.AtEndOfStream()) {
-        const std::string line = stream.ReadLine();
+    while (reader.Next(line)) {
         if (EqualsIgnoreCase(line, "end")) return true;
         if (depth >= kMaxDepth) return false;
         auto child = std::make_shared<GameObjectMemento>();
-        const bool complete = child->LoadFromFile(stream, depth + 1);
+        const bool complete = child->LoadFromFile(reader, depth + 1);
         m_ptrMementoChildren.Add(child->m_strObjectName, child);
         if (!complete) return false;
     }

@@ -8,6 +8,8 @@
 
 namespace pellavan {
 
+class DataFileReader;
+
 // What the game remembers of one object (and, through its children's mementos, of a whole screen).
 class GameObjectMemento {
   public:
@@ -21,7 +23,7 @@ class GameObjectMemento {
     void SaveToFile(TextStream& stream) const;
     // Reads a block whose "begin" the caller has read. False when the file ended early or nested too
     // deep; what was read until then is kept.
-    bool LoadFromFile(TextStream& stream, int depth = 0);
+    bool LoadFromFile(DataFileReader& reader, int depth = 0);
 };
 
 }  // namespace pellavan

@@ -36,19 +36,22 @@ void ScreenKeeper::SaveGame(const std::string& fileName) {
 void ScreenKeeper::LoadGame(const std::string& fileName) {
     const std::string path = context_.GamePath + "\\" + fileName;
     if (!FileExists(context_, path)) return;  // a new game
-    auto stream = OpenGameTextFile(context_, path, FileMode::Read, false);
-    if (!stream) return;
-    stream->ReadLine();
-    while (!stream->AtEndOfStream()) {
-        const std::string line = stream->ReadLine();
+    DataFileReader reader(context_, path);
+    if (reader.IsOpen()) ReadSavedGame(reader);
+}
+
+void ScreenKeeper::ReadSavedGame(DataFileReader& reader) {
+    std::string line;
+    reader.Next(line);
+    while (reader.Next(line)) {
         if (EqualsIgnoreCase(line, "end")) return;
         auto memento = std::make_shared<GameObjectMemento>();
-        const bool complete = memento->LoadFromFile(*stream);
+        const bool complete = memento->LoadFromFile(reader);
         StoreMemento(memento);
         if (!complete) break;
     }
     // What was read before the break is kept: a damaged file costs only its damaged end.
-    WarnData(context_, path, "the saved game ends early or nests too deep; what could be read is used");
+    reader.Warn("the saved game ends early or nests too deep; what could be read is used");
 }
 
 }  // namespace pellavan

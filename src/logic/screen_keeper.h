@@ -11,6 +11,7 @@ namespace pellavan {
 
 class LogicContext;
 class GameLogicLayer;
+class DataFileReader;
 
 struct ScreenInfoEntry {
     std::string m_strScreenFilePath;
@@ -47,6 +48,8 @@ class ScreenKeeper {
     // The saved game: every memento in a file of the game folder ("userdata.txt").
     void SaveGame(const std::string& fileName);
     void LoadGame(const std::string& fileName);
+    // The saved game's mementos from any line source.
+    void ReadSavedGame(DataFileReader& reader);
 
     const KeyedList<ScreenCacheEntry>& Cache() const { return m_cScreenCache; }
     const KeyedList<std::shared_ptr<GameObjectMemento>>& Mementos() const { return m_cMementos; }
