@@ -46,7 +46,7 @@ struct AnimationGame : Sink, HeadlessGame {
     void Write(const std::string& name, const std::string& text) {
         std::ofstream(folder + "/" + name) << text;
     }
-    GameObjectPtr Load() { return CreateGameObject(context, folder + "\\obj.txt", 0, {}); }
+    GameObjectPtr Load() { return CreateGameObject(context, folder + "\\obj.txt", {}); }
 };
 
 void BM_LoadObjectWith200Frames(benchmark::State& state) {

@@ -52,7 +52,7 @@ void BM_ColdScreenLoad(benchmark::State& state) {
     DemoRun run;
     for (auto _ : state) {
         ScreenKeeper keeper(run.context);
-        keeper.InitializeScreenKeeper("\\Info\\screens.txt", run.context.TheLogicLayer, 1);
+        keeper.InitializeScreenKeeper("\\Info\\screens.txt", run.context.TheLogicLayer);
         auto screen = keeper.GetScreen("floor1hall1");
         benchmark::DoNotOptimize(screen);
         keeper.Release();

@@ -13,7 +13,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     return FuzzObjectReader(
         game,
         [](pellavan::GenericGameObject& object, pellavan::DataFileReader& reader) {
-            object.ReadChildren(reader, 0);
+            object.ReadChildren(reader);
         },
         data, size);
 }

@@ -67,7 +67,7 @@ struct FuzzGame {
 // Builds the object of a header and releases it again, as a screen change would.
 inline void Build(FuzzGame& game, const std::string& header) {
     try {
-        auto object = pellavan::CreateGameObject(game.context, game.Path(header), 0, {});
+        auto object = pellavan::CreateGameObject(game.context, game.Path(header), {});
         if (object) {
             object->TurnOn();  // enters its state: sounds and the first animation step run
             object->TurnOff();
@@ -91,7 +91,7 @@ inline FuzzGame& GameWith(std::initializer_list<std::pair<const char*, const cha
 template <class Read>
 int FuzzObjectReader(FuzzGame& game, Read read, const uint8_t* data, size_t size) {
     try {
-        auto object = pellavan::CreateGameObject(game.context, game.Path("\\Info\\obj.txt"), 0, {});
+        auto object = pellavan::CreateGameObject(game.context, game.Path("\\Info\\obj.txt"), {});
         auto forwarding = std::dynamic_pointer_cast<pellavan::ForwardingObject>(object);
         if (forwarding) {
             pellavan::TextLineSource source(std::string(reinterpret_cast<const char*>(data), size));

@@ -13,7 +13,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         game.Write(list, data, size);
     pellavan::LoadGlobalSoundStates(game.context);
     pellavan::LoadGlobalScriptStates(game.context);
-    pellavan::LoadGlobalGameObjects(game.context, 0);
+    pellavan::LoadGlobalGameObjects(game.context);
     game.context.ReleasingGlobals = true;
     for (const auto& object : game.context.GlobalObjects->Snapshot()) object->Release(true);
     game.context.ReleasingGlobals = false;

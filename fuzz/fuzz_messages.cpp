@@ -24,10 +24,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
             {"Info/scalpeltool.txt", "tool\nscalpeltool\n0\n0\n0\n0\nnothing\nnothing\n\n"},
             {"Info/globalgameobjects.txt", "\\Info\\nurse.txt\n\\Info\\scalpeltool.txt\n"},
         });
-        pellavan::LoadGlobalGameObjects(g->context, 0);
+        pellavan::LoadGlobalGameObjects(g->context);
         auto& layer = *g->context.TheLogicLayer;
         layer.m_ptrScreenKeeper = std::make_unique<pellavan::ScreenKeeper>(g->context);
-        layer.m_ptrScreenKeeper->InitializeScreenKeeper("\\Info\\screens.txt", g->context.TheLogicLayer, 0);
+        layer.m_ptrScreenKeeper->InitializeScreenKeeper("\\Info\\screens.txt", g->context.TheLogicLayer);
         layer.m_ptrToolsLayer = layer.m_ptrScreenKeeper->GetScreen("tools");
         layer.Route("cs_floor1hall1");
         return g;

@@ -10,7 +10,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         {"Info/screens.txt", "\\Info\\hall.txt\n"},
     });
     pellavan::ScreenKeeper keeper(game.context);
-    keeper.InitializeScreenKeeper("\\Info\\screens.txt", game.context.TheLogicLayer, 0);
+    keeper.InitializeScreenKeeper("\\Info\\screens.txt", game.context.TheLogicLayer);
     pellavan::TextLineSource source(std::string(reinterpret_cast<const char*>(data), size));
     pellavan::DataFileReader reader(source, "userdata.txt", game.context.log);
     keeper.ReadSavedGame(reader);

@@ -9,7 +9,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     });
     game.Write("Info/screens.txt", data, size);
     pellavan::ScreenKeeper keeper(game.context);
-    keeper.InitializeScreenKeeper("\\Info\\screens.txt", game.context.TheLogicLayer, 0);
+    keeper.InitializeScreenKeeper("\\Info\\screens.txt", game.context.TheLogicLayer);
     for (const char* name : {"hall", "race", "tools", ""}) {
         if (auto screen = keeper.GetScreen(name)) keeper.FreeToReleaseScreen(screen);
     }

@@ -34,11 +34,9 @@ class ForwardingObject : public GameObject {
     void SetCurrentTextureXCoord(int32_t value) override { inner_->SetCurrentTextureXCoord(value); }
     uint32_t TimerID() const override { return inner_->TimerID(); }
     void SetTimerID(uint32_t id) override { inner_->SetTimerID(id); }
-    int32_t DrawingSurface() const override { return inner_->DrawingSurface(); }
     void AddAnimationState(const std::shared_ptr<AnimationState>& a, const std::string& k) override {
         inner_->AddAnimationState(a, k);
     }
-    void SetDrawingSurface(int32_t surface) override { inner_->SetDrawingSurface(surface); }
     std::shared_ptr<DrawingSurfaceRef> picture() const override { return inner_->picture(); }
     int32_t PictureHandle() const override { return inner_->PictureHandle(); }
     void SetPictureHandle(int32_t handle) override { inner_->SetPictureHandle(handle); }
@@ -115,9 +113,7 @@ class ForwardingObject : public GameObject {
     }
     void Release(bool /*finalRelease*/) override { inner_->Release(false); }
     void RemoveChild(const std::string& Name) override { inner_->RemoveChild(Name); }
-    void LoadChildrenObjects(const std::string& fileName, int32_t surface) override {
-        inner_->LoadChildrenObjects(fileName, surface);
-    }
+    void LoadChildrenObjects(const std::string& fileName) override { inner_->LoadChildrenObjects(fileName); }
     void GetObjHeader(const std::string& savedFile) override { inner_->GetObjHeader(savedFile); }
     void CreateMemento(GameObjectMemento& memento) override { inner_->CreateMemento(memento); }
     void LoadMemento(GameObjectMemento& memento) override { inner_->LoadMemento(memento); }

@@ -51,7 +51,6 @@ struct LoadRequest {
     std::string preferences;
     std::string preferencesFile;  // where the preferences were read, for data warnings
     int preferencesLine = 0;
-    int32_t drawingSurfaceNew = 0;
 };
 
 // What the automation's `dump` shows of an object; kinds may add key=value pairs of their own.
@@ -83,9 +82,7 @@ class GameObject : public ScriptTarget, public PlayerOwner {
     virtual void SetCurrentTextureXCoord(int32_t value) = 0;
     virtual uint32_t TimerID() const = 0;
     virtual void SetTimerID(uint32_t id) = 0;
-    virtual int32_t DrawingSurface() const = 0;
     virtual void AddAnimationState(const std::shared_ptr<AnimationState>& a, const std::string& k) = 0;
-    virtual void SetDrawingSurface(int32_t surface) = 0;
     virtual std::shared_ptr<DrawingSurfaceRef> picture() const = 0;
     virtual int32_t PictureHandle() const = 0;
     virtual void SetPictureHandle(int32_t handle) = 0;
@@ -132,7 +129,7 @@ class GameObject : public ScriptTarget, public PlayerOwner {
     virtual std::string LoadCurrentDirectory(const std::string& fileName) = 0;
     virtual void Release(bool finalRelease) = 0;
     virtual void RemoveChild(const std::string& Name) = 0;
-    virtual void LoadChildrenObjects(const std::string& fileName, int32_t surface) = 0;
+    virtual void LoadChildrenObjects(const std::string& fileName) = 0;
     virtual void GetObjHeader(const std::string& savedFile) = 0;
     virtual void CreateMemento(GameObjectMemento& memento) = 0;
     virtual void LoadMemento(GameObjectMemento& memento) = 0;

@@ -179,7 +179,6 @@ void GenericGameObject::Release(bool finalRelease) {
     m_DirectDrawingSurface.reset();
     m_PictureHandle = 0;
     m_picture = ObjectPicture();
-    m_DrawingSurface = 0;
     m_ptrEffects.clear();
     m_PuzzlePieceInfo.reset();
 }

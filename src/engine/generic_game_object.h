@@ -35,9 +35,7 @@ class GenericGameObject : public GameObject, public std::enable_shared_from_this
     void SetCurrentTextureXCoord(int32_t value) override { m_CurrentTextureXCoord = value; }
     uint32_t TimerID() const override { return m_TimerID; }
     void SetTimerID(uint32_t id) override { m_TimerID = id; }
-    int32_t DrawingSurface() const override { return m_DrawingSurface; }
     void AddAnimationState(const std::shared_ptr<AnimationState>& a, const std::string& k) override;
-    void SetDrawingSurface(int32_t surface) override { m_DrawingSurface = surface; }
     std::shared_ptr<DrawingSurfaceRef> picture() const override { return nullptr; }
     int32_t PictureHandle() const override { return m_PictureHandle; }
     void SetPictureHandle(int32_t handle) override { m_PictureHandle = handle; }
@@ -84,7 +82,7 @@ class GenericGameObject : public GameObject, public std::enable_shared_from_this
     std::string LoadCurrentDirectory(const std::string& fileName) override;
     void Release(bool finalRelease) override;
     void RemoveChild(const std::string& Name) override;
-    void LoadChildrenObjects(const std::string& fileName, int32_t surface) override;
+    void LoadChildrenObjects(const std::string& fileName) override;
     void GetObjHeader(const std::string& savedFile) override;
     void CreateMemento(GameObjectMemento& memento) override;
     void LoadMemento(GameObjectMemento& memento) override;
@@ -128,7 +126,7 @@ class GenericGameObject : public GameObject, public std::enable_shared_from_this
     void ReadFrames(DataFileReader& reader);
     void ReadSounds(DataFileReader& reader);
     void ReadScriptsList(DataFileReader& reader);
-    void ReadChildren(DataFileReader& reader, int32_t surface);
+    void ReadChildren(DataFileReader& reader);
     std::shared_ptr<std::vector<std::shared_ptr<Region>>> ReadRegions(DataFileReader& reader);
 
   private:
@@ -193,7 +191,6 @@ class GenericGameObject : public GameObject, public std::enable_shared_from_this
     std::string m_PictureName;
     ObjectPicture m_picture;
     int32_t m_PictureHandle = 0;
-    int32_t m_DrawingSurface = 0;
     std::shared_ptr<TextureRef> m_DirectDrawingSurface;
     std::shared_ptr<DShowObj> m_ptrDShowObj;
     std::shared_ptr<PuzzlePieceMemento> m_PuzzlePieceInfo;

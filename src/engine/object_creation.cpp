@@ -24,7 +24,7 @@ std::string RootObjectName(const std::string& objectName) {
     return SF_remove(SF_remove(SF_remove(objectName, "tool"), "cursor"), "object");
 }
 
-GameObjectPtr CreateGameObject(EngineContext& context, const std::string& headerPath, int32_t surface,
+GameObjectPtr CreateGameObject(EngineContext& context, const std::string& headerPath,
                                const ParentRef& parent) {
     // The nine header lines; references resolve against the header's own folder.
     if (context.LoadingHeaders.size() >= kDeepestNesting) {
@@ -75,7 +75,6 @@ GameObjectPtr CreateGameObject(EngineContext& context, const std::string& header
     request.preferences = lines[8];
     request.preferencesFile = headerPath;
     request.preferencesLine = 9;
-    request.drawingSurfaceNew = surface;
     struct LoadingMark {
         std::vector<std::string>& headers;
         ~LoadingMark() { headers.pop_back(); }

@@ -25,7 +25,6 @@ void GenericGameObject::LoadObject(LoadRequest& request) {
     // What the header said: the kind it works for, its folder, type, name, depth and size.
     m_ptrDerivedObject = request.derivedObject;
     m_strDirectory = GetObjectDirectory(context_.GamePath, request.dataFileName);
-    m_DrawingSurface = request.drawingSurfaceNew;
     m_ObjectType = request.objType;
     m_ObjectName = request.objName;
     m_xpos = 0;
@@ -50,7 +49,7 @@ void GenericGameObject::LoadObject(LoadRequest& request) {
     // The header's preferences, then the children.
     ApplyPreferences(*Derived(), request.preferences,
                      {context_.log, request.preferencesFile, request.preferencesLine});
-    LoadChildrenObjects(request.childrenFile, request.drawingSurfaceNew);
+    LoadChildrenObjects(request.childrenFile);
 }
 
 void GenericGameObject::LoadDataFile(const std::string& path) {
@@ -85,13 +84,13 @@ std::string GenericGameObject::LoadCurrentDirectory(const std::string& fileName)
     return result;
 }
 
-void GenericGameObject::LoadChildrenObjects(const std::string& fileName, int32_t surface) {
+void GenericGameObject::LoadChildrenObjects(const std::string& fileName) {
     if (fileName.empty() || IsNothing(fileName)) return;
     DataFileReader reader(context_, context_.GamePath + fileName);
-    ReadChildren(reader, surface);
+    ReadChildren(reader);
 }
 
-void GenericGameObject::ReadChildren(DataFileReader& reader, int32_t surface) {
+void GenericGameObject::ReadChildren(DataFileReader& reader) {
     const GameObjectPtr self = Derived();
     for (std::string raw; reader.Next(raw);) {
         // The first word of the trimmed line.
@@ -105,7 +104,7 @@ void GenericGameObject::ReadChildren(DataFileReader& reader, int32_t surface) {
             const auto parts = SplitWords(word, "_");
             if (parts.size() >= 2) child = GetGlobalObject(context_, parts[1]);
         } else {
-            child = CreateGameObject(context_, context_.GamePath + LoadCurrentDirectory(word), surface,
+            child = CreateGameObject(context_, context_.GamePath + LoadCurrentDirectory(word),
                                      ParentRef::Of(self));
         }
         // The line is the child's second set of preferences.

@@ -32,9 +32,9 @@ void GameLogicLayer::drawDD() {
     auto layer = [&](const GameObjectPtr& object) {
         if (!object) return;
         if (gdi) {
-            object->Refresh(m_hBackBufferDC, 0, 0);
+            object->Refresh(0, 0, 0);
         } else {
-            object->RefreshDirectXDD(m_hBackBufferDC, 0, 0);
+            object->RefreshDirectXDD(0, 0, 0);
         }
     };
     layer(m_ptrCurrentScreen);

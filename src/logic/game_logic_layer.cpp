@@ -10,26 +10,18 @@
 
 namespace pellavan {
 
-namespace {
-// Handles of the back buffer: any non-zero value says it exists.
-constexpr int32_t kBackBufferHandle = 1;
-}  // namespace
-
 GameLogicLayer::GameLogicLayer(LogicContext& context) : context_(context) {}
 
 GameLogicLayer::~GameLogicLayer() {
     Release();
 }
 
-void GameLogicLayer::Initialize(int32_t windowDC) {
+void GameLogicLayer::Initialize() {
     // The game draws its own cursor.
     context_.system.ShowSystemCursor(false);
     // Drawing surface, screen keeper, back buffer.
-    m_hWindowDC = windowDC;
     m_ptrScreenKeeper = std::make_unique<ScreenKeeper>(context_);
-    m_ptrScreenKeeper->InitializeScreenKeeper("\\Info\\screens.txt", weak_from_this(), windowDC);
-    m_hBackBufferDC = kBackBufferHandle;
-    m_hBackBufferBitmap = kBackBufferHandle;
+    m_ptrScreenKeeper->InitializeScreenKeeper("\\Info\\screens.txt", weak_from_this());
 
     // The hints already given.
     const HelpFlags help = ReadHelpFlags(context_);
@@ -115,8 +107,6 @@ void GameLogicLayer::Release() {
     if (m_nTickTimerID != 0) context_.timers.Kill(m_nTickTimerID);
     m_nTickTimerID = 0;
     // Nothing is drawn any more.
-    m_hBackBufferDC = 0;
-    m_hBackBufferBitmap = 0;
 }
 
 void GameLogicLayer::TickProc(LogicContext& context) {

@@ -23,7 +23,7 @@ class GameLogicLayer : public MessageReceiver, public std::enable_shared_from_th
     explicit GameLogicLayer(LogicContext& context);
     ~GameLogicLayer();
 
-    void Initialize(int32_t windowDC);
+    void Initialize();
     void TurnOn();
     void TurnOff();
     void Release();
@@ -66,9 +66,6 @@ class GameLogicLayer : public MessageReceiver, public std::enable_shared_from_th
     bool m_bHelpElevator = false;
     bool m_bHelpToolItem = false;
     uint32_t m_nTickTimerID = 0;
-    int32_t m_hWindowDC = 0;
-    int32_t m_hBackBufferDC = 0;
-    int32_t m_hBackBufferBitmap = 0;
     int16_t m_nFrameCounter = 0;
 
   private:

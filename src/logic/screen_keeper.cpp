@@ -9,9 +9,8 @@
 namespace pellavan {
 
 void ScreenKeeper::InitializeScreenKeeper(const std::string& masterFile,
-                                          const std::weak_ptr<GameLogicLayer>& layer, int32_t surface) {
+                                          const std::weak_ptr<GameLogicLayer>& layer) {
     // The registry: each screen's name is line 2 of its header file.
-    m_hSurface = surface;
     m_ptrLogicLayer = layer;
     DataFileReader master(context_, context_.GamePath + masterFile);
     for (std::string path; master.Next(path);) {
@@ -54,7 +53,7 @@ GameObjectPtr ScreenKeeper::GetScreen(const std::string& name) {
     const ScreenInfoEntry* info = m_cScreenInfo.Find(name);
     if (!info) return nullptr;
     GameObjectPtr screen = CreateGameObject(context_, context_.GamePath + info->m_strScreenFilePath,
-                                            m_hSurface, ParentRef::Of(m_ptrLogicLayer.lock()));
+                                            ParentRef::Of(m_ptrLogicLayer.lock()));
     if (!screen) return nullptr;
     LoadScreen(screen);
     // Sub-games and tutorials are built fresh every time.

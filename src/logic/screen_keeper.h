@@ -32,8 +32,7 @@ class ScreenKeeper {
 
     explicit ScreenKeeper(LogicContext& context) : context_(context) {}
 
-    void InitializeScreenKeeper(const std::string& masterFile, const std::weak_ptr<GameLogicLayer>& layer,
-                                int32_t surface);
+    void InitializeScreenKeeper(const std::string& masterFile, const std::weak_ptr<GameLogicLayer>& layer);
     GameObjectPtr GetScreen(const std::string& name);
     // A screen the caller kept hold of, as it is now: the same object while the cache still has it (or it
     // is never cached), otherwise the screen fetched again by its name.
@@ -63,7 +62,6 @@ class ScreenKeeper {
     KeyedList<ScreenCacheEntry> m_cScreenCache;
     KeyedList<std::shared_ptr<GameObjectMemento>> m_cMementos;
     std::weak_ptr<GameLogicLayer> m_ptrLogicLayer;
-    int32_t m_hSurface = 0;
 };
 
 }  // namespace pellavan

@@ -21,7 +21,7 @@ constexpr int32_t kWindowDC = 1;
 
 void GameScreen::Load() {
     context_.MainWindow = true;
-    StartGame(context_, kWindowDC);
+    StartGame(context_);
 }
 
 void GameScreen::KeyPress(int keyAscii) {

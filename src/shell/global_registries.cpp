@@ -27,12 +27,12 @@ void Register(std::optional<KeyedList<T>>& list, const std::string& name, T item
         reader.Warn("'" + name + "' is already registered; the first one stays");
 }
 
-void LoadObjectList(GameContext& context, const std::string& listFile, int32_t surface) {
+void LoadObjectList(GameContext& context, const std::string& listFile) {
     DataFileReader reader(context, context.GamePath + listFile);
     for (std::string line; reader.Next(line);) {
         if (line.empty()) continue;  // a blank line names no header
         auto object =
-            CreateGameObject(context, context.GamePath + line, surface, ParentRef::Of(context.TheLogicLayer));
+            CreateGameObject(context, context.GamePath + line, ParentRef::Of(context.TheLogicLayer));
         if (object) Register(context.GlobalObjects, object->ObjectName(), object, reader);
         Tick(context);
     }
@@ -79,12 +79,12 @@ void LoadGlobalScriptStates(GameContext& context) {
     }
 }
 
-void LoadGlobalGameObjects(GameContext& context, int32_t surface) {
-    LoadObjectList(context, "\\Info\\globalgameobjects.txt", surface);
+void LoadGlobalGameObjects(GameContext& context) {
+    LoadObjectList(context, "\\Info\\globalgameobjects.txt");
 }
 
-void LoadGlobalHotspotObjects(GameContext& context, int32_t surface) {
-    LoadObjectList(context, "\\Info\\globalHotspotobjects.txt", surface);
+void LoadGlobalHotspotObjects(GameContext& context) {
+    LoadObjectList(context, "\\Info\\globalHotspotobjects.txt");
 }
 
 }  // namespace pellavan

@@ -18,7 +18,7 @@ void WriteRunMarker(GameContext& context, bool running) {
                       [&](TextStream& stream) { stream.WriteLine(running ? "On" : "Off"); });
 }
 
-void StartGame(GameContext& context, int32_t windowDC) {
+void StartGame(GameContext& context) {
     // The back-end choice and the loading window.
     context.UseDirect3D = context.BackendOverride == "direct3d";
     if (!context.ProgressBar) context.ProgressBar = std::make_unique<ProgressWindow>(context);
@@ -55,12 +55,12 @@ void StartGame(GameContext& context, int32_t windowDC) {
     progress.RegisterTick();
     LoadGlobalPictures(context, context.Graphics.get(), *context.GlobalPictures);
     progress.RegisterTick();
-    LoadGlobalGameObjects(context, windowDC);
+    LoadGlobalGameObjects(context);
     progress.RegisterTick();
-    LoadGlobalHotspotObjects(context, windowDC);
+    LoadGlobalHotspotObjects(context);
     // The loading window goes and the logic layer starts.
     progress.TurnOffProgressBar();
-    context.TheLogicLayer->Initialize(windowDC);
+    context.TheLogicLayer->Initialize();
     context.TheLogicLayer->TurnOn();
     // The Direct3D device applies its render states again after the full-screen reset.
     if (context.UseDirect3D && context.Graphics) context.Graphics->ApplyRenderStates();

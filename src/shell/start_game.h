@@ -6,7 +6,7 @@ namespace pellavan {
 class GameContext;
 
 // Loads everything, in order, and starts the game: the Load of the main window.
-void StartGame(GameContext& context, int32_t windowDC);
+void StartGame(GameContext& context);
 // Writes the run marker "GameRunning.txt" with "On" or "Off".
 void WriteRunMarker(GameContext& context, bool running);
 // The steps of ExitGame, run by the main loop once the exit signal has unwound the game.

@@ -49,8 +49,8 @@ struct Room : testing::TestGame {
         folder.Write("Info/kids.txt",
                      "\\Info\\nurse.txt\n\\Info\\lucy.txt\n\\Info\\sign.txt visible_off\n\\Info\\tray.txt\n");
         context.GlobalObjects->Add("doctor",
-                                   CreateGameObject(context, context.GamePath + "\\Info\\doctor.txt", 0, {}));
-        room = CreateGameObject(context, context.GamePath + "\\Info\\room.txt", 0,
+                                   CreateGameObject(context, context.GamePath + "\\Info\\doctor.txt", {}));
+        room = CreateGameObject(context, context.GamePath + "\\Info\\room.txt",
                                 ParentRef::Of(GameObjectPtr(top)));
     }
     GameObjectPtr Child(const std::string& name) {

@@ -27,7 +27,7 @@ struct Clinic : TestGame {
     std::string errors;
     Clinic() {
         folder.CopyFixture("clinic");
-        StartGame(context, 1);
+        StartGame(context);
         errors = TakeLog();
     }
     std::shared_ptr<GenericGameObject> Generic(const GameObjectPtr& object) {
@@ -93,7 +93,7 @@ TEST(ObjectLoading, GlobalObjectsAreBuiltByKindWithTheirSoundsAndScripts) {
 TEST(ObjectLoading, AScreenLoadsItsChildrenWithTheirLinePreferences) {
     Clinic clinic;
     auto lobby =
-        CreateGameObject(clinic.context, clinic.context.GamePath + "\\Info\\Floor1\\lobby\\lobbyobj.txt", 1,
+        CreateGameObject(clinic.context, clinic.context.GamePath + "\\Info\\Floor1\\lobby\\lobbyobj.txt",
                          ParentRef::Of(clinic.context.TheLogicLayer));
     const std::string errors = clinic.TakeLog();
     ASSERT_TRUE(std::dynamic_pointer_cast<ScreenObject>(lobby));  // "HALL"
@@ -210,12 +210,12 @@ TEST(ObjectLoading, HeadersThatBuildNothing) {
     TestGame game;
     game.folder.Write("Info/short.txt", "button\nshort\n0\n");
     game.folder.Write("Info/odd.txt", "spaceship\nodd\n0\n0\n0\n0\nnothing\nnothing\n\n");
-    EXPECT_FALSE(CreateGameObject(game.context, game.context.GamePath + "\\Info\\short.txt", 0, {}));
-    EXPECT_FALSE(CreateGameObject(game.context, game.context.GamePath + "\\Info\\odd.txt", 0, {}));
+    EXPECT_FALSE(CreateGameObject(game.context, game.context.GamePath + "\\Info\\short.txt", {}));
+    EXPECT_FALSE(CreateGameObject(game.context, game.context.GamePath + "\\Info\\odd.txt", {}));
     const std::string errors = game.TakeLog();
     EXPECT_NE(errors.find("short.txt line 3: the header ends"), std::string::npos) << errors;
     EXPECT_NE(errors.find("odd.txt: type word 'spaceship'"), std::string::npos) << errors;
-    EXPECT_FALSE(CreateGameObject(game.context, game.context.GamePath + "\\Info\\none.txt", 0, {}));
+    EXPECT_FALSE(CreateGameObject(game.context, game.context.GamePath + "\\Info\\none.txt", {}));
     EXPECT_NE(game.TakeOutput().find("none.txt not found"), std::string::npos);
 }
 
@@ -231,7 +231,7 @@ TEST(ObjectLoading, AnObjectNamingItselfAsChildIsLeftOut) {
     game.folder.Write("Info/achildren.txt", "\\Info\\b.txt\n");
     game.folder.Write("Info/b.txt", "button\nb\n0\n0\n0\n0\nnothing\n<CurrentDirectory>\\bchildren.txt\n\n");
     game.folder.Write("Info/bchildren.txt", "\\INFO\\A.TXT\n");
-    auto a = CreateGameObject(game.context, game.context.GamePath + "\\Info\\a.txt", 0, {});
+    auto a = CreateGameObject(game.context, game.context.GamePath + "\\Info\\a.txt", {});
     const std::string errors = game.TakeLog();
     ASSERT_TRUE(a);
     ASSERT_EQ(a->Children().Count(), 1u);
@@ -250,7 +250,7 @@ TEST(ObjectLoading, NestingDeeperThanTheLimitIsLeftOutWithOneWarning) {
         "button\nn\n0\n0\n0\n0\n<CurrentDirectory>\\data.txt\n<CurrentDirectory>\\kids.txt\n\n");
     game.folder.Write("Info/data.txt", "nothing\nnothing\nnothing\nnothing\n");
     game.folder.Write("Info/kids.txt", "<CurrentDirectory>\\sub\\..\\n.txt\n");
-    auto root = CreateGameObject(game.context, game.context.GamePath + "\\Info\\n.txt", 0, {});
+    auto root = CreateGameObject(game.context, game.context.GamePath + "\\Info\\n.txt", {});
     const std::string errors = game.TakeLog();
     ASSERT_TRUE(root);
     size_t depth = 1;

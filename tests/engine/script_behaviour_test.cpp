@@ -39,7 +39,7 @@ struct Patient : testing::TestGame {
             "toobj_doctor_runstate_<currentstate>\n"
             "elseif action = mouseover*\nmtp hovered\nelse\nmtp other_<curractionstate>\nendif\nend\n");
         folder.Write("Info/bad.txt", "begin\nchange nowhere\nfly away\nend\n");
-        patient = CreateGameObject(context, context.GamePath + "\\Info\\p.txt", 0,
+        patient = CreateGameObject(context, context.GamePath + "\\Info\\p.txt",
                                    ParentRef::Of(GameObjectPtr(parent)));
     }
     void Event(const std::string& action) { patient->UpdateGameObject(-1, -1, action); }

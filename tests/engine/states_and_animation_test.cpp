@@ -57,7 +57,7 @@ struct AnimatedObject : testing::TestGame {
         folder.Write("Info/obj/anim.txt", kAnimation);
         folder.Write("Info/obj/frames.txt", kFrames);
         if (!sounds.empty()) folder.Write("Info/obj/sounds.txt", sounds);
-        object = CreateGameObject(context, context.GamePath + "\\Info\\obj\\obj.txt", 0, {});
+        object = CreateGameObject(context, context.GamePath + "\\Info\\obj\\obj.txt", {});
         generic = std::dynamic_pointer_cast<ForwardingObject>(object)->Inner();
     }
     std::string Frames() const { return object->Report().frames; }
@@ -239,7 +239,7 @@ TEST(AnimationFiles, DataErrorsSkipTheAnimationAndStablePlusZeroEndsTheProgram) 
     game.folder.Write("Info/anim.txt",
                       "p.bmp\n<CurrentDirectory>\\frames.txt\nempty\n10\nloop\nnothing\n\nstatedone\n"
                       "ghost\n10\nloop\nnothing\na zz\nstatedone\nfine\n10\nloop\nnothing\na\nstatedone\n");
-    auto object = CreateGameObject(game.context, game.context.GamePath + "\\Info\\obj.txt", 0, {});
+    auto object = CreateGameObject(game.context, game.context.GamePath + "\\Info\\obj.txt", {});
     const std::string errors = game.TakeLog();
     ASSERT_TRUE(object);
     EXPECT_FALSE(object->QueryAnimationState("empty"));
@@ -252,7 +252,7 @@ TEST(AnimationFiles, DataErrorsSkipTheAnimationAndStablePlusZeroEndsTheProgram) 
     EXPECT_THROW(
         {
             try {
-                CreateGameObject(game.context, game.context.GamePath + "\\Info\\obj.txt", 0, {});
+                CreateGameObject(game.context, game.context.GamePath + "\\Info\\obj.txt", {});
             } catch (const ExitSignal& signal) {
                 EXPECT_FALSE(signal.orderly);
                 throw;

@@ -42,7 +42,7 @@ struct Router : testing::TestGame {
         folder.Write("Info/screens.txt", list);
         layer = std::make_shared<GameLogicLayer>(context);
         context.TheLogicLayer = layer;
-        layer->Initialize(1);
+        layer->Initialize();
         layer->TurnOn();
         layer->m_ptrToolsLayer = tray;
     }

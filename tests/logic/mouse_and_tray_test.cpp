@@ -29,13 +29,13 @@ struct Tray : testing::TestGame {
         context.GlobalObjects.emplace();
         folder.Write("Info/tools.txt", "hall\ntools\n0\n0\n0\n0\nnothing\nnothing\n\n");
         tray = std::dynamic_pointer_cast<ScreenObject>(
-            CreateGameObject(context, context.GamePath + "\\Info\\tools.txt", 0, {}));
+            CreateGameObject(context, context.GamePath + "\\Info\\tools.txt", {}));
         for (int i = 0; i < tools; ++i) Add("tool", "t" + std::to_string(i) + "tool");
         for (int i = 0; i < others; ++i) Add("button", "arrow" + std::to_string(i));
     }
     GameObjectPtr Add(const std::string& type, const std::string& name) {
         folder.Write("Info/" + name + ".txt", type + "\n" + name + "\n0\n0\n0\n0\nnothing\nnothing\n\n");
-        auto child = CreateGameObject(context, context.GamePath + "\\Info\\" + name + ".txt", 0, {});
+        auto child = CreateGameObject(context, context.GamePath + "\\Info\\" + name + ".txt", {});
         tray->AddChildObject(child);
         return child;
     }

@@ -24,7 +24,7 @@ struct Screens : testing::TestGame {
             list += std::string("\\Info\\screens\\") + name + ".txt\n";
         }
         folder.Write("Info/screens.txt", list);
-        keeper.InitializeScreenKeeper("\\Info\\screens.txt", layer, 1);
+        keeper.InitializeScreenKeeper("\\Info\\screens.txt", layer);
     }
     // Shows a screen and lets it go, as the logic layer does when the player moves on.
     GameObjectPtr Visit(const char* name) {
@@ -103,7 +103,7 @@ struct HallWithRandomLift : testing::TestGame {
         context.GlobalObjects.emplace();
         folder.Write("Info/spot.txt", "button\nlift\n0\n0\n0\n0\nnothing\nnothing\n\n");
         context.GlobalObjects->Add("lift",
-                                   CreateGameObject(context, context.GamePath + "\\Info\\spot.txt", 0, {}));
+                                   CreateGameObject(context, context.GamePath + "\\Info\\spot.txt", {}));
         folder.Write(
             "Info/hall.txt",
             "hall\nhall\n0\n0\n0\n0\n<CurrentDirectory>\\data.txt\n<CurrentDirectory>\\kids.txt\n\n");
@@ -111,9 +111,7 @@ struct HallWithRandomLift : testing::TestGame {
         folder.Write("Info/door.txt", "button\ndoor\n0\n0\n0\n0\nnothing\nnothing\n\n");
         folder.Write("Info/kids.txt", "<CurrentDirectory>\\door.txt\n");
     }
-    GameObjectPtr LoadHall() {
-        return CreateGameObject(context, context.GamePath + "\\Info\\hall.txt", 0, {});
-    }
+    GameObjectPtr LoadHall() { return CreateGameObject(context, context.GamePath + "\\Info\\hall.txt", {}); }
 };
 
 TEST(ScreenObject, ARandomHotspotLineWithOneNameAddsThatHotspotFirst) {

@@ -84,7 +84,7 @@ TEST(SoundState, AnObjectPlaysOneSoundAtATime) {
         "Info/nurse/sounds.txt",
         "hum\n<CurrentDirectory>\\hum.wav\nnoloop\nload\nsing\n<CurrentDirectory>\\sing.wav\nloop\n\n"
         "gone\n<CurrentDirectory>\\gone.wav\nnoloop\nload\n");
-    auto nurse = CreateGameObject(game.context, game.Path("\\Info\\nurse\\obj.txt"), 0, {});
+    auto nurse = CreateGameObject(game.context, game.Path("\\Info\\nurse\\obj.txt"), {});
     ASSERT_TRUE(nurse);
     auto hum = nurse->QuerySoundState("hum");
     auto sing = nurse->QuerySoundState("sing");
