@@ -70,6 +70,15 @@ struct GenericGameObject::Handled {
         if (verifyMode) isValid = false;
         return true;
     }
+    // For rows whose verify answer is one check of the target: answers it in verify mode; true when the row
+    // is to act.
+    template <class Check>
+    bool ActsAfter(Check check) {
+        if (MissesTarget()) return false;
+        if (!verifyMode) return true;
+        isValid = check();
+        return false;
+    }
 };
 
 // One row of an object's message table: the command words it takes (contained in, or equal to, the first
@@ -107,11 +116,7 @@ const std::vector<GenericGameObject::MessageRow>& GenericGameObject::MessageRows
         {{"runscript"},
          M::Contains,
          [](GenericGameObject& self, Handled& m) {
-             if (m.MissesTarget()) return;
-             if (m.verifyMode) {
-                 m.isValid = self.ScriptCheck(m.words.target);
-                 return;
-             }
+             if (!m.ActsAfter([&] { return self.ScriptCheck(m.words.target); })) return;
              self.RunScript(m.words.target, "nothing");
          }},
         // A user action as if the player had done it; verify: valid with a target.
@@ -164,11 +169,7 @@ const std::vector<GenericGameObject::MessageRow>& GenericGameObject::MessageRows
         {{"addglobalobj"},
          M::Equals,
          [](GenericGameObject& self, Handled& m) {
-             if (m.MissesTarget()) return;
-             if (m.verifyMode) {
-                 m.isValid = IsGlobalObject(self.context_, m.words.target);
-                 return;
-             }
+             if (!m.ActsAfter([&] { return IsGlobalObject(self.context_, m.words.target); })) return;
              if (auto global = GetGlobalObject(self.context_, m.words.target))
                  self.Derived()->AddChildObject(global);
          }},
@@ -226,22 +227,14 @@ const std::vector<GenericGameObject::MessageRow>& GenericGameObject::MessageRows
         {{"runstate"},
          M::Equals,
          [](GenericGameObject& self, Handled& m) {
-             if (m.MissesTarget()) return;
-             if (m.verifyMode) {
-                 m.isValid = self.StateCheck(m.words.target);
-                 return;
-             }
+             if (!m.ActsAfter([&] { return self.StateCheck(m.words.target); })) return;
              self.RunTemporaryState(m.words.target);
          }},
         // Enters a state; verify: the state must exist.
         {{"processstate", "changestate"},
          M::Equals,
          [](GenericGameObject& self, Handled& m) {
-             if (m.MissesTarget()) return;
-             if (m.verifyMode) {
-                 m.isValid = self.StateCheck(m.words.target);
-                 return;
-             }
+             if (!m.ActsAfter([&] { return self.StateCheck(m.words.target); })) return;
              self.Derived()->ProcessState(m.words.target);
          }},
         // A screen change goes up to the router.
