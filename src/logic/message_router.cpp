@@ -44,6 +44,7 @@ void GameLogicLayer::Route(const std::string& message) {
 struct GameLogicLayer::Routed {
     std::string& text;
     std::vector<std::string> words;
+    std::string first;  // the first word, which most rows go by
     const GameObjectPtr& child;
     bool verifyMode;
     bool& isValid;
@@ -67,7 +68,7 @@ struct GameLogicLayer::RouteRow {
     void (*act)(GameLogicLayer& layer, Routed& message);
 
     bool Takes(const Routed& message) const {
-        return match == Match::FirstWord ? EqualsIgnoreCase(message.Word(0), word)
+        return match == Match::FirstWord ? EqualsIgnoreCase(message.first, word)
                                          : ContainsIgnoreCase(message.text, word);
     }
 };
@@ -193,7 +194,8 @@ void GameLogicLayer::HandleMessage(std::string& message, const GameObjectPtr& ch
         if (verifyMode) isValid = false;
         return;
     }
-    Routed routed{message, SplitWords(message, "_"), child, verifyMode, isValid};
+    Routed routed{message, SplitWords(message, "_"), {}, child, verifyMode, isValid};
+    routed.first = routed.Word(0);
     for (const RouteRow& row : Routes()) {
         if (!row.Takes(routed)) continue;
         if (!verifyMode || row.verify == RouteRow::Verify::Acts) {

@@ -17,6 +17,25 @@
 
 namespace pellavan {
 
+namespace {
+
+// A write-only stream that keeps what is written, to be compared before it goes to the disk.
+class TextCollector final : public TextStream {
+  public:
+    bool AtEndOfStream() const override { return true; }
+    std::string ReadLine() override { return {}; }
+    std::string ReadAll() override { return {}; }
+    void WriteLine(const std::string& line) override { text_ += line + "\r\n"; }
+    void Write(const std::string& text) override { text_ += text; }
+    void Close() override {}
+    const std::string& Text() const { return text_; }
+
+  private:
+    std::string text_;
+};
+
+}  // namespace
+
 std::string NextLineOf(const std::string& content, size_t& pos) {
     size_t end = content.find('\n', pos);
     if (end == std::string::npos) end = content.size();
@@ -199,12 +218,19 @@ std::unique_ptr<TextStream> FileSystem::Open(const std::string& path, FileMode m
 
 std::string FileSystem::ReplaceFile(const std::string& path, const std::function<void(TextStream&)>& write) {
     const std::string target = ToDiskPath(path);
+    // The new content is made first, so a file that would not change is left alone: nothing is written,
+    // synced or put at risk, and a start that writes back the same settings costs no disk traffic.
+    TextCollector content;
+    write(content);
+    if (auto current = FileTextStream::OpenForReading(target);
+        current && current->ReadAll() == content.Text())
+        return {};
     const std::string partial = target + ".new";
     InvalidateParentOf(target);
     std::string why;
     auto stream = OpenOnDisk(partial, FileMode::Write, why);
     if (!stream) return why;
-    write(*stream);
+    stream->Write(content.Text());
     stream->Sync();
     stream->Close();
     why = stream->Error();

@@ -48,7 +48,8 @@ class FileSystem {
     std::unique_ptr<TextStream> Open(const std::string& path, FileMode mode, std::string* why = nullptr);
     // Puts a whole new file in place of `path`, so the file holds its old or its new content, never a part:
     // `write` fills a file beside it, which is synced, closed and renamed over it; then the folder is
-    // synced. Returns "" when done, else why not; on a failure before the rename the old file is untouched.
+    // synced. A file that already holds that content is left as it is. Returns "" when done, else why not;
+    // on a failure before the rename the old file is untouched.
     std::string ReplaceFile(const std::string& path, const std::function<void(TextStream&)>& write);
     bool DeleteFile(const std::string& path);  // also when read-only; false when there was nothing
     bool CopyFile(const std::string& from, const std::string& to);
