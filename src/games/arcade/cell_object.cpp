@@ -30,6 +30,12 @@ void CellObject::Run(const std::string& statement) {
     Interpret(statement, false, isValid);
 }
 
+void CellObject::Send(const std::string& message) {
+    std::string text = message;
+    bool isValid = false;
+    HandleMessage(text, nullptr, false, isValid);
+}
+
 void CellObject::MoveBy(int dx, int dy) {
     xval(SaturateInt16(static_cast<long long>(xpos()) + dx));
     yval(SaturateInt16(static_cast<long long>(ypos()) + dy));

@@ -30,6 +30,8 @@ class CellObject : public ForwardingObject {
 
     // Runs one script statement on the cell, e.g. "runsound hit".
     void Run(const std::string& statement);
+    // Hands the cell a message from its play area, e.g. "specialeffect_flowerfireworks".
+    void Send(const std::string& message);
     // Moves the cell by (dx, dy), saturating at the 16-bit range.
     void MoveBy(int dx, int dy);
 
