@@ -18,7 +18,9 @@ struct PlayAreaGame : TestGame {
     GameObjectPtr object;
     PlayAreaObject* area = nullptr;
 
-    explicit PlayAreaGame(const std::string& typeWord, const std::string& playAreaFile = "nothing") {
+    // Builds the play area at once unless `later`: then Create builds it, once the test wrote its files.
+    explicit PlayAreaGame(const std::string& typeWord, const std::string& playAreaFile = "nothing",
+                          bool later = false) {
         SetUpGraphics(context);
         for (const char* cell :
              {"good", "cell1", "cell2", "cell3", "cell4", "cell5", "cell6", "paddle", "ship", "enemy"})
@@ -29,6 +31,9 @@ struct PlayAreaGame : TestGame {
                      typeWord + "\narea\n0\n0\n0\n0\n<CurrentDirectory>\\areadata.txt\nnothing\n\n");
         folder.Write("Info/areadata.txt",
                      "nothing\nnothing\nnothing\nnothing\nnothing\n" + playAreaFile + "\n");
+        if (!later) Create();
+    }
+    void Create() {
         object = CreateGameObject(context, context.GamePath + "\\Info\\area.txt", 0,
                                   ParentRef::Of(GameObjectPtr(holder)));
         area = dynamic_cast<PlayAreaObject*>(object.get());
