@@ -206,3 +206,29 @@ TEST(ShooterGame, AcceptedCellsLeaveTheGameAndTheLastReportsDone) {
 
 }  // namespace
 }  // namespace pellavan
+
+namespace pellavan {
+namespace {
+
+TEST(ShooterGame, EnemiesFireThroughThePlayAreaIntoFreeShots) {
+    Shooter game("100 50 200 50 300 50 *");
+    game.Start();
+    game.object->UpdateGameObject(780, 20, "mouseover");  // the ship out of the enemies' way
+    int enemyShots = 0;
+    for (int tick = 0; tick < 400 && enemyShots == 0; ++tick) {
+        game.Tick();
+        for (int j = 1; j <= 10; ++j) {
+            const auto shot = game.Shot(j);
+            if (shot->Visible() && !shot->IsGoodCell()) {
+                ++enemyShots;
+                EXPECT_EQ(shot->CurrentState(), "bad");
+                EXPECT_GE(shot->xpos(), 100);
+                EXPECT_LE(shot->xpos(), 460);
+            }
+        }
+    }
+    EXPECT_GT(enemyShots, 0);
+}
+
+}  // namespace
+}  // namespace pellavan
