@@ -1,4 +1,5 @@
 #include "fuzz_arcade_files.h"
+#include "games/arcade/play_area_object.h"
 
 // A running play area, chosen by the first byte, driven by the rest: ticks, clicks, moves, messages and
 // new games in any order. No crash, no hang.
