@@ -1,5 +1,6 @@
 #pragma once
 #include <functional>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -38,6 +39,8 @@ class EngineContext : public MediaContext {
     std::function<std::shared_ptr<GameObject>(const std::string& typeWord)> MakeKind;
     // Header files being loaded right now, outermost first: a child list naming one of them would never end.
     std::vector<std::string> LoadingHeaders;
+    // The play area of each arcade class that the latest TurnOn made current: only it takes ticks.
+    std::map<std::string, std::weak_ptr<GameObject>> CurrentPlayAreas;
 };
 
 }  // namespace pellavan
