@@ -107,7 +107,7 @@ struct ArcadeRun : Sink, HeadlessGame {
         context.log.Mute();
         SetUpGraphics(context);
         context.TheLogicLayer = std::make_shared<GameLogicLayer>(context);
-        holder = CreateGameObject(context, context.GamePath + "\\Info\\" + typeWord + ".txt", 0,
+        holder = CreateGameObject(context, context.GamePath + "\\Info\\" + typeWord + ".txt",
                                   ParentRef::Of(std::shared_ptr<MessageReceiver>(context.TheLogicLayer)));
         object = holder->Children().Snapshot().front();
         holder->TurnOn();  // turns the play area on, which builds its game

@@ -173,7 +173,7 @@ TEST(PlayAreas, OnlyTheLatestTurnedOnOfAClassTicks) {
     testing::PlayAreaGame first("playareabobbler");
     first.object->TurnOn();
     first.Send("startgame");
-    auto second = CreateGameObject(first.context, first.context.GamePath + "\\Info\\area.txt", 0,
+    auto second = CreateGameObject(first.context, first.context.GamePath + "\\Info\\area.txt",
                                    ParentRef::Of(GameObjectPtr(first.holder)));
     second->TurnOn();
     const auto cell = first.area->Cells()[0];

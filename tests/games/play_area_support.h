@@ -34,7 +34,7 @@ struct PlayAreaGame : TestGame {
         if (!later) Create();
     }
     void Create() {
-        object = CreateGameObject(context, context.GamePath + "\\Info\\area.txt", 0,
+        object = CreateGameObject(context, context.GamePath + "\\Info\\area.txt",
                                   ParentRef::Of(GameObjectPtr(holder)));
         area = dynamic_cast<PlayAreaObject*>(object.get());
     }

@@ -75,7 +75,6 @@ void PlayAreaObject::LoadCell(const std::shared_ptr<CellObject>& shared, const s
     request.childrenFile = "nothing";
     request.derivedObject = shared;
     request.preferences = "unused";
-    request.drawingSurfaceNew = DrawingSurface();
     shared->LoadObject(request);
     if (inGame) m_colCells.push_back(shared);
     // A second game built beside an unfinished one repeats the names: those cells are added unkeyed.
