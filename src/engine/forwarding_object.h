@@ -79,14 +79,12 @@ class ForwardingObject : public GameObject {
         inner_->UpdateGameObject(X, Y, action);
     }
     void LoadObject(LoadRequest& request) override { inner_->LoadObject(request); }
-    void Refresh(int32_t surface, int16_t offsetX, int16_t offsetY) override {
-        inner_->Refresh(surface, offsetX, offsetY);
+    void Refresh(int16_t offsetX, int16_t offsetY) override { inner_->Refresh(offsetX, offsetY); }
+    void RefreshDirectXDD(int16_t offsetX, int16_t offsetY) override {
+        inner_->RefreshDirectXDD(offsetX, offsetY);
     }
-    void RefreshDirectXDD(int32_t surface, int16_t offsetX, int16_t offsetY) override {
-        inner_->RefreshDirectXDD(surface, offsetX, offsetY);
-    }
-    void RefreshDirectX(int32_t surface, int16_t offsetX, int16_t offsetY) override {
-        inner_->RefreshDirectX(surface, offsetX, offsetY);
+    void RefreshDirectX(int16_t offsetX, int16_t offsetY) override {
+        inner_->RefreshDirectX(offsetX, offsetY);
     }
     void TurnOn() override { inner_->TurnOn(); }
     void TurnOff() override { inner_->TurnOff(); }

@@ -113,9 +113,9 @@ class GameObject : public ScriptTarget, public PlayerOwner {
     virtual std::string PeekCurrentState(int16_t X, int16_t Y, const std::string& action) = 0;
     virtual void UpdateGameObject(int16_t X, int16_t Y, const std::string& action) = 0;
     virtual void LoadObject(LoadRequest& request) = 0;
-    virtual void Refresh(int32_t surface, int16_t offsetX, int16_t offsetY) = 0;
-    virtual void RefreshDirectXDD(int32_t surface, int16_t offsetX, int16_t offsetY) = 0;
-    virtual void RefreshDirectX(int32_t surface, int16_t offsetX, int16_t offsetY) = 0;
+    virtual void Refresh(int16_t offsetX, int16_t offsetY) = 0;
+    virtual void RefreshDirectXDD(int16_t offsetX, int16_t offsetY) = 0;
+    virtual void RefreshDirectX(int16_t offsetX, int16_t offsetY) = 0;
     virtual void TurnOn() = 0;
     virtual void TurnOff() = 0;
     virtual std::shared_ptr<BitmapObject> GetFrameAsObject(const std::string& framename) = 0;

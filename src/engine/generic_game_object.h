@@ -66,9 +66,9 @@ class GenericGameObject : public GameObject, public std::enable_shared_from_this
     std::string PeekCurrentState(int16_t X, int16_t Y, const std::string& action) override;
     void UpdateGameObject(int16_t X, int16_t Y, const std::string& action) override;
     void LoadObject(LoadRequest& request) override;
-    void Refresh(int32_t surface, int16_t offsetX, int16_t offsetY) override;
-    void RefreshDirectXDD(int32_t surface, int16_t offsetX, int16_t offsetY) override;
-    void RefreshDirectX(int32_t surface, int16_t offsetX, int16_t offsetY) override;
+    void Refresh(int16_t offsetX, int16_t offsetY) override;
+    void RefreshDirectXDD(int16_t offsetX, int16_t offsetY) override;
+    void RefreshDirectX(int16_t offsetX, int16_t offsetY) override;
     void TurnOn() override;
     void TurnOff() override;
     std::shared_ptr<BitmapObject> GetFrameAsObject(const std::string& framename) override;
@@ -143,8 +143,7 @@ class GenericGameObject : public GameObject, public std::enable_shared_from_this
     std::shared_ptr<std::vector<std::shared_ptr<Region>>> LoadRegionsFile(const std::string& path);
     std::string RegionLookup(int16_t X, int16_t Y);
     // Draws the current frames at the offsets and then the visible children with `draw`.
-    void DrawWithChildren(int16_t offsetX, int16_t offsetY,
-                          void (GameObject::*draw)(int32_t, int16_t, int16_t), int32_t surface);
+    void DrawWithChildren(int16_t offsetX, int16_t offsetY, void (GameObject::*draw)(int16_t, int16_t));
     bool ReadAnimationRecord(DataFileReader& reader, const std::string& name);
     void RunSound(const std::string& sound);
     std::string ReplaceDirectives(const std::string& word) const;

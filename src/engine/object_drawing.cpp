@@ -10,8 +10,7 @@
 namespace pellavan {
 
 void GenericGameObject::DrawWithChildren(int16_t offsetX, int16_t offsetY,
-                                         void (GameObject::*draw)(int32_t, int16_t, int16_t),
-                                         int32_t surface) {
+                                         void (GameObject::*draw)(int16_t, int16_t)) {
     // A hidden object hides its children too.
     if (!m_Visible) return;
     // The frames shown now, each placed by its own rule, plus the offsets.
@@ -26,20 +25,20 @@ void GenericGameObject::DrawWithChildren(int16_t offsetX, int16_t offsetY,
     }
     // The visible children, offset by this object's position only.
     for (const auto& child : m_Children.Snapshot()) {
-        if (child->Visible()) ((*child).*draw)(surface, m_xpos, m_ypos);
+        if (child->Visible()) ((*child).*draw)(m_xpos, m_ypos);
     }
 }
 
-void GenericGameObject::Refresh(int32_t surface, int16_t offsetX, int16_t offsetY) {
-    DrawWithChildren(offsetX, offsetY, &GameObject::Refresh, surface);
+void GenericGameObject::Refresh(int16_t offsetX, int16_t offsetY) {
+    DrawWithChildren(offsetX, offsetY, &GameObject::Refresh);
 }
 
-void GenericGameObject::RefreshDirectXDD(int32_t surface, int16_t offsetX, int16_t offsetY) {
-    DrawWithChildren(offsetX, offsetY, &GameObject::RefreshDirectXDD, surface);
+void GenericGameObject::RefreshDirectXDD(int16_t offsetX, int16_t offsetY) {
+    DrawWithChildren(offsetX, offsetY, &GameObject::RefreshDirectXDD);
 }
 
-void GenericGameObject::RefreshDirectX(int32_t surface, int16_t offsetX, int16_t offsetY) {
-    DrawWithChildren(offsetX, offsetY, &GameObject::RefreshDirectX, surface);
+void GenericGameObject::RefreshDirectX(int16_t offsetX, int16_t offsetY) {
+    DrawWithChildren(offsetX, offsetY, &GameObject::RefreshDirectX);
     // The effects of the object are drawn here once particle effects exist.
 }
 

@@ -32,9 +32,9 @@ void GameLogicLayer::drawDD() {
     auto layer = [&](const GameObjectPtr& object) {
         if (!object) return;
         if (gdi) {
-            object->Refresh(0, 0, 0);
+            object->Refresh(0, 0);
         } else {
-            object->RefreshDirectXDD(0, 0, 0);
+            object->RefreshDirectXDD(0, 0);
         }
     };
     layer(m_ptrCurrentScreen);
@@ -55,9 +55,9 @@ void GameLogicLayer::drawD3d() {
         ++m_nFrameCounter;
     }
     if (!context_.DirectXMode || !m_ptrCurrentScreen) return;
-    m_ptrCurrentScreen->RefreshDirectX(0, 0, 0);
-    if (EqualsIgnoreCase(m_strToolsState, "on") && m_ptrToolsLayer) m_ptrToolsLayer->RefreshDirectX(0, 0, 0);
-    if (m_ptrCursorsLayer) m_ptrCursorsLayer->RefreshDirectX(0, 0, 0);
+    m_ptrCurrentScreen->RefreshDirectX(0, 0);
+    if (EqualsIgnoreCase(m_strToolsState, "on") && m_ptrToolsLayer) m_ptrToolsLayer->RefreshDirectX(0, 0);
+    if (m_ptrCursorsLayer) m_ptrCursorsLayer->RefreshDirectX(0, 0);
     graphics->EndFrame();
 }
 
