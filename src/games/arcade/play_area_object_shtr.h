@@ -1,6 +1,7 @@
 #pragma once
 #include <vector>
 
+#include "engine/spline_state.h"  // CoordObject, a formation's points
 #include "games/arcade/play_area_object.h"
 #include "games/arcade/shot_launcher.h"
 
@@ -9,15 +10,6 @@ namespace pellavan {
 class CellObject_Shooter;
 class CellObject_Shot;
 
-// A point of a shooter formation.
-struct CoordObject {
-    int16_t X = 0;
-    int16_t Y = 0;
-    void SetParams(int16_t x, int16_t y) {
-        X = x;
-        Y = y;
-    }
-};
 using Formation = std::vector<CoordObject>;
 
 // The shooter game: a formation of enemy ships swings and fires down; the child's ship follows the mouse
