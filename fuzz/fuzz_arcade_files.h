@@ -39,7 +39,7 @@ inline FuzzGame& ArcadeGame() {
 // The sub-game of the play area of `kind` ("playareashooter", ...) under the logic layer, turned on.
 inline pellavan::GameObjectPtr BuildSubgame(FuzzGame& game, const std::string& kind) {
     return pellavan::CreateGameObject(
-        game.context, game.Path("\\Info\\" + kind + ".txt"), 0,
+        game.context, game.Path("\\Info\\" + kind + ".txt"),
         pellavan::ParentRef::Of(std::shared_ptr<pellavan::MessageReceiver>(game.context.TheLogicLayer)));
 }
 
