@@ -8,6 +8,10 @@
 namespace pellavan {
 
 EngineContext::~EngineContext() {
+    ReleaseRegistries();
+}
+
+void EngineContext::ReleaseRegistries() {
     // Objects reach back into the context while they go, so the lists go one by one, timers' list last.
     GlobalObjects.reset();
     GlobalSoundStates.reset();

@@ -41,6 +41,10 @@ class EngineContext : public MediaContext {
     std::vector<std::string> LoadingHeaders;
     // The play area of each arcade class that the latest TurnOn made current: only it takes ticks.
     std::map<std::string, std::weak_ptr<GameObject>> CurrentPlayAreas;
+
+  protected:
+    // Drops the registries and the animation timers in the order their objects need.
+    void ReleaseRegistries();
 };
 
 }  // namespace pellavan

@@ -4,8 +4,7 @@
 
 namespace pellavan {
 
-MediaContext::~MediaContext() {
-    GlobalPictures.reset();
-}
+// Defined here, where the global pictures' type is complete.
+MediaContext::~MediaContext() = default;
 
 }  // namespace pellavan

@@ -19,13 +19,9 @@ GameContext::GameContext(System& system_, const Clock& clock_, TimerService& tim
 GameContext::~GameContext() {
     // The logic layer and the globals go before the loading window they might still report to.
     TheLogicLayer.reset();
-    GlobalObjects.reset();
-    GlobalSoundStates.reset();
-    GlobalScriptStates.reset();
-    GlobalPictures.reset();
+    ReleaseRegistries();
     EventLog.reset();
     ProgressBar.reset();
-    AnimationTimers.reset();
 }
 
 }  // namespace pellavan

@@ -30,26 +30,29 @@ std::string LogSink::ShortenPath(const std::string& path) {
 
 void LogSink::Warn(const std::string& file, int line, const std::string& message) {
     const std::string name = ShortenPath(file);
-    auto& count = counts_[name];
-    if (count.prefix.empty()) count.prefix = "pellavan: " + name + ": ";
+    if (!Admit(name, "pellavan: " + name + ": ")) return;
     const std::string where = line > 0 ? name + " line " + std::to_string(line) : name;
-    Emit(name, "pellavan: " + where + ": " + Shorten(message));
+    Write("pellavan: " + where + ": " + Shorten(message));
 }
 
 void LogSink::Diagnostic(const std::string& message) {
     const std::string line = "pellavan: " + Shorten(message);
-    auto& count = counts_[line];
-    if (count.prefix.empty()) count.prefix = "pellavan: ";
-    Emit(line, line);
+    if (!Admit(line, "pellavan: ")) return;
+    Write(line);
 }
 
-void LogSink::Emit(const std::string& group, const std::string& line) {
-    auto& count = counts_[group];
+bool LogSink::Admit(const std::string& group, const std::string& prefix) {
+    Count& count = counts_[group];
+    if (count.prefix.empty()) count.prefix = prefix;
     if (count.written >= kLinesPerSource) {
         ++count.suppressed;
-        return;
+        return false;
     }
     ++count.written;
+    return true;
+}
+
+void LogSink::Write(const std::string& line) {
     if (writer_) writer_(line);
 }
 

@@ -42,7 +42,9 @@ class LogSink {
     static std::string ShortenPath(const std::string& path);
 
   private:
-    void Emit(const std::string& group, const std::string& line);
+    // Counts a line of `group`; false once the group has had its lines, so the line is not even formatted.
+    bool Admit(const std::string& group, const std::string& prefix);
+    void Write(const std::string& line);
 
     struct Count {
         int written = 0;
