@@ -91,6 +91,8 @@ class GenericGameObject : public GameObject, public std::enable_shared_from_this
 
     // Runs the object's script of that name with the given action text.
     void RunScript(const std::string& name, const std::string& action);
+    // Runs the current state's script, if it has one, with the given action text.
+    void RunCurrentScript(const std::string& action);
     // The data checks of verify mode.
     bool SoundCheck(const std::string& sound) const;
     bool AnimationCheck(const std::string& animation) const;
@@ -150,7 +152,6 @@ class GenericGameObject : public GameObject, public std::enable_shared_from_this
     void LogWarning(const char* warning, const std::string& message);
     void StartSpecialEffect(const std::string& name);
     void StartAnimation(const std::string& animation);
-    void RunCurrentScript(const std::string& action);
     void StopPlayingSound();
     // The first child whose ObjectName is `name`, keyed or not; nullptr when none.
     GameObjectPtr ChildNamed(const std::string& name) const;

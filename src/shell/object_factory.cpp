@@ -9,6 +9,7 @@
 #include "engine/kinds/menu_object.h"
 #include "engine/kinds/patient_object.h"
 #include "engine/kinds/question_object.h"
+#include "engine/kinds/scoring_object.h"
 #include "engine/kinds/subgame_object.h"
 #include "engine/kinds/tool_object.h"
 #include "games/arcade/play_area_object_bkr.h"
@@ -47,6 +48,8 @@ constexpr KindEntry kKinds[] = {
     {"Invention", Make<ButtonObject>},
     {"key", Make<ButtonObject>},
     {"menu", Make<MenuObject>},
+    // Not in the system's table: without it no "scoring" child, whom menus send scores to, could exist.
+    {"scoring", Make<ScoringObject>},
     {"doctor", Make<PatientObject>},
     {"patient", Make<PatientObject>},
     {"subgame", Make<SubgameObject>},

@@ -2,6 +2,7 @@
 
 #include "engine/kinds/menu_object.h"
 #include "engine/kinds/subgame_object.h"
+#include "engine/object_creation.h"
 #include "games/arcade_support.h"
 #include "support/test_game.h"
 
@@ -71,6 +72,42 @@ TEST(MenuObject, ScoreMessagesGoToScoringChildrenOnly) {
     EXPECT_TRUE(game.holder->heard.empty());
     game.Send("gamewon");  // not a menu's own message: the generic table passes it up
     EXPECT_EQ(game.holder->heard, Heard{"gamewon"});
+}
+
+// A menu loaded from data with a hidden star of type "scoring": the score message reaches the star's state
+// script, which shows it, and nothing goes back up (the menu would send it down again for ever).
+TEST(ScoringObject, AScoreMessageIsTheActionOfItsStateScript) {
+    testing::TestGame game;
+    auto holder = std::make_shared<MessageRecorder>(game.context, "holder", "hall");
+    game.folder.Write("Info/board.txt",
+                      "menu\nboard\n1\n0\n100\n50\n<CurrentDirectory>\\plain.txt\n"
+                      "<CurrentDirectory>\\children.txt\n\n");
+    game.folder.Write("Info/children.txt", "<CurrentDirectory>\\star.txt visible_off\n");
+    game.folder.Write("Info/star.txt",
+                      "scoring\nstar\n2\n0\n10\n10\n<CurrentDirectory>\\stardata.txt\nnothing\n\n");
+    game.folder.Write("Info/plain.txt", "<CurrentDirectory>\\plainstates.txt\nnothing\nnothing\nnothing\n");
+    game.folder.Write("Info/plainstates.txt", "default\nnothing\nnothing\nnothing\n-\n-\n");
+    game.folder.Write("Info/stardata.txt",
+                      "<CurrentDirectory>\\starstates.txt\nnothing\nnothing\n<CurrentDirectory>\\scripts.txt\n");
+    game.folder.Write("Info/starstates.txt", "default\nnothing\nnothing\nscore\n-\n-\n");
+    game.folder.Write("Info/scripts.txt", "score\n<CurrentDirectory>\\score.txt\n-\n");
+    game.folder.Write("Info/score.txt", "if action = scorevalue_*\nmtp showobj_star\nendif\n");
+    const GameObjectPtr board = CreateGameObject(game.context, game.context.GamePath + "\\Info\\board.txt",
+                                                 ParentRef::Of(GameObjectPtr(holder)));
+    ASSERT_TRUE(board);
+    const auto children = board->Children().Snapshot();
+    ASSERT_EQ(children.size(), 1u);
+    const GameObjectPtr star = children[0];
+    EXPECT_EQ(star->ObjectType(), "scoring");
+    EXPECT_FALSE(star->Visible());
+    for (const char* message : {"scorevalue", "scorevalue_won"}) {
+        std::string text = message;
+        bool isValid = false;
+        board->HandleMessage(text, nullptr, false, isValid);
+    }
+    EXPECT_TRUE(star->Visible());
+    EXPECT_TRUE(holder->heard.empty());
+    EXPECT_EQ(game.TakeLog(), "");
 }
 
 }  // namespace
