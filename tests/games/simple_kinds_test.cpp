@@ -87,8 +87,9 @@ TEST(ScoringObject, AScoreMessageIsTheActionOfItsStateScript) {
                       "scoring\nstar\n2\n0\n10\n10\n<CurrentDirectory>\\stardata.txt\nnothing\n\n");
     game.folder.Write("Info/plain.txt", "<CurrentDirectory>\\plainstates.txt\nnothing\nnothing\nnothing\n");
     game.folder.Write("Info/plainstates.txt", "default\nnothing\nnothing\nnothing\n-\n-\n");
-    game.folder.Write("Info/stardata.txt",
-                      "<CurrentDirectory>\\starstates.txt\nnothing\nnothing\n<CurrentDirectory>\\scripts.txt\n");
+    game.folder.Write(
+        "Info/stardata.txt",
+        "<CurrentDirectory>\\starstates.txt\nnothing\nnothing\n<CurrentDirectory>\\scripts.txt\n");
     game.folder.Write("Info/starstates.txt", "default\nnothing\nnothing\nscore\n-\n-\n");
     game.folder.Write("Info/scripts.txt", "score\n<CurrentDirectory>\\score.txt\n-\n");
     game.folder.Write("Info/score.txt", "if action = scorevalue_*\nmtp showobj_star\nendif\n");
