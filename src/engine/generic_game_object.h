@@ -11,7 +11,7 @@ namespace pellavan {
 class EngineContext;
 class ScriptState;
 class Region;
-class Effect;
+class ParticleEffect;
 class DataFileReader;
 
 // The one implementation of GameObject; every object kind wraps one and forwards to it.
@@ -91,6 +91,9 @@ class GenericGameObject : public GameObject, public std::enable_shared_from_this
 
     // Runs the object's script of that name with the given action text.
     void RunScript(const std::string& name, const std::string& action);
+    // Keeps a started effect, which the Direct3D drawing then updates and draws until it has finished.
+    void AddEffect(std::shared_ptr<ParticleEffect> effect);
+    const std::vector<std::shared_ptr<ParticleEffect>>& Effects() const { return m_ptrEffects; }
     // Runs the current state's script, if it has one, with the given action text.
     void RunCurrentScript(const std::string& action);
     // The data checks of verify mode.
@@ -151,6 +154,7 @@ class GenericGameObject : public GameObject, public std::enable_shared_from_this
     std::string ReplaceDirectives(const std::string& word) const;
     void LogWarning(const char* warning, const std::string& message);
     void StartSpecialEffect(const std::string& name);
+    void DrawEffects();
     void StartAnimation(const std::string& animation);
     void StopPlayingSound();
     // The first child whose ObjectName is `name`, keyed or not; nullptr when none.
@@ -194,7 +198,7 @@ class GenericGameObject : public GameObject, public std::enable_shared_from_this
     std::shared_ptr<TextureRef> m_DirectDrawingSurface;
     std::shared_ptr<DShowObj> m_ptrDShowObj;
     std::shared_ptr<PuzzlePieceMemento> m_PuzzlePieceInfo;
-    std::vector<std::shared_ptr<Effect>> m_ptrEffects;
+    std::vector<std::shared_ptr<ParticleEffect>> m_ptrEffects;
     bool m_bEffectsOn = false;
 };
 

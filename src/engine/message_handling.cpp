@@ -294,9 +294,4 @@ void GenericGameObject::HandleMessage(std::string& message, const GameObjectPtr&
     NotifyParent(message, verifyMode, isValid);
 }
 
-void GenericGameObject::StartSpecialEffect(const std::string& /*name*/) {
-    // Particle effects exist only with the Direct3D back-end; until they are drawn, no effect starts.
-    if (!context_.UseDirect3D) return;
-}
-
 }  // namespace pellavan

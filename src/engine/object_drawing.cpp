@@ -3,6 +3,7 @@
 #include "engine/animation_frame.h"
 #include "engine/engine_context.h"
 #include "engine/generic_game_object.h"
+#include "media/effects/particle_effect.h"
 #include "media/graphics/bitmap_object.h"
 #include "media/graphics/frame_geometry.h"
 #include "text/string_functions.h"
@@ -39,7 +40,34 @@ void GenericGameObject::RefreshDirectXDD(int16_t offsetX, int16_t offsetY) {
 
 void GenericGameObject::RefreshDirectX(int16_t offsetX, int16_t offsetY) {
     DrawWithChildren(offsetX, offsetY, &GameObject::RefreshDirectX);
-    // The effects of the object are drawn here once particle effects exist.
+    // Twice, as the effects were tuned for: the second walk sees almost no time pass and draws the same
+    // particles again, which makes them brighter.
+    DrawEffects();
+    DrawEffects();
+}
+
+void GenericGameObject::AddEffect(std::shared_ptr<ParticleEffect> effect) {
+    if (!effect) return;
+    m_ptrEffects.push_back(std::move(effect));
+    m_bEffectsOn = true;
+}
+
+void GenericGameObject::DrawEffects() {
+    if (!m_bEffectsOn) return;
+    if (m_ptrEffects.empty()) {
+        m_bEffectsOn = false;
+        return;
+    }
+    // An effect that finishes is dropped; the others draw.
+    for (auto it = m_ptrEffects.begin(); it != m_ptrEffects.end();) {
+        const std::shared_ptr<ParticleEffect> effect = *it;
+        if (effect->Update()) {
+            it = m_ptrEffects.erase(it);
+        } else {
+            effect->Render();
+            ++it;
+        }
+    }
 }
 
 std::shared_ptr<BitmapObject> GenericGameObject::GetFrameAsObject(const std::string& framename) {
