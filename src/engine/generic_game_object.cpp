@@ -6,6 +6,7 @@
 #include "engine/engine_context.h"
 #include "engine/global_lookups.h"
 #include "engine/obj_state.h"
+#include "media/effects/particle_effect.h"
 #include "media/sound/sound_state.h"
 #include "text/data_file_reader.h"
 #include "text/game_files.h"
@@ -203,6 +204,8 @@ ObjectReport GenericGameObject::Report() const {
     }
     report.sound = m_strPlayingSound;
     if (auto* sound = m_ptrSoundStates.Find(m_strPlayingSound)) report.playing = (*sound)->Audible();
+    for (size_t i = 0; i < m_ptrEffects.size(); ++i)
+        report.extras += (i == 0 ? " effects=" : ",") + std::string(m_ptrEffects[i]->ClassName());
     return report;
 }
 

@@ -1,0 +1,202 @@
+#include "media/effects/particle_effect.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "engine/generic_game_object.h"
+#include "support/test_game.h"
+
+namespace pellavan {
+namespace {
+
+// Keeps what the effects ask the drawing interface for: the texture and number of points of each draw.
+class RecordingBackEnd final : public GraphicsBackEnd {
+  public:
+    struct Draw {
+        std::string texture;
+        size_t points;
+    };
+    BackEndKind Kind() const override { return BackEndKind::Direct3D; }
+    bool SetUpGraphics() override { return true; }
+    uint32_t TransparentColour() const override { return 0; }
+    int32_t ApplyRenderStates() override { return 0; }
+    std::shared_ptr<Picture> LoadPicture(const std::string&, const std::shared_ptr<Picture>&) override {
+        return nullptr;
+    }
+    std::shared_ptr<Picture> LoadParticleTexture(const std::string&) override { return nullptr; }
+    std::shared_ptr<Picture> ParticleTexture(const std::string& name) const override {
+        asked_ = name;
+        return nullptr;
+    }
+    bool BeginFrame() override { return true; }
+    void DrawFrameRect(const Picture&, int, int, int, int, int, int) override {}
+    void DrawPointSprites(const Picture*, std::span<const TransformedVertex> points,
+                          const PointSpriteStyle&) override {
+        draws.push_back({asked_, points.size()});
+    }
+    void DrawColouredPrimitives(PrimitiveKind, std::span<const TransformedVertex>) override {}
+    void EndFrame() override {}
+    void ReleaseGraphics() override {}
+    void CopyFrame(Frame& frame) override { frame = Frame(kScreenWidth, kScreenHeight); }
+
+    std::vector<Draw> draws;
+
+  private:
+    mutable std::string asked_;
+};
+
+struct EffectGame : testing::TestGame {
+    RecordingBackEnd* graphics = nullptr;
+    EffectGame() {
+        auto backEnd = std::make_unique<RecordingBackEnd>();
+        graphics = backEnd.get();
+        context.Graphics = std::move(backEnd);
+        context.UseDirect3D = true;
+    }
+    std::shared_ptr<ParticleEffect> Start(const char* kind, float x, float y) {
+        auto effect = MakeParticleEffect(context, kind);
+        effect->ParticleCounts = 100;
+        effect->ReLocate(x, y);
+        effect->Begin();
+        return effect;
+    }
+};
+
+// The fireworks' ring widens 4 pixels with every update while the particles fade, for about 20 seconds of
+// 20 ms updates; N + 1 particles are kept and N drawn.
+TEST(ParticleEffects, FireworksRingGrowsUntilEveryParticleHasFaded) {
+    EffectGame game;
+    auto effect = game.Start("colFireworks", 400, 300);
+    ASSERT_EQ(effect->Particles().size(), 101u);
+    int updates = 0;
+    bool finished = false;
+    while (!finished && updates < 2000) {
+        game.Wait(20);
+        finished = effect->Update();
+        ++updates;
+        if (updates == 1) {
+            effect->Render();
+            // Particle 7 (odd, no multiple of 3 to 6) sits on the ring at the radius: 1 + 4 after one update.
+            const TransformedVertex& v = effect->Vertices()[7];
+            EXPECT_NEAR(std::hypot(v.x - 400, v.y - 300), 5.0, 1e-3);
+        }
+    }
+    EXPECT_TRUE(finished);
+    EXPECT_NEAR(updates, 1000, 1);  // opacity 1 at 0.001 per 20 ms
+    EXPECT_EQ(effect->Radius(), 1 + 4 * updates);
+    ASSERT_EQ(game.graphics->draws.size(), 1u);
+    EXPECT_EQ(game.graphics->draws[0].points, 100u);
+    EXPECT_EQ(game.graphics->draws[0].texture, "particle.bmp");
+}
+
+// What each kind does differently: where its points go, what it draws with and whether it ends.
+TEST(ParticleEffects, EachKindPlacesDrawsAndEndsItsOwnWay) {
+    struct Case {
+        const char* kind;
+        float x, y;
+        int stepMs;         // one update's time
+        int finishesAfter;  // updates until finished, 0 for never (checked up to 3000)
+        const char* texture;
+    };
+    const Case cases[] = {
+        {"colFlowerFireworks", 400, 300, 20, 34, "glowParticle.bmp"},    // 0.03 per 20 ms
+        {"colRandomExplosion", 400, 300, 20, 250, "musicparticle.bmp"},  // the fixed seed picks it
+        {"colTraveler", 700, 100, 20, 1250, "particle.bmp"},
+        {"colGalaxy2", 400, 300, 100, 20, "particle.bmp"},  // 0.05 per 100 ms
+        {"colWormhole", 400, 300, 100, 0, "particle.bmp"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.kind);
+        EffectGame game;
+        auto effect = game.Start(c.kind, c.x, c.y);
+        ASSERT_TRUE(effect);
+        EXPECT_EQ(effect->ClassName(), std::string(c.kind));
+        int updates = 0;
+        bool finished = false;
+        while (!finished && updates < 3000) {
+            game.Wait(c.stepMs);
+            finished = effect->Update();
+            ++updates;
+            if (updates == 1) effect->Render();
+        }
+        if (c.finishesAfter == 0) {
+            EXPECT_FALSE(finished);
+        } else {
+            EXPECT_NEAR(updates, c.finishesAfter, 1);
+        }
+        ASSERT_FALSE(game.graphics->draws.empty());
+        EXPECT_EQ(game.graphics->draws[0].texture, c.texture);
+        EXPECT_EQ(game.graphics->draws[0].points, 100u);
+    }
+}
+
+// Wherever a traveller is placed, its swarm enters at the left edge of the screen.
+TEST(ParticleEffects, ATravellerStartsAtTheLeftEdge) {
+    EffectGame game;
+    auto effect = game.Start("colTraveler", 700, 100);
+    game.Wait(20);
+    effect->Update();
+    for (int i : {0, 50, 99}) EXPECT_LT(effect->Vertices()[static_cast<size_t>(i)].x, 7.0f) << i;
+}
+
+// The special-effect message starts effects at the object with Direct3D only, and the drawing drops each
+// effect when it has finished.
+TEST(ParticleEffects, TheMessageStartsEffectsAroundTheObjectWithDirect3DOnly) {
+    struct Case {
+        const char* message;
+        bool direct3D;
+        std::vector<std::pair<float, float>> centres;
+    };
+    const Case cases[] = {
+        {"specialeffect_fireworks", true, {{150, 140}}},
+        {"specialeffect_randomexplosion3", true, {{150, 140}, {50, 60}, {250, 60}}},
+        {"specialeffect_traveler", true, {{0, 300}}},
+        {"specialeffect_nothinglikeit", true, {}},
+        {"specialeffect_fireworks", false, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.message);
+        EffectGame game;
+        game.context.UseDirect3D = c.direct3D;
+        auto object = std::make_shared<GenericGameObject>(game.context);
+        object->xval(100);
+        object->yval(100);
+        object->WidthValue(100);
+        object->heightVal(80);
+        std::string message = c.message;
+        bool isValid = false;
+        object->HandleMessage(message, nullptr, false, isValid);
+        ASSERT_EQ(object->Effects().size(), c.centres.size());
+        for (size_t i = 0; i < c.centres.size(); ++i) {
+            EXPECT_EQ(object->Effects()[i]->CentreX(), c.centres[i].first);
+            EXPECT_EQ(object->Effects()[i]->CentreY(), c.centres[i].second);
+        }
+    }
+}
+
+// Each frame walks the effect list twice, drawing every running effect both times; a finished effect is
+// dropped, and the dump lists the effects while they run.
+TEST(ParticleEffects, FramesDrawEffectsTwiceAndDropFinishedOnes) {
+    EffectGame game;
+    auto object = std::make_shared<GenericGameObject>(game.context);
+    object->SetVisible(true);
+    std::string message = "specialeffect_sparkles";
+    bool isValid = false;
+    object->HandleMessage(message, nullptr, false, isValid);
+    message = "specialeffect_fireworks";
+    object->HandleMessage(message, nullptr, false, isValid);
+    EXPECT_EQ(object->Report().extras, " effects=colGalaxy2,colFireworks");
+    game.Wait(50);
+    object->RefreshDirectX(0, 0);
+    EXPECT_EQ(game.graphics->draws.size(), 4u);
+    game.Wait(3000);  // the sparkles have faded; the fireworks run for 20 s
+    object->RefreshDirectX(0, 0);
+    EXPECT_EQ(game.graphics->draws.size(), 6u);
+    EXPECT_EQ(object->Report().extras, " effects=colFireworks");
+}
+
+}  // namespace
+}  // namespace pellavan
