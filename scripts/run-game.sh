@@ -5,7 +5,10 @@ set -euo pipefail
 program="$1"
 here="$(cd "$(dirname "$0")/.." && pwd)"
 if [ -n "${DISPLAY:-}" ] || [ -n "${WAYLAND_DISPLAY:-}" ]; then
-  exec "$program" --skip-dialogs "${@:2}"
+  # Direct3D unless told otherwise: the only back-end that shows the particle effects.
+  backend=(--backend direct3d)
+  for arg in "${@:2}"; do [[ "$arg" == --backend ]] && backend=(); done
+  exec "$program" --skip-dialogs "${backend[@]}" "${@:2}"
 fi
 tour="$(dirname "$program")/../tour"
 rm -rf "$tour"

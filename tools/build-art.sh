@@ -27,6 +27,19 @@ if [[ "${1:-}" == --frame ]]; then
     exit 0
 fi
 
+# One particle texture: SVG WIDTH HEIGHT OUT.bmp, drawn on black, which the engine takes as transparent
+# for particles; soft edges stay soft, since particles are added onto the frame.
+if [[ "${1:-}" == --particle ]]; then
+    [[ $# -eq 5 ]] || die "--particle needs SVG WIDTH HEIGHT OUT.bmp"
+    svg="$2"; w="$3"; h="$4"; bmp="$5"
+    mkdir -p "$(dirname "$bmp")"
+    rsvg-convert -w "$w" -h "$h" -b black "$svg" -o "$bmp.png" || die "rsvg-convert failed on $svg"
+    convert "$bmp.png" -alpha remove -alpha off -type truecolor "BMP3:$bmp.new" || die "convert failed on $svg"
+    rm -f "$bmp.png"
+    mv -f "$bmp.new" "$bmp"
+    exit 0
+fi
+
 if [[ $# -ne 2 ]]; then
     echo "usage: $0 GAME_SRC_DIR OUT_DIR" >&2
     exit 2
@@ -47,6 +60,8 @@ mkdir -p "$out"
 # ---- Read the recipes.
 # picture OUT.bmp WIDTHxHEIGHT FRAMESFILE [opaque]
 # frame NAME SVG [WIDTHxHEIGHT] REGIONS XLINE YLINE
+# particle OUT.bmp WIDTHxHEIGHT SVG
+particles=()
 pic_out=(); pic_frames=(); pic_opaque=(); pic_first=(); pic_count=(); pic_line=()
 fr_name=(); fr_svg=(); fr_w=(); fr_h=(); fr_regions=(); fr_x=(); fr_y=()
 declare -A seen_out=()
@@ -101,7 +116,17 @@ while IFS= read -r -u 3 raw || [[ -n "$raw" ]]; do
             fr_regions+=("${rest[0]}"); fr_x+=("${rest[1]}"); fr_y+=("${rest[2]}")
             pic_count[cur]=$((pic_count[cur] + 1))
             ;;
-        *) die "$where: unknown word '${words[0]}' (picture or frame)" ;;
+        particle)
+            [[ ${#words[@]} -eq 4 ]] || die "$where: expected 'particle OUT.bmp WIDTHxHEIGHT SVG'"
+            [[ "${words[1]}" == *.bmp ]] && below_game "${words[1]}" ||
+                die "$where: '${words[1]}' must be a .bmp path below the game folder, with / between folders"
+            [[ "${words[2]}" =~ $size_re ]] || die "$where: bad size '${words[2]}' (WIDTHxHEIGHT)"
+            below_game "${words[3]}" && [[ -f "$src/${words[3]}" ]] || die "$where: no drawing $src/${words[3]}"
+            [[ -z "${seen_out[${words[1]}]:-}" ]] || die "$where: ${words[1]} is made twice"
+            seen_out[${words[1]}]=1
+            particles+=("${words[1]}" "${BASH_REMATCH[1]}" "${BASH_REMATCH[2]}" "${words[3]}")
+            ;;
+        *) die "$where: unknown word '${words[0]}' (picture, frame or particle)" ;;
     esac
 done 3<"$manifest"
 [[ $cur -ge 0 ]] || die "$manifest has no pictures"
@@ -169,4 +194,13 @@ for p in "${stale[@]}"; do
     mv -f "$work/frames$p.txt" "$out/${pic_frames[p]}"
 done
 
-echo "build-art: ${#stale[@]} made, $((cur + 1 - ${#stale[@]})) up to date"
+# ---- The particle textures, each from its own drawing.
+made_particles=0
+for ((i = 0; i < ${#particles[@]}; i += 4)); do
+    bmp="$out/${particles[i]}"; svg="$src/${particles[i + 3]}"
+    [[ -f "$bmp" && "$bmp" -nt "$svg" && ! "$script" -nt "$bmp" ]] && continue
+    "$script" --particle "$svg" "${particles[i + 1]}" "${particles[i + 2]}" "$bmp"
+    made_particles=$((made_particles + 1))
+done
+
+echo "build-art: ${#stale[@]} made, $((cur + 1 - ${#stale[@]})) up to date; $made_particles particle textures made"
