@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <map>
 #include <optional>
@@ -37,8 +38,8 @@ struct Seen {
 // interface (moves and clicks at the positions a dump gives), and every decision is made from a dump.
 class Player {
   public:
-    explicit Player(const std::string& gamePath)
-        : session_(system_, clock_, sound_.Engine(), Headless(), gamePath) {
+    explicit Player(const std::string& gamePath, const std::string& backend = "")
+        : session_(system_, clock_, sound_.Engine(), Headless(backend), gamePath) {
         session_.Start();
     }
 
@@ -128,10 +129,13 @@ class Player {
     }
 
     std::string output() const { return out_.str(); }
+    // The frame last put on the window.
+    const Frame& Shown() const { return system_.LastFrame(); }
 
   private:
-    static Options Headless() {
+    static Options Headless(const std::string& backend) {
         Options options;
+        options.backend = backend;
         options.headless = true;
         options.skipDialogs = true;
         options.seed = 1;
@@ -297,6 +301,49 @@ TEST(DemoSubgames, EachGameIsLostAndWonWithTheMouseAndTheOutcomeIsKept) {
         EXPECT_EQ(again.Find(game.patient)->state, "better");
         EXPECT_TRUE(again.Find("goldstar")->visible);
     }
+}
+
+// The sum of the red, green and blue of every pixel in the box.
+long long Brightness(const Frame& frame, int left, int top, int right, int bottom) {
+    long long sum = 0;
+    for (int y = std::max(top, 0); y < std::min(bottom, frame.height); ++y)
+        for (int x = std::max(left, 0); x < std::min(right, frame.width); ++x) {
+            const uint32_t p = frame.At(x, y);
+            sum += (p >> 16 & 0xFF) + (p >> 8 & 0xFF) + (p & 0xFF);
+        }
+    return sum;
+}
+
+// A caught germ sparkles with Direct3D: the same moment of the same game is brighter around it than with
+// DirectDraw, which has no particle effects.
+TEST(DemoSubgames, ACaughtGermSparklesWithDirect3D) {
+    std::map<std::string, long long> seen;
+    for (const char* backend : {"directdraw", "direct3d"}) {
+        SCOPED_TRACE(backend);
+        testing::TempFolder folder;
+        folder.CopyDemoGame();
+        Player player(folder.Path(), backend);
+        GoToRoom(player, "puppydoor");
+        player.ClickOn("gamebutton");
+        player.ClickOn("Play1");
+        player.Look();
+        std::optional<Seen> germ;
+        std::optional<std::pair<int, int>> at;
+        const std::vector<Seen> all = Together(player.Cells(), player.Controls());
+        for (const Seen& cell : player.Cells()) {
+            if (cell.type != "bad" || !(at = LonePoint(cell, all))) continue;
+            germ = cell;
+            break;
+        }
+        ASSERT_TRUE(germ);
+        player.Click(at->first, at->second);
+        player.Wait(60);
+        ASSERT_EQ(player.Find(germ->name)->fields.count("effects"),
+                  std::string(backend) == "direct3d" ? 1u : 0u);
+        seen[backend] = Brightness(player.Shown(), germ->x - 60, germ->y - 60, germ->x + germ->w + 60,
+                                   germ->y + germ->h + 60);
+    }
+    EXPECT_GT(seen["direct3d"], seen["directdraw"]);
 }
 
 }  // namespace
