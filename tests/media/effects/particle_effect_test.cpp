@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -196,6 +197,23 @@ TEST(ParticleEffects, FramesDrawEffectsTwiceAndDropFinishedOnes) {
     object->RefreshDirectX(0, 0);
     EXPECT_EQ(game.graphics->draws.size(), 6u);
     EXPECT_EQ(object->Report().extras, " effects=colFireworks");
+}
+
+// "randomeffect" picks one of the nine rows from the seed: always something, and not always the same.
+TEST(ParticleEffects, ARandomEffectIsOneOfTheNineRows) {
+    std::set<std::string> classes;
+    for (uint64_t seed = 1; seed <= 30; ++seed) {
+        EffectGame game;
+        game.context.SeedOverride = seed;
+        auto object = std::make_shared<GenericGameObject>(game.context);
+        std::string message = "specialeffect_randomeffect";
+        bool isValid = false;
+        object->HandleMessage(message, nullptr, false, isValid);
+        const size_t count = object->Effects().size();
+        EXPECT_TRUE(count == 1 || count == 3 || count == 5) << seed;
+        if (count > 0) classes.insert(object->Effects()[0]->ClassName());
+    }
+    EXPECT_GE(classes.size(), 3u);
 }
 
 }  // namespace
