@@ -22,8 +22,12 @@ void GameLogicLayer::MapMouseClick(int16_t x, int16_t y) {
     // Each delivery builds the action from the cursor held at that moment: a click that picks up a tool
     // changes the name (and sets the flag) before it would reach the screen below.
     MoveTo(m_ptrCursorObject, x - kCursorDx, y - kCursorDy);
-    if (m_bExitDialog && m_ptrCursorsLayer)
-        m_ptrCursorsLayer->UpdateGameObject(x, y, m_strCursorName + "mouseclick");
+    // The exit question is modal: a click beside it would otherwise act on the room behind it.
+    if (m_bExitDialog) {
+        if (m_ptrCursorsLayer) m_ptrCursorsLayer->UpdateGameObject(x, y, m_strCursorName + "mouseclick");
+        m_bCursorJustChanged = false;
+        return;
+    }
     if (EqualsIgnoreCase(m_strToolsState, "on") && m_ptrToolsLayer)
         m_ptrToolsLayer->UpdateGameObject(x, y, m_strCursorName + "mouseclick");
     if (!m_bCursorJustChanged && m_ptrCurrentScreen)

@@ -69,8 +69,8 @@ TEST(DemoWalkthrough, TheFirstFloorPlaysThroughCleanly) {
          "1,1,1,0,1", "bunny:better2"},
         // Through the elevator back to the hall.
         {"screen=floor1hall1 previous=elevator cursor=hand previouscursor=bandage" + rest, "1,1,1,1,1", ""},
-        // "No" on the exit dialog, then the exit sign shows it again.
-        {"screen=floor1hall1 previous=elevator cursor=hand previouscursor=hand tools=on exitdialog=1 "
+        // "No" on the exit dialog, then the exit sign shows it again; the dialog leaves the held tool alone.
+        {"screen=floor1hall1 previous=elevator cursor=hand previouscursor=bandage tools=on exitdialog=1 "
          "cursorjustchanged=0 floordone=0 reset=0 music=playing",
          "1,1,1,1,1", ""},
     };

@@ -136,6 +136,15 @@ TEST(Mouse, ClicksCarryTheHeldToolAndTheClickThatPicksOneSkipsTheScreen) {
     EXPECT_EQ(cursors->actions, std::vector<std::string>{"scalpelmouseover"});
     EXPECT_EQ(screen->actions.back(), "scalpelmouseover");  // the dialog does not stop the screen's events
     EXPECT_EQ(tray->actions.back(), "scalpelmouseclick");   // the tray is off
+
+    // A click beside the dialog's panel must not walk into the next room with the question still up:
+    // while the dialog shows, clicks go to it alone.
+    layer->m_strToolsState = "on";
+    const size_t screenHeard = screen->actions.size(), trayHeard = tray->actions.size();
+    layer->MapMouseClick(700, 500);
+    EXPECT_EQ(cursors->actions.back(), "scalpelmouseclick");
+    EXPECT_EQ(screen->actions.size(), screenHeard);
+    EXPECT_EQ(tray->actions.size(), trayHeard);
 }
 
 }  // namespace
