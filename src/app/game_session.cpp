@@ -26,6 +26,8 @@ void GameSession::Start() {
     LoadPromptSettings(context_);
     StartFromPrompt(context_);
     system_.OpenMainWindow(GameScreen::kCaption);
+    system_.SetMainWindowIcon(
+        context_.files.ToDiskPath(context_.GamePath + "\\Info\\GlobalReferences\\icon.bmp"));
     screen_.Load();
 }
 

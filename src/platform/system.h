@@ -58,6 +58,9 @@ class System {
 
     // The main window: opened once, shows each finished 800 x 600 frame.
     virtual bool OpenMainWindow(const std::string& caption) = 0;
+    // The main window's icon from a bitmap on disk, RGB(200, 200, 200) see-through; a missing or unreadable
+    // file leaves the desktop's default icon.
+    virtual void SetMainWindowIcon(const std::string& /*diskPath*/) {}
     virtual void CloseMainWindow() = 0;
     virtual bool MainWindowOpen() const = 0;
     virtual void SetMainWindowEnabled(bool enabled) = 0;

@@ -263,6 +263,15 @@ void SdlSystem::ReapChildren() {
     std::erase_if(children_, [](pid_t pid) { return waitpid(pid, nullptr, WNOHANG) != 0; });
 }
 
+void SdlSystem::SetMainWindowIcon(const std::string& diskPath) {
+    if (!window_) return;
+    SDL_Surface* icon = SDL_LoadBMP(diskPath.c_str());
+    if (!icon) return;
+    SDL_SetColorKey(icon, SDL_TRUE, SDL_MapRGB(icon->format, 200, 200, 200));
+    SDL_SetWindowIcon(window_, icon);
+    SDL_FreeSurface(icon);
+}
+
 bool SdlSystem::OpenMainWindow(const std::string& caption) {
     if (window_) return true;
     if (!shared_->EnsureVideo()) return false;

@@ -50,6 +50,7 @@ class SdlSystem final : public System {
     void OpenAddress(const std::string& address) override;
 
     bool OpenMainWindow(const std::string& caption) override;
+    void SetMainWindowIcon(const std::string& diskPath) override;
     void CloseMainWindow() override;
     bool MainWindowOpen() const override { return window_ != nullptr; }
     void SetMainWindowEnabled(bool enabled) override { mainEnabled_ = enabled; }
