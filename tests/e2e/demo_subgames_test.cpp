@@ -43,9 +43,9 @@ class Player {
         session_.Start();
     }
 
-    void Wait(int ms) { Run({ScriptCommand::Kind::Wait, 0, ms}); }
-    void Move(int x, int y) { Run({ScriptCommand::Kind::Move, 0, 0, x, y}); }
-    void Click(int x, int y) { Run({ScriptCommand::Kind::Click, 0, 0, x, y}); }
+    void Wait(int ms) { Run(Command(ScriptCommand::Kind::Wait, 0, 0, ms)); }
+    void Move(int x, int y) { Run(Command(ScriptCommand::Kind::Move, x, y)); }
+    void Click(int x, int y) { Run(Command(ScriptCommand::Kind::Click, x, y)); }
     // Clicks the middle of the named object of the current screen and lets the game answer.
     void ClickOn(const std::string& name) {
         const auto target = Find(name);
@@ -57,7 +57,7 @@ class Player {
     // Quits as the system's close does: the game is saved on the way out.
     void Close() {
         try {
-            Run({ScriptCommand::Kind::Close});
+            Run(Command(ScriptCommand::Kind::Close));
         } catch (const ExitSignal&) {
             session_.Finish();
         }
@@ -66,7 +66,7 @@ class Player {
     // Takes a dump and keeps the current screen's name and objects.
     void Look() {
         std::ostringstream out;
-        Run({ScriptCommand::Kind::Dump}, out);
+        Run(Command(ScriptCommand::Kind::Dump), out);
         screen_.clear();
         objects_.clear();
         bool inScreen = false;
@@ -133,6 +133,14 @@ class Player {
     const Frame& Shown() const { return system_.LastFrame(); }
 
   private:
+    static ScriptCommand Command(ScriptCommand::Kind kind, int x = 0, int y = 0, int64_t ms = 0) {
+        ScriptCommand command;
+        command.kind = kind;
+        command.x = x;
+        command.y = y;
+        command.ms = ms;
+        return command;
+    }
     static Options Headless(const std::string& backend) {
         Options options;
         options.backend = backend;
