@@ -90,7 +90,8 @@ class Player {
                           std::stoi(m[6]),
                           std::stoi(m[7]),
                           std::stoi(m[8]),
-                          m[9] == "1"};
+                          m[9] == "1",
+                          {}};
                 const std::string rest = m[10];
                 for (std::sregex_iterator f(rest.begin(), rest.end(), field), end; f != end; ++f)
                     seen.fields[(*f)[1]] = (*f)[2];
