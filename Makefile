@@ -6,7 +6,7 @@ FUZZ_BUILD ?= build-fuzz
 JOBS       ?= $(shell nproc)
 FUZZ_SECONDS ?= 30
 
-.PHONY: all deps build run test test-plain test-asan check-format bench fuzz clean
+.PHONY: all deps build game run test test-plain test-asan check-format bench fuzz clean
 
 all: build
 
@@ -19,7 +19,11 @@ $(BUILD)/build.ninja: | deps
 build: deps $(BUILD)/build.ninja
 	cmake --build $(BUILD) -j $(JOBS)
 
-run: build
+# The program and the demo game's content, without the tests.
+game: deps $(BUILD)/build.ninja
+	cmake --build $(BUILD) -j $(JOBS) --target pellavan game_content
+
+run: game
 	@scripts/run-game.sh $(BUILD)/game/pellavan
 
 test: build check-format test-plain test-asan

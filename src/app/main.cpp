@@ -26,6 +26,10 @@ int main(int argc, char** argv) {
         std::cerr << "pellavan: " << error << '\n' << pellavan::UsageText() << '\n';
         return pellavan::kExitUsage;
     }
+    if (options->help) {
+        std::cout << pellavan::UsageText() << '\n';
+        return pellavan::kExitOk;
+    }
     std::string gamePath = GameFolder(*options);
     while (gamePath.size() > 1 && gamePath.back() == '/') gamePath.pop_back();
     std::error_code ec;

@@ -90,6 +90,11 @@ TEST(CommandLine, OptionsAndTheirErrors) {
              {"--headless"}, {"--seed", "x"}, {"--backend", "vulkan"}, {"--script"}, {"--fast"}}) {
         EXPECT_FALSE(ParseCommandLine(bad, error)) << bad[0];
     }
+    for (const char* help : {"--help", "-h"}) {
+        const auto asked = ParseCommandLine({"--headless", help}, error);
+        ASSERT_TRUE(asked) << help << ": " << error;
+        EXPECT_TRUE(asked->help);
+    }
 }
 
 }  // namespace
