@@ -16,8 +16,10 @@ deps:
 $(BUILD)/build.ninja: | deps
 	cmake -S . -B $(BUILD) -G Ninja
 
+# The demo game must pass the content checker: an error fails the build.
 build: deps $(BUILD)/build.ninja
 	cmake --build $(BUILD) -j $(JOBS)
+	$(BUILD)/game/pellavan --check
 
 # The program and the demo game's content, without the tests.
 game: deps $(BUILD)/build.ninja

@@ -7,6 +7,7 @@ namespace pellavan {
 const char* UsageText() {
     return "usage: pellavan [--game-dir DIR] [--skip-dialogs] [--windowed] [--headless] [--script FILE|-]\n"
            "                [--seed N] [--record FILE] [--backend directdraw|gdi|direct3d]\n"
+           "       pellavan --check [--game-dir DIR]\n"
            "       pellavan --help\n"
            "\n"
            "  --game-dir DIR     the game folder (default: the folder of the program)\n"
@@ -18,6 +19,8 @@ const char* UsageText() {
            "  --seed N           use N wherever the game would seed its random numbers from the clock\n"
            "  --record FILE      write this run's mouse and keys as a script that replays it\n"
            "  --backend NAME     the drawing back-end: directdraw, gdi or direct3d\n"
+           "  --check            check the game's data files instead of playing: every fault is printed as\n"
+           "                     path:line: error|warning: text; exit status 1 when there is an error\n"
            "  -h, --help         print this help\n"
            "\n"
            "Exit status: 0 when the game or the script has ended, 2 for a command line or script error.";
@@ -38,6 +41,8 @@ std::optional<Options> ParseCommandLine(const std::vector<std::string>& args, st
         if (arg == "--help" || arg == "-h") {
             options.help = true;
             return options;
+        } else if (arg == "--check") {
+            options.check = true;
         } else if (arg == "--skip-dialogs") {
             options.skipDialogs = true;
         } else if (arg == "--windowed") {
@@ -71,6 +76,10 @@ std::optional<Options> ParseCommandLine(const std::vector<std::string>& args, st
             error = "unknown option '" + arg + "'";
             return std::nullopt;
         }
+    }
+    if (options.check && (options.headless || !options.script.empty() || !options.record.empty())) {
+        error = "--check takes no other option than --game-dir";
+        return std::nullopt;
     }
     if (options.headless && options.script.empty()) {
         error = "--headless needs --script FILE (or - for standard input)";

@@ -16,6 +16,7 @@ struct Options {
     std::string record;
     std::string backend;  // directdraw, gdi, direct3d or empty
     bool help = false;    // print the usage and end
+    bool check = false;   // check the game's content instead of playing it
 };
 
 // Parses the arguments after the program name; on an error returns nothing and fills `error`.

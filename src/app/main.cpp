@@ -4,6 +4,7 @@
 #include <iostream>
 
 #include "app/command_line.h"
+#include "app/content_check.h"
 #include "app/game_runner.h"
 
 namespace {
@@ -38,6 +39,7 @@ int main(int argc, char** argv) {
                   << (ec ? " cannot be used: " + ec.message() : std::string(" does not exist")) << '\n';
         return pellavan::kExitUsage;
     }
+    if (options->check) return pellavan::RunContentCheck(gamePath, std::cout);
     return options->headless ? pellavan::RunHeadless(*options, gamePath)
                              : pellavan::RunInteractive(*options, gamePath);
 }
