@@ -6,7 +6,7 @@ FUZZ_BUILD ?= build-fuzz
 JOBS       ?= $(shell nproc)
 FUZZ_SECONDS ?= 30
 
-.PHONY: all deps build run test test-plain test-asan check-format bench fuzz clean
+.PHONY: all deps build game run test test-plain test-asan check-format bench fuzz clean
 
 all: build
 
@@ -16,10 +16,16 @@ deps:
 $(BUILD)/build.ninja: | deps
 	cmake -S . -B $(BUILD) -G Ninja
 
+# The demo game must pass the content checker: an error fails the build.
 build: deps $(BUILD)/build.ninja
 	cmake --build $(BUILD) -j $(JOBS)
+	$(BUILD)/game/pellavan --check
 
-run: build
+# The program and the demo game's content, without the tests.
+game: deps $(BUILD)/build.ninja
+	cmake --build $(BUILD) -j $(JOBS) --target pellavan game_content
+
+run: game
 	@scripts/run-game.sh $(BUILD)/game/pellavan
 
 test: build check-format test-plain test-asan

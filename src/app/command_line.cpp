@@ -6,7 +6,24 @@ namespace pellavan {
 
 const char* UsageText() {
     return "usage: pellavan [--game-dir DIR] [--skip-dialogs] [--windowed] [--headless] [--script FILE|-]\n"
-           "                [--seed N] [--record FILE] [--backend directdraw|gdi|direct3d]";
+           "                [--seed N] [--record FILE] [--backend directdraw|gdi|direct3d]\n"
+           "       pellavan --check [--game-dir DIR]\n"
+           "       pellavan --help\n"
+           "\n"
+           "  --game-dir DIR     the game folder (default: the folder of the program)\n"
+           "  --skip-dialogs     start the game at once, without the start window and its questions\n"
+           "  --windowed         play in a window instead of on the full screen\n"
+           "  --headless         no window and no sound, on a virtual clock; needs --script\n"
+           "  --script FILE|-    run the commands of FILE (- for standard input): wait, move, click, key,\n"
+           "                     send, dump, shot, close, ui, uiclick\n"
+           "  --seed N           use N wherever the game would seed its random numbers from the clock\n"
+           "  --record FILE      write this run's mouse and keys as a script that replays it\n"
+           "  --backend NAME     the drawing back-end: directdraw, gdi or direct3d\n"
+           "  --check            check the game's data files instead of playing: every fault is printed as\n"
+           "                     path:line: error|warning: text; exit status 1 when there is an error\n"
+           "  -h, --help         print this help\n"
+           "\n"
+           "Exit status: 0 when the game or the script has ended, 2 for a command line or script error.";
 }
 
 std::optional<Options> ParseCommandLine(const std::vector<std::string>& args, std::string& error) {
@@ -21,7 +38,12 @@ std::optional<Options> ParseCommandLine(const std::vector<std::string>& args, st
             into = args[++i];
             return true;
         };
-        if (arg == "--skip-dialogs") {
+        if (arg == "--help" || arg == "-h") {
+            options.help = true;
+            return options;
+        } else if (arg == "--check") {
+            options.check = true;
+        } else if (arg == "--skip-dialogs") {
             options.skipDialogs = true;
         } else if (arg == "--windowed") {
             options.windowed = true;
@@ -54,6 +76,10 @@ std::optional<Options> ParseCommandLine(const std::vector<std::string>& args, st
             error = "unknown option '" + arg + "'";
             return std::nullopt;
         }
+    }
+    if (options.check && (options.headless || !options.script.empty() || !options.record.empty())) {
+        error = "--check takes no other option than --game-dir";
+        return std::nullopt;
     }
     if (options.headless && options.script.empty()) {
         error = "--headless needs --script FILE (or - for standard input)";

@@ -15,10 +15,13 @@ struct Options {
     std::optional<uint64_t> seed;
     std::string record;
     std::string backend;  // directdraw, gdi, direct3d or empty
+    bool help = false;    // print the usage and end
+    bool check = false;   // check the game's content instead of playing it
 };
 
 // Parses the arguments after the program name; on an error returns nothing and fills `error`.
 std::optional<Options> ParseCommandLine(const std::vector<std::string>& args, std::string& error);
+// The usage with every option, as --help prints it.
 const char* UsageText();
 
 }  // namespace pellavan

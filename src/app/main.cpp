@@ -4,6 +4,7 @@
 #include <iostream>
 
 #include "app/command_line.h"
+#include "app/content_check.h"
 #include "app/game_runner.h"
 
 namespace {
@@ -26,6 +27,10 @@ int main(int argc, char** argv) {
         std::cerr << "pellavan: " << error << '\n' << pellavan::UsageText() << '\n';
         return pellavan::kExitUsage;
     }
+    if (options->help) {
+        std::cout << pellavan::UsageText() << '\n';
+        return pellavan::kExitOk;
+    }
     std::string gamePath = GameFolder(*options);
     while (gamePath.size() > 1 && gamePath.back() == '/') gamePath.pop_back();
     std::error_code ec;
@@ -34,6 +39,7 @@ int main(int argc, char** argv) {
                   << (ec ? " cannot be used: " + ec.message() : std::string(" does not exist")) << '\n';
         return pellavan::kExitUsage;
     }
+    if (options->check) return pellavan::RunContentCheck(gamePath, std::cout);
     return options->headless ? pellavan::RunHeadless(*options, gamePath)
                              : pellavan::RunInteractive(*options, gamePath);
 }

@@ -7,6 +7,7 @@
 #include "engine/obj_state.h"
 #include "engine/object_creation.h"
 #include "engine/position_line.h"
+#include "engine/region.h"
 #include "platform/exit_signal.h"
 #include "text/data_file_reader.h"
 #include "text/string_functions.h"
@@ -91,7 +92,9 @@ bool GenericGameObject::ReadAnimationRecord(DataFileReader& reader, const std::s
         return false;
     int32_t milliseconds = 0;
     bool valid = ParseWholeNumber(interval, milliseconds) && milliseconds >= 0 && milliseconds <= 32767;
-    if (!valid) reader.Warn("the interval '" + interval + "' is not a number of milliseconds");
+    if (!valid)
+        reader.Warn("the interval '" + interval +
+                    "' is not a number of milliseconds; the animation is skipped");
     animation->Interval = static_cast<int16_t>(valid ? milliseconds : 0);
     animation->SetLoopState(loop);
     const std::string resolved = LoadCurrentDirectory(directive);
@@ -109,25 +112,36 @@ bool GenericGameObject::ReadAnimationRecord(DataFileReader& reader, const std::s
         }
         const auto names = SplitWords(line, " ");
         if (names.empty()) {
-            reader.Warn("an empty frame-set line in animation '" + name + "'");
+            reader.Warn("an empty frame-set line in animation '" + name + "'; the animation is skipped");
             valid = false;
         }
         for (const auto& frame : names) {
             if (!m_ptrFrames.Contains(frame)) {
                 reader.Warn("animation '" + name + "' names frame '" + frame +
-                            "', which the frames file lacks");
+                            "', which the frames file lacks; the animation is skipped");
                 valid = false;
             }
         }
         animation->AddFrameSet(names);
     }
-    if (!closed) reader.Warn("animation '" + name + "' has no \"statedone\" line");
-    if (!valid || !closed) {
-        reader.Warn("animation '" + name + "' is skipped");
-        return false;
-    }
+    if (!closed) reader.Warn("animation '" + name + "' has no \"statedone\" line; the animation is skipped");
+    if (!valid || !closed) return false;
     AddAnimationState(animation, name);
     return true;
+}
+
+void GenericGameObject::CheckRegionsInside(const AnimationFrame& frame, const std::string& regionsFile) {
+    const auto* regions = m_ptrFrameRegions.Find(frame.Name);
+    if (!regions || !*regions) return;
+    for (const auto& region : **regions) {
+        if (region->X1 >= 0 && region->Y1 >= 0 && region->X2 <= frame.width && region->Y2 <= frame.height)
+            continue;
+        context_.log.Warn(regionsFile, region->Line,
+                          "region '" + region->Name + "' (" + std::to_string(region->X1) + ", " +
+                              std::to_string(region->Y1) + ") to (" + std::to_string(region->X2) + ", " +
+                              std::to_string(region->Y2) + ") reaches outside its frame of " +
+                              std::to_string(frame.width) + " x " + std::to_string(frame.height));
+    }
 }
 
 void GenericGameObject::LoadFramesFile(const std::string& path) {
@@ -138,6 +152,7 @@ void GenericGameObject::LoadFramesFile(const std::string& path) {
 void GenericGameObject::ReadFrames(DataFileReader& reader) {
     for (std::string name; reader.Next(name);) {
         if (Trimmed(name).empty() && reader.AtEnd()) break;
+        const int nameLine = reader.LineNumber();
         std::string lines[8];
         bool complete = true;
         for (auto& line : lines) complete = complete && reader.NextOfRecord(line, "frame record");
@@ -153,6 +168,7 @@ void GenericGameObject::ReadFrames(DataFileReader& reader) {
         }
         const PositionLine across = ParsePositionLine(lines[1], true, frame->ScreenX, frame->FrameSetWidth);
         if (across == PositionLine::StableZero) {
+            const ReadingAt at(context_.Reading, reader.Path(), nameLine + 2);  // the horizontal line
             context_.system.ShowMessageBox("Pellavan", "Error: Cannot have the line 'stable+0'",
                                            MessageBoxButtons::Ok);
             throw ExitSignal{false};
@@ -166,6 +182,8 @@ void GenericGameObject::ReadFrames(DataFileReader& reader) {
                         "' has a position or size that is not a number; it is skipped");
             continue;
         }
+        if (context_.CheckingContent && !IsNothing(lines[0]))
+            CheckRegionsInside(*frame, context_.GamePath + LoadCurrentDirectory(lines[0]));
         if (!m_ptrFrames.Add(frame->Name, frame)) continue;
         if (!m_ptrFirstFrame) m_ptrFirstFrame = frame;
     }

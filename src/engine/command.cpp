@@ -56,6 +56,7 @@ void Command::Parse(const std::vector<ScriptLine>& lines, size_t& n, std::vector
     text_.clear();
     children_.clear();
     const std::string* line = LineAt(lines, n);
+    line_ = line ? n : 0;
 
     if (!markerStack.empty() && IsBranchType(markerStack.back())) {
         type_ = markerStack.back();

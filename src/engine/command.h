@@ -34,6 +34,8 @@ class Command {
     const std::string& Type() const { return type_; }
     const std::string& Text() const { return text_; }
     const std::vector<Command>& Children() const { return children_; }
+    // The line the node was parsed from, counted from 1 (0 for a node never parsed).
+    size_t Line() const { return line_; }
 
   private:
     void RunChildren(const ScriptVariables& variables, ScriptTarget& object) const;
@@ -41,6 +43,7 @@ class Command {
     std::string type_;
     std::string text_;
     std::vector<Command> children_;
+    size_t line_ = 0;
 };
 
 // Blocks nested deeper than this stop the parse as the end of the lines would: every walk over the tree

@@ -37,6 +37,10 @@ struct ParentRef {
     bool Empty() const { return object.expired() && logic.expired(); }
 };
 
+// The header lines that name the data file and the children file.
+inline constexpr int kHeaderDataLine = 7;
+inline constexpr int kHeaderChildrenLine = 8;
+
 // Arguments of LoadObject; width and height come back holding the size the object took.
 struct LoadRequest {
     std::string objType;

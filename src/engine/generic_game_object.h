@@ -89,6 +89,8 @@ class GenericGameObject : public GameObject, public std::enable_shared_from_this
     void Verify() override;
     ObjectReport Report() const override;
 
+    // A statement's second word with the object's directives (<objectname>, <currentstate> ...) replaced.
+    std::string ReplaceDirectives(const std::string& word) const;
     // Runs the object's script of that name with the given action text.
     void RunScript(const std::string& name, const std::string& action);
     // Keeps a started effect, which the Direct3D drawing then updates and draws until it has finished.
@@ -145,13 +147,14 @@ class GenericGameObject : public GameObject, public std::enable_shared_from_this
     void LoadSoundsFile(const std::string& path);
     void LoadScriptsList(const std::string& path);
     void LoadFramesFile(const std::string& path);
+    // While the content checker runs: a warning for each region of the frame that reaches past its edges.
+    void CheckRegionsInside(const AnimationFrame& frame, const std::string& regionsFile);
     std::shared_ptr<std::vector<std::shared_ptr<Region>>> LoadRegionsFile(const std::string& path);
     std::string RegionLookup(int16_t X, int16_t Y);
     // Draws the current frames at the offsets and then the visible children with `draw`.
     void DrawWithChildren(int16_t offsetX, int16_t offsetY, void (GameObject::*draw)(int16_t, int16_t));
     bool ReadAnimationRecord(DataFileReader& reader, const std::string& name);
     void RunSound(const std::string& sound);
-    std::string ReplaceDirectives(const std::string& word) const;
     void LogWarning(const char* warning, const std::string& message);
     void StartSpecialEffect(const std::string& name);
     void DrawEffects();

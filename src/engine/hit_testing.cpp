@@ -82,6 +82,7 @@ std::shared_ptr<std::vector<std::shared_ptr<Region>>> GenericGameObject::ReadReg
         if (reader.AtEnd()) break;  // a name on the last line starts no record
         auto region = std::make_shared<Region>();
         region->Name = name;
+        region->Line = reader.LineNumber();
         std::string numbers[4];
         bool complete = true;
         for (auto& number : numbers) complete = complete && reader.NextOfRecord(number, "region record");

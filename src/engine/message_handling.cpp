@@ -129,8 +129,8 @@ const std::vector<GenericGameObject::MessageRow>& GenericGameObject::MessageRows
              }
              if (m.words.hasTarget) self.Derived()->UpdateGameObject(-1, -1, m.words.target);
          }},
-        // Hides, turns off or turns on the children of a type, then tells the parent; verify: the parent's
-        // answer, with a warning when neither has such children.
+        // Hides, turns off or turns on the children of a type, then tells the parent; verify: valid when the
+        // object has such children or the parent accepts, with a warning when neither.
         {{"hidetype", "turnofftype", "turnontype"},
          M::Contains,
          [](GenericGameObject& self, Handled& m) {
@@ -147,6 +147,7 @@ const std::vector<GenericGameObject::MessageRow>& GenericGameObject::MessageRows
                  }
              }
              self.NotifyParent(m.text, m.verifyMode, m.isValid);
+             if (m.verifyMode && matched > 0) m.isValid = true;
              if (m.verifyMode && matched == 0 && !m.isValid) self.LogWarning(kWarningType, m.text);
          }},
         // Hides the children of that name, then tells the parent; verify: invalid and a warning without one.

@@ -46,8 +46,8 @@ GameObjectPtr CreateGameObject(EngineContext& context, const std::string& header
     // The kind.
     GameObjectPtr object = context.MakeKind ? context.MakeKind(lines[0]) : nullptr;
     if (!object) {
-        WarnData(context, headerPath,
-                 "type word '" + lines[0] + "' names no object kind; no object is built");
+        context.log.Warn(headerPath, 1,
+                         "type word '" + lines[0] + "' names no object kind; no object is built");
         return nullptr;
     }
     // Load it, with the kind itself as the object the generic one works for. An object whose children

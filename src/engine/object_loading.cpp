@@ -30,8 +30,11 @@ void GenericGameObject::LoadObject(LoadRequest& request) {
     m_xpos = 0;
     m_ypos = 0;
     m_Parent = request.parent;
-    // The data file and the files it names.
-    LoadDataFile(request.dataFileName);
+    // The data file and the files it names, named by the header's line 7.
+    {
+        const ReadingAt at(context_.Reading, request.preferencesFile, kHeaderDataLine);
+        LoadDataFile(request.dataFileName);
+    }
     // The first frame decides the size; without frames the object fills the screen.
     m_strCurrAnimState.clear();
     m_width = 800;
@@ -49,6 +52,7 @@ void GenericGameObject::LoadObject(LoadRequest& request) {
     // The header's preferences, then the children.
     ApplyPreferences(*Derived(), request.preferences,
                      {context_.log, request.preferencesFile, request.preferencesLine});
+    const ReadingAt at(context_.Reading, request.preferencesFile, kHeaderChildrenLine);
     LoadChildrenObjects(request.childrenFile);
 }
 
@@ -123,6 +127,7 @@ void GenericGameObject::ReadSounds(DataFileReader& reader) {
     m_ptrDShowObj = std::make_shared<DShowObj>(context_);
     for (std::string name; reader.Next(name);) {
         if (name.empty() && reader.AtEnd()) break;  // a blank last line is no record
+        const int fileLine = reader.LineNumber() + 1;
         std::string file, loop, options;
         if (!reader.NextOfRecord(file, "sound record") || !reader.NextOfRecord(loop, "sound record") ||
             !reader.NextOfRecord(options, "sound record"))
@@ -140,6 +145,7 @@ void GenericGameObject::ReadSounds(DataFileReader& reader) {
             const std::string full = context_.GamePath + LoadCurrentDirectory(file);
             sound->SetParent(Derived());
             sound->Initialize(full, false);
+            CheckSoundFile(context_, *sound, reader.Path(), fileLine);
             sound->SetLoopState(loop);
             for (const auto& option : SplitWords(options, " ")) {
                 const auto parts = SplitWords(option, "_");

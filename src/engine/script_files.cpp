@@ -14,7 +14,8 @@ std::vector<ScriptLine> CollectScriptLines(
     DataFileReader reader(context, path);
     for (std::string line; reader.Next(line);) {
         if (!ContainsIgnoreCase(line, "subscript")) {
-            lines.push_back(ScriptLine{keyed ? std::to_string(reader.LineNumber()) : "", line});
+            lines.push_back(ScriptLine{
+                keyed ? std::to_string(reader.LineNumber()) : "", line, {path, reader.LineNumber()}});
             continue;
         }
         const auto words = SplitWords(line, " ");
@@ -22,9 +23,12 @@ std::vector<ScriptLine> CollectScriptLines(
             reader.Warn("a subscript line names no file; the line is skipped");
             continue;
         }
-        auto stream = OpenGameTextFile(context, subscriptPath(words[1]), FileMode::Read, false);
+        const std::string included = subscriptPath(words[1]);
+        auto stream = OpenGameTextFile(context, included, FileMode::Read, false);
         if (!stream) continue;
-        for (auto& included : ReadAllLines(*stream)) lines.push_back(ScriptLine{"", std::move(included)});
+        int number = 0;
+        for (auto& text : ReadAllLines(*stream))
+            lines.push_back(ScriptLine{"", std::move(text), {included, ++number}});
         stream->Close();
     }
     return lines;

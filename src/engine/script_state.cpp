@@ -28,7 +28,9 @@ void FindProblems(const Command& command, ScriptProblems& problems) {
     for (const Command& child : command.Children()) FindProblems(child, problems);
 }
 
-void WarnAbout(LogSink& log, const std::string& name, const ScriptProblems& problems) {
+// The warning names the script's file where it is known, else the script.
+void WarnAbout(LogSink& log, const std::string& name, const FilePlace& start,
+               const ScriptProblems& problems) {
     std::string text;
     auto add = [&](const char* problem) { text += (text.empty() ? "" : "; ") + std::string(problem); };
     if (problems.tooDeep) {
@@ -38,7 +40,12 @@ void WarnAbout(LogSink& log, const std::string& name, const ScriptProblems& prob
     }
     if (problems.ifWithoutBranches) add("an if block has no branches");
     if (problems.badCondition) add("a condition is not of the form \"action = <pattern>\" and never holds");
-    if (!text.empty()) log.Warn("script " + name, 0, text);
+    if (text.empty()) return;
+    if (start.file.empty()) {
+        log.Warn("script " + name, 0, text);
+    } else {
+        log.Warn(start.file, start.line, "script " + name + ": " + text);
+    }
 }
 
 }  // namespace
@@ -55,7 +62,7 @@ void ScriptState::Parse(const std::vector<ScriptLine>& script, LogSink* log) {
     ScriptProblems problems;
     problems.unclosed = n > lines_.size();
     FindProblems(*root_, problems);
-    WarnAbout(*log, Name, problems);
+    WarnAbout(*log, Name, lines_.front().place, problems);
 }
 
 void ScriptState::Execute(const ScriptVariables& variables, ScriptTarget& object) const {

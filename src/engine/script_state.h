@@ -5,6 +5,7 @@
 
 #include "engine/command.h"
 #include "engine/variable.h"
+#include "text/reading_places.h"
 
 namespace pellavan {
 
@@ -15,7 +16,11 @@ class LogSink;
 struct ScriptLine {
     std::string key;
     std::string text;
-    friend bool operator==(const ScriptLine&, const ScriptLine&) = default;
+    // Where the line was read (the script file, or the file a subscript line brought in), for reports.
+    FilePlace place;
+    friend bool operator==(const ScriptLine& a, const ScriptLine& b) {
+        return a.key == b.key && a.text == b.text;
+    }
 };
 
 // A named script: the collected lines and the command tree parsed from them. Only the first statement of

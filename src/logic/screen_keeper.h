@@ -50,6 +50,7 @@ class ScreenKeeper {
     // The saved game's mementos from any line source.
     void ReadSavedGame(DataFileReader& reader);
 
+    const KeyedList<ScreenInfoEntry>& ScreenInfo() const { return m_cScreenInfo; }
     const KeyedList<ScreenCacheEntry>& Cache() const { return m_cScreenCache; }
     const KeyedList<std::shared_ptr<GameObjectMemento>>& Mementos() const { return m_cMementos; }
 

@@ -10,6 +10,7 @@ namespace pellavan {
 void ScreenObject::LoadObject(LoadRequest& request) {
     // A screen's data file may end in "randomhotspot_a_b_c": one of those global hotspots joins it.
     {
+        const ReadingAt at(inner_->Context().Reading, request.preferencesFile, kHeaderDataLine);
         DataFileReader reader(inner_->Context(), request.dataFileName);
         std::string line;
         for (int i = 0; i < 5 && reader.Next(line);) ++i;

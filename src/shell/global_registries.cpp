@@ -44,6 +44,7 @@ void LoadGlobalSoundStates(GameContext& context) {
     DataFileReader reader(context, context.GamePath + "\\Info\\globalsoundstates.txt");
     for (std::string name; reader.Next(name);) {
         if (name.empty() && reader.AtEnd()) break;
+        const int fileLine = reader.LineNumber() + 1;
         std::string file, loop, unused;
         if (!reader.NextOfRecord(file, "sound record") || !reader.NextOfRecord(loop, "sound record") ||
             !reader.NextOfRecord(unused, "sound record"))
@@ -52,6 +53,7 @@ void LoadGlobalSoundStates(GameContext& context) {
         const std::string path =
             context.GamePath + ResolvePathDirectives(GetObjectDirectory(context.GamePath, file), file);
         sound->Initialize(path, true);
+        CheckSoundFile(context, *sound, reader.Path(), fileLine);
         sound->SetLoopState(loop);
         Register(context.GlobalSoundStates, name, sound, reader);
         Tick(context);

@@ -10,8 +10,14 @@ DataFileReader::DataFileReader(TextContext& context, const std::string& path)
     if (auto stream = OpenGameTextFile(context, path, FileMode::Read, false)) {
         owned_ = std::make_unique<StreamLineSource>(std::move(stream));
         source_ = owned_.get();
+        places_ = &context.Reading;
+        places_->Push(&path_, &line_);
     }
     Peek();
+}
+
+DataFileReader::~DataFileReader() {
+    if (places_) places_->Pop();
 }
 
 DataFileReader::DataFileReader(LineSource& source, std::string name, LogSink& log)

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "text/line_source.h"
+#include "text/reading_places.h"
 
 namespace pellavan {
 
@@ -16,6 +17,10 @@ class DataFileReader {
   public:
     DataFileReader(TextContext& context, const std::string& path);
     DataFileReader(LineSource& source, std::string name, LogSink& log);
+    // While it is open, a reader of a game file is the context's innermost reading place.
+    ~DataFileReader();
+    DataFileReader(const DataFileReader&) = delete;
+    DataFileReader& operator=(const DataFileReader&) = delete;
 
     bool IsOpen() const { return source_ != nullptr; }
     bool AtEnd() const { return atEnd_; }
@@ -34,6 +39,7 @@ class DataFileReader {
 
     std::string path_;
     LogSink& log_;
+    ReadingPlaces* places_ = nullptr;
     std::unique_ptr<LineSource> owned_;
     LineSource* source_ = nullptr;
     std::string next_;

@@ -29,6 +29,10 @@ std::string LogSink::ShortenPath(const std::string& path) {
 }
 
 void LogSink::Warn(const std::string& file, int line, const std::string& message) {
+    if (listener_) {
+        listener_(file, line, message);
+        return;
+    }
     const std::string name = ShortenPath(file);
     if (!Admit(name, "pellavan: " + name + ": ")) return;
     const std::string where = line > 0 ? name + " line " + std::to_string(line) : name;

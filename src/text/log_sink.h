@@ -24,6 +24,10 @@ class LogSink {
     LogSink& operator=(const LogSink&) = delete;
 
     void SetWriter(Writer writer) { writer_ = std::move(writer); }
+    // Hands every data warning, whole and uncounted, to `listener` instead of writing it: the content
+    // checker collects them.
+    using Listener = std::function<void(const std::string& file, int line, const std::string& message)>;
+    void Listen(Listener listener) { listener_ = std::move(listener); }
     // Drops every line from now on.
     void Mute();
 
@@ -52,6 +56,7 @@ class LogSink {
         std::string prefix;  // how the summary line starts
     };
     Writer writer_;
+    Listener listener_;
     std::map<std::string, Count> counts_;
 };
 

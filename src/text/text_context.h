@@ -11,6 +11,7 @@
 #include "platform/system.h"
 #include "platform/timer_service.h"
 #include "text/log_sink.h"
+#include "text/reading_places.h"
 
 namespace pellavan {
 
@@ -31,6 +32,9 @@ class TextContext {
     FileSystem& files;
     Random& random;
     LogSink log;
+    ReadingPlaces Reading;
+    // The content checker runs: loading also reports faults that play gets past unnoticed.
+    bool CheckingContent = false;
 
     std::string GamePath;  // disk folder of the game, no trailing separator
     // Writing game files: off when the game folder cannot be written (the game plays without saving), and

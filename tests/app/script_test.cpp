@@ -90,6 +90,15 @@ TEST(CommandLine, OptionsAndTheirErrors) {
              {"--headless"}, {"--seed", "x"}, {"--backend", "vulkan"}, {"--script"}, {"--fast"}}) {
         EXPECT_FALSE(ParseCommandLine(bad, error)) << bad[0];
     }
+    const auto check = ParseCommandLine({"--check", "--game-dir", "g"}, error);
+    ASSERT_TRUE(check) << error;
+    EXPECT_TRUE(check->check);
+    EXPECT_FALSE(ParseCommandLine({"--check", "--headless", "--script", "-"}, error));
+    for (const char* help : {"--help", "-h"}) {
+        const auto asked = ParseCommandLine({"--headless", help}, error);
+        ASSERT_TRUE(asked) << help << ": " << error;
+        EXPECT_TRUE(asked->help);
+    }
 }
 
 }  // namespace

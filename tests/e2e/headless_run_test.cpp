@@ -110,5 +110,19 @@ TEST(HeadlessRun, ScriptAndCommandLineErrorsExitWithTwo) {
     EXPECT_EQ(folderScript.err, "pellavan: cannot read script " + game.Path() + "\n");
 }
 
+TEST(HeadlessRun, HelpPrintsTheUsageAndSucceeds) {
+    for (const char* help : {"--help", "-h"}) {
+        TempFolder work;
+        const std::string command =
+            std::string(PELLAVAN_BINARY) + " " + help + " >" + work.Path() + "/out.txt 2>&1";
+        const int raw = std::system(command.c_str());
+        ASSERT_TRUE(WIFEXITED(raw)) << help;
+        EXPECT_EQ(WEXITSTATUS(raw), 0) << help;
+        const std::string out = work.Read("out.txt");
+        EXPECT_EQ(out.rfind("usage: pellavan", 0), 0u) << out;
+        EXPECT_NE(out.find("--game-dir DIR"), std::string::npos) << out;
+    }
+}
+
 }  // namespace
 }  // namespace pellavan

@@ -135,7 +135,8 @@ TEST(ObjectMessages, VerifyModeChecksAndWarns) {
     EXPECT_TRUE(game.Send("showobj_sign", true));
     EXPECT_FALSE(game.Child("sign")->Visible());  // a dry run changes nothing
     EXPECT_FALSE(game.Send("hideobj_ghost", true));
-    EXPECT_FALSE(game.Send("hidetype_ghost", true));  // no such child and the parent says no: warning A
+    EXPECT_FALSE(game.Send("hidetype_ghost", true));   // no such child and the parent says no: warning A
+    EXPECT_TRUE(game.Send("hidetype_patient", true));  // its own patients take it, whatever the parent says
     EXPECT_TRUE(game.Send("toobj_lucy_runstate_better1", true));
     EXPECT_FALSE(game.Send("toobj_lucy_runstate_worse", true));
     EXPECT_FALSE(game.Send("addglobalobj_ghost", true));

@@ -46,7 +46,7 @@ TEST(ObjectLoading, GlobalObjectsAreBuiltByKindWithTheirSoundsAndScripts) {
     ASSERT_EQ(globals.Count(), 3u);  // the "playareasquare" header builds nothing
     EXPECT_EQ(globals.Entries()[0].key, "doctor");
     EXPECT_EQ(globals.Entries()[2].key, "exitspot");  // hotspots come after the game objects
-    EXPECT_NE(clinic.errors.find("square.txt: type word 'playareasquare' names no object kind"),
+    EXPECT_NE(clinic.errors.find("square.txt line 1: type word 'playareasquare' names no object kind"),
               std::string::npos)
         << clinic.errors;
     EXPECT_EQ(clinic.TakeOutput(), "");  // nothing the player would see
@@ -117,7 +117,7 @@ TEST(ObjectLoading, AScreenLoadsItsChildrenWithTheirLinePreferences) {
     EXPECT_EQ(sign->xpos(), 0);             // "xpos_12a" is not a number
     EXPECT_TRUE(sign->Visible());
     EXPECT_NE(errors.find("lobbysign.txt line 9: 'xpos_12a'"), std::string::npos) << errors;
-    EXPECT_NE(errors.find("square.txt: type word"), std::string::npos);
+    EXPECT_NE(errors.find("square.txt line 1: type word"), std::string::npos);
 
     EXPECT_EQ(children[3], GetGlobalObject(clinic.context, "scalpeltool"));
     EXPECT_TRUE(children[3]->Visible());  // a line without "visible" makes it visible again
@@ -214,7 +214,7 @@ TEST(ObjectLoading, HeadersThatBuildNothing) {
     EXPECT_FALSE(CreateGameObject(game.context, game.context.GamePath + "\\Info\\odd.txt", {}));
     const std::string errors = game.TakeLog();
     EXPECT_NE(errors.find("short.txt line 3: the header ends"), std::string::npos) << errors;
-    EXPECT_NE(errors.find("odd.txt: type word 'spaceship'"), std::string::npos) << errors;
+    EXPECT_NE(errors.find("odd.txt line 1: type word 'spaceship'"), std::string::npos) << errors;
     EXPECT_FALSE(CreateGameObject(game.context, game.context.GamePath + "\\Info\\none.txt", {}));
     EXPECT_NE(game.TakeOutput().find("none.txt not found"), std::string::npos);
 }

@@ -21,6 +21,14 @@ void SoundState::Initialize(const std::string& soundFile, bool isGlobal) {
     }
 }
 
+void CheckSoundFile(MediaContext& context, const SoundState& sound, const std::string& file, int line) {
+    if (!context.CheckingContent || context.files.FileExists(sound.Sound)) return;
+    const size_t slash = sound.Sound.find_last_of("\\/");
+    context.log.Warn(
+        file, line,
+        "sound '" + sound.Name + "' has no file to play: " + sound.Sound.substr(slash + 1) + " is missing");
+}
+
 std::shared_ptr<DShowObj> SoundState::Player() const {
     if (!hasParent_) return ownPlayer_;
     auto parent = parent_.lock();

@@ -56,4 +56,7 @@ class SoundState {
     bool global_ = false;
 };
 
+// While the content checker runs, a sound with no file to play gets a warning at the line that names it.
+void CheckSoundFile(MediaContext& context, const SoundState& sound, const std::string& file, int line);
+
 }  // namespace pellavan

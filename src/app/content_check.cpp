@@ -1,0 +1,156 @@
+#include "app/content_check.h"
+
+#include <sstream>
+
+#include "app/check_report.h"
+#include "app/sound_service.h"
+#include "app/statement_check.h"
+#include "logic/game_logic_layer.h"
+#include "logic/screen_keeper.h"
+#include "media/graphics/device/graphics_devices.h"
+#include "media/graphics/picture_reference.h"
+#include "platform/exit_signal.h"
+#include "platform/headless_system.h"
+#include "shell/game_services.h"
+#include "shell/global_registries.h"
+#include "shell/graphics_setup.h"
+#include "shell/progress_window.h"
+#include "text/data_file_reader.h"
+#include "text/string_functions.h"
+
+namespace pellavan {
+
+namespace {
+
+constexpr const char* kScreensFile = "\\Info\\screens.txt";
+
+// A headless system whose message boxes become findings at the data-file line being read when they came.
+class CheckingSystem : public HeadlessSystem {
+  public:
+    CheckingSystem(std::ostream& out, CheckReport& report) : HeadlessSystem(out), report_(report) {}
+    void Watch(const ReadingPlaces& reading) { reading_ = &reading; }
+
+    MessageBoxAnswer ShowMessageBox(const std::string& title, const std::string& text,
+                                    MessageBoxButtons buttons) override {
+        const FilePlace place = reading_ ? reading_->Innermost() : FilePlace{};
+        const std::string prefix = "File ", suffix = " not found";
+        const bool missing = text.rfind(prefix, 0) == 0 && text.size() > prefix.size() + suffix.size() &&
+                             text.compare(text.size() - suffix.size(), suffix.size(), suffix) == 0;
+        const std::string file =
+            missing ? text.substr(prefix.size(), text.size() - prefix.size() - suffix.size()) : "";
+        if (missing && place.file.empty()) {
+            report_.Add(file, 0, true, "the file does not exist");
+        } else if (missing) {
+            report_.Add(place.file, place.line, true,
+                        "names " + report_.Relative(file) + ", which does not exist");
+        } else {
+            // A fatal data error's box begins with "Error: ", which the finding already says.
+            const std::string shown = text.rfind("Error: ", 0) == 0 ? text.substr(7) : text;
+            report_.Add(place.file.empty() ? "Info" : place.file, place.line, true, OneLine(shown));
+        }
+        return HeadlessSystem::ShowMessageBox(title, text, buttons);
+    }
+
+  private:
+    CheckReport& report_;
+    const ReadingPlaces* reading_ = nullptr;
+};
+
+// What start-up loads, without what a run does besides: no run marker, no script variants, no event log,
+// no saved game, no music, no tick.
+void LoadContent(GameContext& context) {
+    context.ProgressBar = std::make_unique<ProgressWindow>(context);
+    context.ProgressBar->TurnOnProgressBar();
+    context.DirectXMode = true;
+    context.GlobalObjects.emplace();
+    context.GlobalSoundStates.emplace();
+    context.GlobalScriptStates.emplace();
+    context.GlobalPictures.emplace();
+    context.AnimationTimers.emplace();
+    SetUpGraphics(context);
+    LoadGlobalSoundStates(context);
+    context.TheLogicLayer = std::make_shared<GameLogicLayer>(context);
+    LoadGlobalScriptStates(context);
+    LoadGlobalPictures(context, context.Graphics.get(), *context.GlobalPictures);
+    LoadGlobalGameObjects(context);
+    LoadGlobalHotspotObjects(context);
+    context.ProgressBar->TurnOffProgressBar();
+    auto& layer = *context.TheLogicLayer;
+    layer.m_ptrScreenKeeper = std::make_unique<ScreenKeeper>(context);
+    layer.m_ptrScreenKeeper->InitializeScreenKeeper(kScreensFile, context.TheLogicLayer);
+}
+
+// Every registered screen with the line of "screens.txt" that names it.
+struct ScreenLine {
+    std::string name;
+    int line;
+};
+
+std::vector<ScreenLine> RegisteredScreens(GameContext& context) {
+    std::vector<ScreenLine> screens;
+    const auto& registry = context.TheLogicLayer->m_ptrScreenKeeper->ScreenInfo();
+    DataFileReader reader(context, context.GamePath + kScreensFile);
+    for (std::string path; reader.Next(path);) {
+        for (const auto& entry : registry.Entries()) {
+            if (entry.value.m_strScreenFilePath == path) {
+                screens.push_back({entry.value.m_strScreenName, reader.LineNumber()});
+                break;
+            }
+        }
+    }
+    return screens;
+}
+
+// A screen that nothing enters: neither the start nor any message a script sends names it.
+void ReportUnreachable(GameContext& context, const std::vector<ScreenLine>& screens,
+                       const std::set<std::string>& entered, CheckReport& report) {
+    for (const auto& screen : screens) {
+        if (entered.count(ToLower(screen.name))) continue;
+        report.Add(context.GamePath + kScreensFile, screen.line, false,
+                   "screen '" + screen.name + "' is never entered: no script sends cs_" + screen.name +
+                       " or subgame_" + screen.name);
+    }
+}
+
+}  // namespace
+
+int RunContentCheck(const std::string& gamePath, std::ostream& out) {
+    std::ostringstream discarded;
+    VirtualClock clock;
+    SoundService sound(clock, false);
+    const FileSystem files;
+    CheckReport report(files, gamePath);
+    CheckingSystem system(discarded, report);
+    GameServices services(system, clock, 1, gamePath);
+    GameContext& context = services.context;
+    system.Watch(context.Reading);
+    context.audio = &sound.Engine();
+    context.MakeBackEnd = CreateBackEnd;
+    context.SeedOverride = 1;
+    context.GameFolderReadOnly = true;
+    context.CheckingContent = true;
+    context.log.SetWriter(nullptr);
+    context.log.Listen([&report](const std::string& file, int line, const std::string& message) {
+        report.Add(file, line, false, message);
+    });
+    try {
+        LoadContent(context);
+        const auto screens = RegisteredScreens(context);
+        StatementCheck statements(context, report);
+        for (const auto& screen : screens) {
+            const GameObjectPtr object = context.TheLogicLayer->m_ptrScreenKeeper->GetScreen(screen.name);
+            if (!object) continue;
+            context.TheLogicLayer->m_ptrCurrentScreen = object;
+            statements.CheckTree(object);
+        }
+        context.TheLogicLayer->m_ptrCurrentScreen = nullptr;
+        for (const auto& global : context.GlobalObjects->Snapshot()) statements.CheckTree(global);
+        ReportUnreachable(context, screens, statements.EnteredScreens(), report);
+    } catch (const ExitSignal&) {
+        // A fatal data error has been reported with its message; nothing after it can be loaded.
+    }
+    report.Print(out);
+    return report.HasErrors() ? 1 : 0;
+}
+
+}  // namespace pellavan
