@@ -14,6 +14,13 @@ inline double CpuMs() {
     return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) / 1e6;
 }
 
+// Wall-clock milliseconds, for what waits as well as works.
+inline double WallMs() {
+    timespec now{};
+    clock_gettime(CLOCK_MONOTONIC, &now);
+    return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) / 1e6;
+}
+
 // CPU milliseconds that one call of `work` took.
 template <class Work>
 double CpuMsOf(Work&& work) {

@@ -238,5 +238,24 @@ TEST(GraphicsBackEnds, PicturesOutliveTheirBackEndAndForeignPicturesDrawNothing)
     }
 }
 
+TEST(GraphicsBackEnds, TheLastFrameShownOutlivesFramesBegunLaterAndItsBackEnd) {
+    Game g;
+    WriteSolidBitmap(g.Path("red.bmp"), kScreenWidth, kScreenHeight, kRed);
+    for (BackEndKind kind : kAllKinds) {
+        for (bool release : {false, true}) {
+            auto backEnd = g.SetUp(kind);
+            auto picture = backEnd->LoadPicture(g.Path("red.bmp"));
+            ASSERT_TRUE(picture && backEnd->BeginFrame());
+            backEnd->DrawFrameRect(*picture, 0, 0, kScreenWidth, kScreenHeight, 0, 0);
+            backEnd->EndFrame();
+            backEnd->BeginFrame();  // begun, never drawn nor ended
+            const std::string what = std::string(BackEndName(kind)) + (release ? " released" : " destroyed");
+            if (release) backEnd->ReleaseGraphics();
+            backEnd.reset();
+            EXPECT_EQ(g.game.system.LastFrame().At(400, 300), kRed) << what;
+        }
+    }
+}
+
 }  // namespace
 }  // namespace pellavan

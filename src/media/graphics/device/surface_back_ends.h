@@ -6,6 +6,7 @@
 
 #include "media/graphics/device/sdl_bitmap.h"
 #include "media/graphics/graphics_backend.h"
+#include "platform/frame_source.h"
 
 namespace pellavan {
 
@@ -29,8 +30,9 @@ class SurfacePicture : public Picture {
 
 // DirectDraw and GDI: frames are composed by blits into an 800 x 600 surface. DirectDraw leaves out the
 // pixels of the transparent colour (an RLE colour key); GDI copies them like any other colour.
-class SurfaceBackEnd : public GraphicsBackEnd {
+class SurfaceBackEnd : public GraphicsBackEnd, public FrameSource {
   public:
+    ~SurfaceBackEnd() override;
     BackEndKind Kind() const override { return kind_; }
     uint32_t TransparentColour() const override { return transparent_; }
     int32_t ApplyRenderStates() override { return 0; }
@@ -44,8 +46,11 @@ class SurfaceBackEnd : public GraphicsBackEnd {
                           const PointSpriteStyle&) override {}
     void DrawColouredPrimitives(PrimitiveKind, std::span<const TransformedVertex>) override {}
     void EndFrame() override;
-    void ReleaseGraphics() override { backBuffer_.reset(); }
-    void CopyFrame(Frame& frame) override;
+    void ReleaseGraphics() override;
+    void CopyFrame(Frame& frame) override { CopyTo(frame); }
+    // The back buffer is the frame presented: the window reads it in place, a shot copies it.
+    FramePixels Pixels() const override;
+    void CopyTo(Frame& frame) const override;
 
     // The back buffer, for those who measure it (nothing before set-up).
     SDL_Surface* BackBuffer() const { return backBuffer_.get(); }
@@ -66,7 +71,6 @@ class SurfaceBackEnd : public GraphicsBackEnd {
     BackEndKind kind_;
     std::vector<int> displayDepths_;
     uint64_t id_;
-    Frame frame_;
 };
 
 class DirectDrawBackEnd final : public SurfaceBackEnd {
