@@ -57,7 +57,8 @@ std::shared_ptr<Picture> SurfaceBackEnd::LoadPicture(const std::string& path,
     SurfacePtr surface = view ? MakePictureSurface(view.get()) : nullptr;
     if (!surface) return nullptr;
     view.reset();
-    return std::make_shared<SurfacePicture>(path, std::move(bitmap->pixels), std::move(surface), id_);
+    return std::make_shared<SurfacePicture>(path, std::move(bitmap->pixels), ReadsPicturePixels(),
+                                            std::move(surface), id_);
 }
 
 void SurfaceBackEnd::DrawFrameRect(const Picture& picture, int tx, int ty, int w, int h, int x, int y) {

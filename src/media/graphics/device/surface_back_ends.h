@@ -15,8 +15,10 @@ namespace pellavan {
 // RLE surface whenever its blit destination changes.
 class SurfacePicture : public Picture {
   public:
-    SurfacePicture(std::string path, Frame pixels, SurfacePtr surface, uint64_t owner)
-        : Picture(std::move(path), std::move(pixels)), surface_(std::move(surface)), owner_(owner) {}
+    SurfacePicture(std::string path, Frame pixels, bool keepPixels, SurfacePtr surface, uint64_t owner)
+        : Picture(std::move(path), std::move(pixels), keepPixels),
+          surface_(std::move(surface)),
+          owner_(owner) {}
 
     SDL_Surface* Surface() const { return surface_.get(); }
     uint64_t Owner() const { return owner_; }
@@ -62,6 +64,8 @@ class SurfaceBackEnd : public GraphicsBackEnd, public FrameSource {
     bool MakeBackBuffer(uint32_t format);
     // Makes the picture's surface from the loaded bitmap; nothing on failure.
     virtual SurfacePtr MakePictureSurface(SDL_Surface* bitmap) const = 0;
+    // Whether the game reads the pixels of this back-end's pictures (hit tests, bitmaps).
+    virtual bool ReadsPicturePixels() const = 0;
 
     MediaContext& context_;
     SurfacePtr backBuffer_;
@@ -84,6 +88,7 @@ class DirectDrawBackEnd final : public SurfaceBackEnd {
 
   protected:
     SurfacePtr MakePictureSurface(SDL_Surface* bitmap) const override;
+    bool ReadsPicturePixels() const override { return false; }
 };
 
 class GdiBackEnd final : public SurfaceBackEnd {
@@ -95,6 +100,7 @@ class GdiBackEnd final : public SurfaceBackEnd {
 
   protected:
     SurfacePtr MakePictureSurface(SDL_Surface* bitmap) const override;
+    bool ReadsPicturePixels() const override { return true; }
 };
 
 // Each back-end gets its own number, which its pictures carry.
