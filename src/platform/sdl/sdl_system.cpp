@@ -15,6 +15,7 @@
 #include "platform/sdl/desktop_message_box.h"
 #include "platform/sdl/font_finder.h"
 #include "platform/sdl/form_painter.h"
+#include "platform/sdl/renderer_choice.h"
 #include "platform/sdl/sdl_platform.h"
 #include "platform/sdl/x11_link.h"
 #include "platform/stop_signals.h"
@@ -25,12 +26,6 @@ namespace {
 
 constexpr int kFrameWidth = 800;
 constexpr int kFrameHeight = 600;
-
-SDL_Renderer* CreateRenderer(SDL_Window* window) {
-    SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED);
-    if (!renderer) renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
-    return renderer;
-}
 
 // The code of each character of a UTF-8 text that a single-byte (Latin-1) game can take.
 std::vector<int> SingleByteCharacters(const char* text) {
@@ -128,7 +123,7 @@ class SdlForm final : public FormWindow {
             PlatformWarning("cannot open window " + Name() + ": " + SDL_GetError());
             return false;
         }
-        renderer_ = CreateRenderer(window_);
+        renderer_ = CreateWindowRenderer(window_);
         if (!renderer_) {
             PlatformWarning("cannot draw window " + Name() + ": " + SDL_GetError());
         }
@@ -281,7 +276,7 @@ bool SdlSystem::OpenMainWindow(const std::string& caption) {
         PlatformWarning(std::string("cannot open the main window: ") + SDL_GetError());
         return false;
     }
-    renderer_ = CreateRenderer(window_);
+    renderer_ = CreateWindowRenderer(window_);
     if (!renderer_) {
         PlatformWarning(std::string("cannot draw the main window: ") + SDL_GetError());
         CloseMainWindow();
