@@ -207,6 +207,7 @@ BENCHMARK(BM_EndFrameVsOneFrameCopy)
     ->Arg(static_cast<int>(EndFrameCase::Headless))
     ->Arg(static_cast<int>(EndFrameCase::HeadlessWithShotFrame))
     ->Arg(static_cast<int>(EndFrameCase::DummyWindow))
+    ->Iterations(3000)  // the headless end of a frame is so cheap that a time target means a million frames
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond);
 
