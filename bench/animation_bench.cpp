@@ -6,6 +6,7 @@
 #include <sstream>
 
 #include "app/headless_game.h"
+#include "cpu_time.h"
 #include "engine/forwarding_object.h"
 #include "engine/object_creation.h"
 
@@ -22,16 +23,17 @@ std::string MakeFolder() {
     return ::mkdtemp(pattern.data());
 }
 
-// A game over a temporary folder holding one object with a 200-frame frames file.
+// A game over a temporary folder holding one object whose looping animation steps every 50 ms through
+// `frameCount` frames.
 struct AnimationGame : Sink, HeadlessGame {
     std::string folder;
 
-    AnimationGame() : HeadlessGame(sink, ""), folder(MakeFolder()) {
+    explicit AnimationGame(int frameCount = 200) : HeadlessGame(sink, ""), folder(MakeFolder()) {
         context.GamePath = folder;
         context.AnimationTimers.emplace();
         context.GameRunningFlag = true;
         std::ostringstream frames, names, names2;
-        for (int i = 0; i < 200; ++i) {
+        for (int i = 0; i < frameCount; ++i) {
             frames << "f" << i << "\nnothing\nstable+2\nstable\n" << i * 10 << "\n0\n10\n10\nx\n";
             (i % 2 ? names : names2) << "f" << i << ' ';
         }
@@ -68,6 +70,34 @@ void BM_AnimationStep(benchmark::State& state) {
     object->Release(true);
 }
 BENCHMARK(BM_AnimationStep);
+
+// One 50 ms tick of the timers with N objects animating, against stepping the same objects directly: the
+// ratio stays flat when finding each object's timer costs the same however many objects there are.
+void BM_TickWithAnimatedObjects(benchmark::State& state) {
+    AnimationGame game(4);
+    std::vector<GameObjectPtr> objects;
+    for (int64_t i = 0; i < state.range(0); ++i) {
+        objects.push_back(game.Load());
+        objects.back()->TurnOn();
+    }
+    if (game.timers.RunningCount() != objects.size()) state.SkipWithError("an object has no timer");
+    Interleaved run;
+    run.Run(
+        state, [&] { game.Wait(50); },
+        [&] {
+            for (auto& object : objects) object->UpdateAnimationState();
+        });
+    run.Report(state, "tick", "direct_steps");
+    state.counters["tick_us_per_object"] = Median(run.measured) * 1e3 / static_cast<double>(objects.size());
+    for (auto& object : objects) object->Release(true);
+}
+BENCHMARK(BM_TickWithAnimatedObjects)
+    ->Arg(10)
+    ->Arg(100)
+    ->Arg(1000)
+    ->Arg(3000)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace pellavan

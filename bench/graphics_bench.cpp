@@ -2,18 +2,19 @@
 #include <benchmark/benchmark.h>
 #include <stdlib.h>
 
-#include <chrono>
 #include <cstring>
 #include <filesystem>
 #include <sstream>
 #include <vector>
 
+#include "cpu_time.h"
 #include "media/graphics/device/graphics_devices.h"
 #include "media/graphics/frame_geometry.h"
 #include "platform/clock.h"
 #include "platform/file_system.h"
 #include "platform/headless_system.h"
 #include "platform/random.h"
+#include "platform/sdl/sdl_system.h"
 #include "platform/timer_service.h"
 #include "shell/game_context.h"
 #include "shell/game_services.h"
@@ -21,13 +22,11 @@
 namespace pellavan {
 namespace {
 
-using SteadyClock = std::chrono::steady_clock;
-
 constexpr int kSprites = 40;
 constexpr int kSpriteSize = 100;
 
-// A busy screen: an 800 x 600 background and 40 colour-keyed 100 x 100 sprites, a few of them across the
-// screen's edges, as the drawing of one tick hands them to the back-end.
+// A busy screen: an 800 x 600 background and colour-keyed 100 x 100 sprites (40 unless asked), a few of
+// them across the screen's edges, as the drawing of one tick hands them to the back-end.
 struct Scene {
     struct Sprite {
         int x, y;
@@ -35,7 +34,7 @@ struct Scene {
     std::string folder;
     std::vector<Sprite> sprites;
 
-    Scene() {
+    explicit Scene(int spriteCount = kSprites) {
         std::string pattern = (std::filesystem::temp_directory_path() / "pellavan-bench-XXXXXX").string();
         folder = ::mkdtemp(pattern.data());
         WriteBitmap(folder + "/background.bmp", kScreenWidth, kScreenHeight, [](int x, int y) {
@@ -46,7 +45,7 @@ struct Scene {
             const int dx = x - 50, dy = y - 50;
             return dx * dx + dy * dy < 48 * 48 ? 0xE04020u + static_cast<uint32_t>(x) : kDesignerTransparent;
         });
-        for (int i = 0; i < kSprites; ++i) sprites.push_back({(i * 137) % 860 - 30, (i * 89) % 640 - 20});
+        for (int i = 0; i < spriteCount; ++i) sprites.push_back({(i * 137) % 860 - 30, (i * 89) % 640 - 20});
     }
     ~Scene() {
         std::error_code ec;
@@ -66,12 +65,17 @@ struct Scene {
     }
 };
 
+// A game on the headless system, or on a real one when given.
 struct BenchGame {
     std::ostringstream output;
-    HeadlessSystem system{output};
+    std::unique_ptr<System> system;
     VirtualClock clock;
-    GameServices services{system, clock, 1, ""};
+    GameServices services;
     GameContext& context = services.context;
+
+    explicit BenchGame(std::unique_ptr<System> real = nullptr)
+        : system(real ? std::move(real) : std::make_unique<HeadlessSystem>(output)),
+          services(*system, clock, 1, "") {}
 };
 
 // The scene through a back-end of the game.
@@ -80,7 +84,8 @@ struct BackEndScene {
     std::unique_ptr<GraphicsBackEnd> backEnd;
     std::shared_ptr<Picture> background, sprite;
 
-    BackEndScene(const Scene& scene, BackEndKind kind) {
+    BackEndScene(const Scene& scene, BackEndKind kind, std::unique_ptr<System> system = nullptr)
+        : game(std::move(system)) {
         game.context.GamePath = scene.folder;
         backEnd = CreateBackEnd(kind, game.context);
         backEnd->SetUpGraphics();
@@ -129,60 +134,106 @@ struct BareScene {
     }
 };
 
-template <class Work>
-double MillisecondsPer(int repetitions, Work work) {
-    const auto start = SteadyClock::now();
-    for (int i = 0; i < repetitions; ++i) work();
-    return std::chrono::duration<double, std::milli>(SteadyClock::now() - start).count() / repetitions;
-}
-
-// The DirectDraw back-end composing the busy frame, against the bare SDL blits of the same rectangles and
-// against one memcpy of the frame: the ratios show what the back-end adds over SDL and where a frame stands.
-void BM_DirectDrawBusyFrame(benchmark::State& state) {
-    Scene scene;
-    BackEndScene drawn(scene, BackEndKind::DirectDraw);
-    BareScene bare(scene);
-    std::vector<uint32_t> from(kScreenWidth * kScreenHeight, 0x123456), to(from.size());
-
-    drawn.Compose(scene);  // the first blit of each picture encodes its RLE
-    bare.Compose(scene);
-    double total = 0;
-    for (auto _ : state) {
-        const auto start = SteadyClock::now();
-        drawn.Compose(scene);
-        total += std::chrono::duration<double, std::milli>(SteadyClock::now() - start).count();
-    }
-    const double backEndMs = total / static_cast<double>(state.iterations());
-    const double bareMs = MillisecondsPer(200, [&] { bare.Compose(scene); });
-    const double memcpyMs = MillisecondsPer(2000, [&] {
+// One copy of an 800 x 600 frame: the reference for what ending a frame may cost.
+struct FrameCopy {
+    std::vector<uint32_t> from = std::vector<uint32_t>(kScreenWidth * kScreenHeight, 0x123456);
+    std::vector<uint32_t> to = std::vector<uint32_t>(from.size());
+    void operator()() {
         std::memcpy(to.data(), from.data(), from.size() * sizeof(uint32_t));
         benchmark::DoNotOptimize(to.data());
         benchmark::ClobberMemory();
-    });
-    state.counters["backend_ms"] = backEndMs;
-    state.counters["bare_sdl_ms"] = bareMs;
-    state.counters["memcpy_ms"] = memcpyMs;
-    state.counters["vs_bare_sdl"] = backEndMs / bareMs;
-    state.counters["vs_memcpy"] = backEndMs / memcpyMs;
-}
-BENCHMARK(BM_DirectDrawBusyFrame)->Unit(benchmark::kMillisecond);
+    }
+};
 
-// The other back-ends on the same frame, and what a frame costs to hand to the window.
+// The DirectDraw back-end composing the busy frame (40 or 1000 sprites), against the bare SDL blits of the
+// same rectangles in the same loop: the ratio is what the back-end adds over SDL.
+void BM_ComposeSpritesVsBareSdlBlits(benchmark::State& state) {
+    Scene scene(static_cast<int>(state.range(0)));
+    BackEndScene drawn(scene, BackEndKind::DirectDraw);
+    BareScene bare(scene);
+    drawn.Compose(scene);  // the first blit of each picture encodes its RLE
+    bare.Compose(scene);
+    Interleaved run;
+    run.Run(
+        state, [&] { drawn.Compose(scene); }, [&] { bare.Compose(scene); });
+    run.Report(state, "compose", "bare_sdl");
+}
+BENCHMARK(BM_ComposeSpritesVsBareSdlBlits)
+    ->Arg(40)
+    ->Arg(1000)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
+
+// Ending a composed frame against one copy of the frame: headless (the frame stays in the back buffer),
+// headless with the frame a shot saves made every time, and a real window of SDL's dummy video driver
+// (the frame differs each time, so it is uploaded and drawn).
+enum class EndFrameCase { Headless, HeadlessWithShotFrame, DummyWindow };
+
+void BM_EndFrameVsOneFrameCopy(benchmark::State& state) {
+    const auto which = static_cast<EndFrameCase>(state.range(0));
+    Scene scene;
+    std::unique_ptr<System> window;
+    if (which == EndFrameCase::DummyWindow) {
+        SDL_SetHint(SDL_HINT_VIDEODRIVER, "dummy");
+        window = std::make_unique<SdlSystem>(true);
+        if (!window->OpenMainWindow("bench")) {
+            state.SkipWithError("no window on the dummy video driver");
+            return;
+        }
+    }
+    BackEndScene drawn(scene, BackEndKind::DirectDraw, std::move(window));
+    FrameCopy copy;
+    Interleaved run;
+    int step = 0;
+    for (auto _ : state) {
+        drawn.Compose(scene);
+        // One sprite moves, so no two frames in a row are the same.
+        drawn.backEnd->DrawFrameRect(*drawn.sprite, 0, 0, kSpriteSize, kSpriteSize, step++ % 700, 250);
+        const double ms = CpuMsOf([&] {
+            drawn.backEnd->EndFrame();
+            if (which == EndFrameCase::HeadlessWithShotFrame)
+                benchmark::DoNotOptimize(drawn.game.system->LastFrame().pixels.data());
+        });
+        state.SetIterationTime(ms / 1e3);
+        run.measured.push_back(ms);
+        run.reference.push_back(CpuMsOf(copy));
+    }
+    run.Report(state, "end_frame", "frame_copy");
+    state.SetLabel(which == EndFrameCase::Headless                ? "headless"
+                   : which == EndFrameCase::HeadlessWithShotFrame ? "headless, shot frame made"
+                                                                  : "dummy-driver window");
+}
+BENCHMARK(BM_EndFrameVsOneFrameCopy)
+    ->Arg(static_cast<int>(EndFrameCase::Headless))
+    ->Arg(static_cast<int>(EndFrameCase::HeadlessWithShotFrame))
+    ->Arg(static_cast<int>(EndFrameCase::DummyWindow))
+    ->Iterations(3000)  // the headless end of a frame is so cheap that a time target means a million frames
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
+
+// The other back-ends on the same frame, with the end of the frame.
 void BM_BusyFrameByBackEnd(benchmark::State& state) {
     const auto kind = static_cast<BackEndKind>(state.range(0));
     Scene scene;
     BackEndScene drawn(scene, kind);
     drawn.Compose(scene);
-    for (auto _ : state) {
-        drawn.Compose(scene);
-        drawn.backEnd->EndFrame();
-    }
+    FrameCopy copy;
+    Interleaved run;
+    run.Run(
+        state,
+        [&] {
+            drawn.Compose(scene);
+            drawn.backEnd->EndFrame();
+        },
+        copy);
+    run.Report(state, "frame", "frame_copy");
     state.SetLabel(std::string(BackEndName(kind)) + " with EndFrame");
 }
 BENCHMARK(BM_BusyFrameByBackEnd)
     ->Arg(static_cast<int>(BackEndKind::DirectDraw))
     ->Arg(static_cast<int>(BackEndKind::Gdi))
     ->Arg(static_cast<int>(BackEndKind::Direct3D))
+    ->UseManualTime()
     ->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -2,9 +2,12 @@
 
 #include <chrono>
 #include <cstdlib>
+#include <filesystem>
 #include <memory>
 #include <string>
+#include <vector>
 
+#include "cpu_time.h"
 #include "media/sound/device/sound_devices.h"
 #include "media/sound/mixer.h"
 
@@ -49,11 +52,35 @@ void BM_DecodeWma3Minutes(benchmark::State& state) {
 }
 BENCHMARK(BM_DecodeWma3Minutes)->Unit(benchmark::kMillisecond)->UseRealTime();
 
-void BM_DecodeWav2Seconds(benchmark::State& state) {
-    static const std::string path = MakeSoundFile("line.wav", "-ar 22050 -ac 1 -c:a pcm_s16le", 2);
-    DecodeFile(state, path);
+// Every short .wma clip of the demo game (spoken lines and effects, the files the game plays), decoded
+// once per iteration; CPU time, and the seconds of sound decoded per CPU second.
+void BM_DecodeTheGamesShortWmaClips(benchmark::State& state) {
+    std::vector<std::string> clips;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(PELLAVAN_GAME_DIR)) {
+        const std::string path = entry.path().string();
+        if (entry.is_regular_file() && path.size() > 4 && path.substr(path.size() - 4) == ".wma" &&
+            entry.file_size() < 400 * 1024)
+            clips.push_back(path);
+    }
+    if (clips.empty()) {
+        state.SkipWithError("the demo game has no .wma clips");
+        return;
+    }
+    auto decoder = CreateFfmpegDecoder();
+    double seconds = 0, cpuMs = 0;
+    for (auto _ : state) {
+        cpuMs += CpuMsOf([&] {
+            for (const auto& clip : clips) {
+                std::string error;
+                if (const auto pcm = decoder->Decode(clip, error)) seconds += pcm->Duration();
+            }
+        });
+    }
+    state.counters["clips"] = static_cast<double>(clips.size());
+    state.counters["realtime_factor"] = seconds / (cpuMs / 1e3);
+    state.counters["ms_per_clip"] = cpuMs / static_cast<double>(state.iterations() * clips.size());
 }
-BENCHMARK(BM_DecodeWav2Seconds)->Unit(benchmark::kMicrosecond)->UseRealTime();
+BENCHMARK(BM_DecodeTheGamesShortWmaClips)->Unit(benchmark::kMillisecond);
 
 // One second of output with N voices running at mixed settings; the counter is the cost of one voice for
 // one second of sound.

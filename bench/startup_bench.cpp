@@ -1,8 +1,18 @@
 #include <benchmark/benchmark.h>
+#include <fcntl.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
 #include <sstream>
+#include <vector>
 
 #include "app/headless_game.h"
+#include "cpu_time.h"
 #include "logic/game_logic_layer.h"
 #include "logic/screen_keeper.h"
 #include "platform/exit_signal.h"
@@ -37,7 +47,79 @@ struct DemoRun : Sink, HeadlessGame {
     }
 };
 
-// Start-up to the first frame on the window: loading everything, then the first tick.
+// The program run as a process on a copy of the demo folder: to its first frame (a script of one tick),
+// against the same program stopping at once on a wrong option, which pays the launch and the linking
+// only. CPU time of the child processes; wall time beside it.
+struct ProcessTimes {
+    double cpuMs = 0, wallMs = 0;
+    int status = -1;
+};
+
+ProcessTimes RunProgram(const std::vector<std::string>& arguments) {
+    rusage before{}, after{};
+    getrusage(RUSAGE_CHILDREN, &before);
+    const double wallStart = WallMs();
+    const pid_t child = fork();
+    if (child == 0) {
+        std::vector<char*> argv;
+        for (const auto& a : arguments) argv.push_back(const_cast<char*>(a.c_str()));
+        argv.push_back(nullptr);
+        const int quiet = ::open("/dev/null", O_WRONLY);
+        dup2(quiet, 1), dup2(quiet, 2);
+        execv(argv[0], argv.data());
+        _exit(127);
+    }
+    int status = 0;
+    waitpid(child, &status, 0);
+    const double wall = WallMs() - wallStart;
+    getrusage(RUSAGE_CHILDREN, &after);
+    auto ms = [](const timeval& t) { return static_cast<double>(t.tv_sec) * 1e3 + t.tv_usec / 1e3; };
+    return {ms(after.ru_utime) + ms(after.ru_stime) - ms(before.ru_utime) - ms(before.ru_stime), wall,
+            WIFEXITED(status) ? WEXITSTATUS(status) : -1};
+}
+
+void BM_StartUpProcessToFirstFrameVsEmptyLaunch(benchmark::State& state) {
+    const std::filesystem::path folder =
+        std::filesystem::temp_directory_path() / ("pellavan-bench-start-" + std::to_string(getpid()));
+    std::filesystem::remove_all(folder);
+    std::filesystem::create_directories(folder);
+    std::filesystem::copy(std::string(PELLAVAN_GAME_DIR), folder, std::filesystem::copy_options::recursive);
+    std::ofstream(folder / "tick.txt") << "wait 50\n";
+    const std::string program = (folder / "pellavan").string();
+    const std::vector<std::string> start = {program,
+                                            "--headless",
+                                            "--skip-dialogs",
+                                            "--game-dir",
+                                            folder.string(),
+                                            "--script",
+                                            (folder / "tick.txt").string()};
+    // The first start writes the settings; the measured ones find them.
+    if (RunProgram(start).status != 0) {
+        state.SkipWithError("the program did not start (is it built next to the game folder?)");
+        return;
+    }
+    std::vector<double> wall, emptyWall;
+    Interleaved measured;
+    for (auto _ : state) {
+        const ProcessTimes run = RunProgram(start);
+        const ProcessTimes empty = RunProgram({program, "--no-such-option"});
+        state.SetIterationTime(run.cpuMs / 1e3);
+        measured.measured.push_back(run.cpuMs);
+        measured.reference.push_back(empty.cpuMs);
+        wall.push_back(run.wallMs);
+        emptyWall.push_back(empty.wallMs);
+    }
+    measured.Report(state, "start_cpu", "empty_launch_cpu");
+    state.counters["start_wall_ms"] = Median(wall);
+    state.counters["empty_launch_wall_ms"] = Median(emptyWall);
+    std::filesystem::remove_all(folder);
+}
+BENCHMARK(BM_StartUpProcessToFirstFrameVsEmptyLaunch)
+    ->UseManualTime()
+    ->Iterations(15)
+    ->Unit(benchmark::kMillisecond);
+
+// Start-up to the first frame inside this process: loading everything, then the first tick.
 void BM_StartUpToFirstFrame(benchmark::State& state) {
     for (auto _ : state) {
         DemoRun run;
@@ -46,6 +128,18 @@ void BM_StartUpToFirstFrame(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_StartUpToFirstFrame)->Unit(benchmark::kMillisecond);
+
+// "mtp" statements run by an object of the patient room, each taking its message up to the screen and
+// down to the bunny; counted in statements executed.
+void BM_MtpStatements(benchmark::State& state) {
+    DemoRun run;
+    auto& layer = run.InPatientRoom();
+    auto bunny = *layer.m_ptrCurrentScreen->Children().Find("bunny");
+    bool valid = true;
+    for (auto _ : state) bunny->Interpret("mtp toobj_bunny_changestate_default", false, valid);
+    state.SetItemsProcessed(state.iterations());
+}
+BENCHMARK(BM_MtpStatements);
 
 // Loading a screen that is not cached: its header, data, pictures and children.
 void BM_ColdScreenLoad(benchmark::State& state) {
@@ -60,13 +154,50 @@ void BM_ColdScreenLoad(benchmark::State& state) {
 }
 BENCHMARK(BM_ColdScreenLoad)->Unit(benchmark::kMillisecond);
 
-// One frame of the intro screen, composed and presented.
-void BM_ComposeFrame(benchmark::State& state) {
-    DemoRun run;
-    auto& layer = *run.context.TheLogicLayer;
-    for (auto _ : state) layer.draw();
+// One copy of an 800 x 600 frame, the yardstick of the frame benchmarks.
+void CopyOneFrame() {
+    static std::vector<uint32_t> from(800 * 600, 0x123456), to(from.size());
+    std::memcpy(to.data(), from.data(), from.size() * sizeof(uint32_t));
+    benchmark::DoNotOptimize(to.data());
+    benchmark::ClobberMemory();
 }
-BENCHMARK(BM_ComposeFrame)->Unit(benchmark::kMicrosecond);
+
+// A whole 50 ms tick in the patient room, the busiest screen of the demo: its timers, the logic, composing
+// the frame and ending it; against one copy of the frame.
+void BM_PatientRoomTickVsOneFrameCopy(benchmark::State& state) {
+    DemoRun run;
+    run.InPatientRoom();
+    run.Wait(1000);  // the screen settles
+    Interleaved measured;
+    measured.Run(
+        state, [&] { run.Wait(GameLogicLayer::kTickMs); }, CopyOneFrame);
+    measured.Report(state, "tick", "frame_copy");
+    state.counters["tick_percent_of_50ms"] = Median(measured.measured) * 100 / GameLogicLayer::kTickMs;
+}
+BENCHMARK(BM_PatientRoomTickVsOneFrameCopy)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+// The first visit of the patient room in a fresh run ("cs_" and one tick), with nothing of it cached:
+// directory listings, pictures and decoded sounds; against a later visit of the same screen.
+void BM_FirstVisitVsRevisitOfTheBusiestScreen(benchmark::State& state) {
+    Interleaved measured;
+    for (auto _ : state) {
+        DemoRun run;
+        const double cold = CpuMsOf([&] {
+            run.InPatientRoom();
+            run.Wait(GameLogicLayer::kTickMs);
+        });
+        state.SetIterationTime(cold / 1e3);
+        measured.measured.push_back(cold);
+        run.context.TheLogicLayer->Route("cs_floor1hall1");
+        run.Wait(GameLogicLayer::kTickMs);
+        measured.reference.push_back(CpuMsOf([&] {
+            run.InPatientRoom();
+            run.Wait(GameLogicLayer::kTickMs);
+        }));
+    }
+    measured.Report(state, "first_visit", "revisit");
+}
+BENCHMARK(BM_FirstVisitVsRevisitOfTheBusiestScreen)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 // Messages routed from the top through the patient room to the bunny and back to its state.
 void BM_RouteMessageToAnObject(benchmark::State& state) {

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/animation_timers.h"
 #include "media/media_context.h"
 
 namespace pellavan {
@@ -25,7 +26,7 @@ class EngineContext : public MediaContext {
     std::optional<KeyedList<std::shared_ptr<GameObject>>> GlobalObjects;
     std::optional<KeyedList<std::shared_ptr<SoundState>>> GlobalSoundStates;
     std::optional<KeyedList<std::shared_ptr<ScriptState>>> GlobalScriptStates;
-    std::optional<KeyedList<std::weak_ptr<GenericGameObject>>> AnimationTimers;
+    std::optional<AnimationTimerRegistry> AnimationTimers;
     bool ReleasingGlobals = false;
     bool GameRunningFlag = false;
 

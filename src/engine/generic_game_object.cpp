@@ -226,10 +226,8 @@ void GenericGameObject::StopAnimationTimer() {
 
 void GenericGameObject::AnimationTimerProc(EngineContext& context, uint32_t id) {
     if (!context.GameRunningFlag || !context.AnimationTimers) return;
-    for (const auto& weak : context.AnimationTimers->Snapshot()) {
-        auto object = weak.lock();
-        if (object && object->TimerID() == id) object->UpdateAnimationState();
-    }
+    auto object = context.AnimationTimers->Find(std::to_string(id));
+    if (object && object->TimerID() == id) object->UpdateAnimationState();
 }
 
 }  // namespace pellavan

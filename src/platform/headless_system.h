@@ -21,7 +21,8 @@ class HeadlessSystem : public System {
     bool MainWindowOpen() const override { return mainOpen_; }
     void SetMainWindowEnabled(bool enabled) override { mainEnabled_ = enabled; }
     bool MainWindowEnabled() const override { return mainEnabled_; }
-    void PresentFrame(const Frame& frame) override { lastFrame_ = frame; }
+    using System::PresentFrame;
+    void PresentFrame(const FrameSource& source) override { KeepFrameSource(source); }
     void ShowSystemCursor(bool show) override { cursorShown_ = show; }
     bool SystemCursorShown() const override { return cursorShown_; }
     std::vector<InputEvent> WaitForInput(int64_t) override { return {}; }

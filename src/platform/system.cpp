@@ -12,4 +12,21 @@ FormWindow& System::Form(const std::string& name) {
     return *forms_.back();
 }
 
+void System::PresentFrame(const Frame& frame) {
+    heldFrame_.frame = frame;
+    PresentFrame(static_cast<const FrameSource&>(heldFrame_));
+}
+
+void System::ReleaseFrameSource(const FrameSource& source) {
+    if (source_ == &source) LastFrame();
+}
+
+const Frame& System::LastFrame() const {
+    if (source_) {
+        source_->CopyTo(lastFrame_);
+        source_ = nullptr;
+    }
+    return lastFrame_;
+}
+
 }  // namespace pellavan

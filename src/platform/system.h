@@ -6,6 +6,7 @@
 
 #include "platform/form_content.h"
 #include "platform/frame.h"
+#include "platform/frame_source.h"
 
 namespace pellavan {
 
@@ -65,7 +66,13 @@ class System {
     virtual bool MainWindowOpen() const = 0;
     virtual void SetMainWindowEnabled(bool enabled) = 0;
     virtual bool MainWindowEnabled() const = 0;
-    virtual void PresentFrame(const Frame& frame) = 0;
+    // Puts a finished frame on the main window. The source keeps the frame until it changes it; before
+    // changing it outside a frame or going away it calls ReleaseFrameSource.
+    virtual void PresentFrame(const FrameSource& source) = 0;
+    // The same for a frame in memory.
+    void PresentFrame(const Frame& frame);
+    // The source is about to change the frame it presented last, or to go away: a copy is made first.
+    void ReleaseFrameSource(const FrameSource& source);
     virtual void ShowSystemCursor(bool show) = 0;
     virtual bool SystemCursorShown() const = 0;
 
@@ -75,12 +82,19 @@ class System {
     FormWindow& Form(const std::string& name);
     const std::vector<std::unique_ptr<FormWindow>>& Forms() const { return forms_; }
 
-    // The last frame given to the main window (blank before the first one).
-    const Frame& LastFrame() const { return lastFrame_; }
+    // The last frame given to the main window (blank before the first one), copied out of its source
+    // only now that it is asked for.
+    const Frame& LastFrame() const;
 
   protected:
     virtual std::unique_ptr<FormWindow> CreateForm(const std::string& name) = 0;
-    Frame lastFrame_{800, 600};
+    // Takes `source` as the last frame presented.
+    void KeepFrameSource(const FrameSource& source) { source_ = &source; }
+
+  private:
+    mutable Frame lastFrame_{800, 600};
+    mutable const FrameSource* source_ = nullptr;
+    HeldFrame heldFrame_;
 
   private:
     std::vector<std::unique_ptr<FormWindow>> forms_;

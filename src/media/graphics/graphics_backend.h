@@ -59,8 +59,8 @@ struct PointSpriteStyle {
 constexpr uint32_t kUnreadablePixel = 0xFFFFFFFF;
 
 // A picture made by a back-end from a bitmap file: a sprite sheet ready to draw, or a particle texture.
-// Besides whatever the back-end draws from, it keeps a plain copy of the file's pixels, so hit tests and
-// frame copies never read a drawing surface (an RLE surface would have to be decoded for every read).
+// Besides whatever the back-end draws from, it keeps a plain copy of the file's pixels where the back-end
+// reads pixels, so hit tests never read a drawing surface (an RLE surface would be decoded for every read).
 class Picture {
   public:
     virtual ~Picture() = default;
@@ -68,22 +68,30 @@ class Picture {
     Picture& operator=(const Picture&) = delete;
 
     // The bitmap file's own size in pixels.
-    int Width() const { return pixels_.width; }
-    int Height() const { return pixels_.height; }
+    int Width() const { return width_; }
+    int Height() const { return height_; }
     // The path it was loaded from, as the game named it.
     const std::string& Path() const { return path_; }
-    // The file's pixels, 0x00RRGGBB, rows top to bottom.
+    // The file's pixels, 0x00RRGGBB, rows top to bottom; an empty frame when no copy is kept.
     const Frame& Pixels() const { return pixels_; }
     // The colour a GDI pixel read gives at (x, y): a colour reference 0x00BBGGRR, or kUnreadablePixel
-    // outside the picture.
+    // outside the picture or when no copy is kept.
     uint32_t ColourRefAt(int x, int y) const;
 
   protected:
-    Picture(std::string path, Frame pixels) : path_(std::move(path)), pixels_(std::move(pixels)) {}
-    void ReplacePixels(Frame pixels) { pixels_ = std::move(pixels); }
+    // Without `keepPixels` only the size of `pixels` is kept.
+    Picture(std::string path, Frame pixels, bool keepPixels = true)
+        : path_(std::move(path)), width_(pixels.width), height_(pixels.height), keepPixels_(keepPixels) {
+        if (keepPixels_) pixels_ = std::move(pixels);
+    }
+    void ReplacePixels(Frame pixels) {
+        if (keepPixels_) pixels_ = std::move(pixels);
+    }
 
   private:
     std::string path_;
+    int width_, height_;
+    bool keepPixels_;
     Frame pixels_;
 };
 

@@ -3,9 +3,9 @@
 namespace pellavan {
 
 std::shared_ptr<const PcmBuffer> AudioEngine::Load(const std::string& diskPath, std::string& error) {
-    if (auto found = cache_.find(diskPath); found != cache_.end()) return found->second;
+    if (auto found = cache_.Find(diskPath)) return found;
     std::shared_ptr<const PcmBuffer> buffer = decoder_.Decode(diskPath, error);
-    if (buffer) cache_.emplace(diskPath, buffer);
+    if (buffer) cache_.Put(diskPath, buffer);
     return buffer;
 }
 

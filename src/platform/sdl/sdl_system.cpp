@@ -15,6 +15,7 @@
 #include "platform/sdl/desktop_message_box.h"
 #include "platform/sdl/font_finder.h"
 #include "platform/sdl/form_painter.h"
+#include "platform/sdl/renderer_choice.h"
 #include "platform/sdl/sdl_platform.h"
 #include "platform/sdl/x11_link.h"
 #include "platform/stop_signals.h"
@@ -25,12 +26,6 @@ namespace {
 
 constexpr int kFrameWidth = 800;
 constexpr int kFrameHeight = 600;
-
-SDL_Renderer* CreateRenderer(SDL_Window* window) {
-    SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED);
-    if (!renderer) renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
-    return renderer;
-}
 
 // The code of each character of a UTF-8 text that a single-byte (Latin-1) game can take.
 std::vector<int> SingleByteCharacters(const char* text) {
@@ -128,7 +123,7 @@ class SdlForm final : public FormWindow {
             PlatformWarning("cannot open window " + Name() + ": " + SDL_GetError());
             return false;
         }
-        renderer_ = CreateRenderer(window_);
+        renderer_ = CreateWindowRenderer(window_);
         if (!renderer_) {
             PlatformWarning("cannot draw window " + Name() + ": " + SDL_GetError());
         }
@@ -290,7 +285,7 @@ bool SdlSystem::OpenMainWindow(const std::string& caption) {
         PlatformWarning(std::string("cannot open the main window: ") + SDL_GetError());
         return false;
     }
-    renderer_ = CreateRenderer(window_);
+    renderer_ = CreateWindowRenderer(window_);
     if (!renderer_) {
         PlatformWarning(std::string("cannot draw the main window: ") + SDL_GetError());
         CloseMainWindow();
@@ -315,6 +310,7 @@ void SdlSystem::CloseMainWindow() {
         texture_ = nullptr;
         renderer_ = nullptr;
         window_ = nullptr;
+        textureCurrent_ = false;
         return;
     }
     SDL_StopTextInput();
@@ -325,26 +321,48 @@ void SdlSystem::CloseMainWindow() {
     renderer_ = nullptr;
     window_ = nullptr;
     textureWidth_ = textureHeight_ = 0;
+    textureCurrent_ = false;
 }
 
-void SdlSystem::PresentFrame(const Frame& frame) {
-    lastFrame_ = frame;
+void SdlSystem::PresentFrame(const FrameSource& source) {
+    KeepFrameSource(source);
     framePresented_ = true;
+    if (!renderer_ || shared_->DisplayLost()) {
+        textureCurrent_ = false;
+        return;
+    }
+    // The texture is filled straight from where the frame was composed when its layout allows.
+    const FramePixels pixels = source.Pixels();
+    if (!pixels.data) {
+        textureCurrent_ = false;
+    } else {
+        const uint64_t fingerprint = FingerprintOf(pixels);
+        if (textureCurrent_ && fingerprint == textureFingerprint_) return;  // the window shows it already
+        if (UploadFrame(pixels)) textureFingerprint_ = fingerprint;
+    }
     ShowLastFrame();
+}
+
+bool SdlSystem::UploadFrame(const FramePixels& pixels) {
+    textureCurrent_ = false;
+    if (pixels.width <= 0 || pixels.height <= 0) return false;
+    if (!texture_ || textureWidth_ != pixels.width || textureHeight_ != pixels.height) {
+        if (texture_) SDL_DestroyTexture(texture_);
+        texture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_XRGB8888, SDL_TEXTUREACCESS_STREAMING,
+                                     pixels.width, pixels.height);
+        textureWidth_ = texture_ ? pixels.width : 0;
+        textureHeight_ = texture_ ? pixels.height : 0;
+    }
+    textureCurrent_ = texture_ && SDL_UpdateTexture(texture_, nullptr, pixels.data, pixels.pitch) == 0;
+    return textureCurrent_;
 }
 
 void SdlSystem::ShowLastFrame() {
     if (!renderer_ || shared_->DisplayLost()) return;
-    const Frame& frame = lastFrame_;
-    if (framePresented_ && frame.width > 0 && frame.height > 0) {
-        if (!texture_ || textureWidth_ != frame.width || textureHeight_ != frame.height) {
-            if (texture_) SDL_DestroyTexture(texture_);
-            texture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_XRGB8888, SDL_TEXTUREACCESS_STREAMING,
-                                         frame.width, frame.height);
-            textureWidth_ = texture_ ? frame.width : 0;
-            textureHeight_ = texture_ ? frame.height : 0;
-        }
-        if (texture_) SDL_UpdateTexture(texture_, nullptr, frame.pixels.data(), frame.width * 4);
+    if (framePresented_ && !textureCurrent_) {
+        const Frame& frame = LastFrame();
+        const FramePixels pixels{frame.pixels.data(), frame.width, frame.height, frame.width * 4};
+        if (UploadFrame(pixels)) textureFingerprint_ = FingerprintOf(pixels);
     }
     SDL_SetRenderDrawColor(renderer_, 0, 0, 0, SDL_ALPHA_OPAQUE);
     SDL_RenderClear(renderer_);

@@ -55,7 +55,9 @@ class SdlSystem final : public System {
     bool MainWindowOpen() const override { return window_ != nullptr; }
     void SetMainWindowEnabled(bool enabled) override { mainEnabled_ = enabled; }
     bool MainWindowEnabled() const override { return mainEnabled_; }
-    void PresentFrame(const Frame& frame) override;
+    using System::PresentFrame;
+    // Shows the frame unless it is the one the window shows already.
+    void PresentFrame(const FrameSource& source) override;
     void ShowSystemCursor(bool show) override;
     bool SystemCursorShown() const override { return cursorShown_; }
 
@@ -69,6 +71,8 @@ class SdlSystem final : public System {
 
   private:
     void ShowLastFrame();
+    // Copies the pixels into the window's texture; false when there is no texture.
+    bool UploadFrame(const FramePixels& pixels);
     void Translate(const SDL_Event& event, std::vector<InputEvent>& out);
     void RepaintForm(Uint32 windowId);
     void ReapChildren();
@@ -89,6 +93,8 @@ class SdlSystem final : public System {
     SDL_Texture* texture_ = nullptr;
     int textureWidth_ = 0, textureHeight_ = 0;
     bool framePresented_ = false;
+    bool textureCurrent_ = false;  // the texture holds the last frame presented
+    uint64_t textureFingerprint_ = 0;
     bool mainEnabled_ = true;
     bool cursorShown_ = true;
     bool closeRequested_ = false;

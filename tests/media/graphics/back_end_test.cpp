@@ -234,7 +234,44 @@ TEST(GraphicsBackEnds, PicturesOutliveTheirBackEndAndForeignPicturesDrawNothing)
         backEnd->DrawFrameRect(*picture, 0, 0, 10, 10, 0, 0);  // released: does nothing
         EXPECT_FALSE(backEnd->BeginFrame()) << BackEndName(kind);
         backEnd.reset();
-        EXPECT_EQ(picture->Pixels().At(3, 3), kRed) << "the picture is still whole";
+        EXPECT_EQ(picture->Width(), 10) << "the picture is still whole";
+        EXPECT_EQ(picture->ColourRefAt(3, 3), kind == BackEndKind::DirectDraw ? kUnreadablePixel : 0x0000FFu);
+    }
+}
+
+TEST(GraphicsBackEnds, PicturesKeepAPixelCopyOnlyWhereTheirBackEndReadsIt) {
+    Game g;
+    WriteSolidBitmap(g.Path("red.bmp"), 12, 10, kRed);
+    for (BackEndKind kind : kAllKinds) {
+        auto backEnd = g.SetUp(kind);
+        auto picture = backEnd->LoadPicture(g.Path("red.bmp"));
+        ASSERT_TRUE(picture);
+        EXPECT_EQ(picture->Width(), 12);
+        EXPECT_EQ(picture->Height(), 10);
+        const bool kept = kind != BackEndKind::DirectDraw;
+        EXPECT_EQ(picture->Pixels().pixels.size(), kept ? 120u : 0u) << BackEndName(kind);
+        EXPECT_EQ(picture->ColourRefAt(3, 3), kept ? 0x0000FFu : kUnreadablePixel) << BackEndName(kind);
+        // A reload keeps to the same rule.
+        EXPECT_EQ(backEnd->LoadPicture(g.Path("red.bmp"), picture)->Pixels().pixels.size(), kept ? 120u : 0u);
+    }
+}
+
+TEST(GraphicsBackEnds, TheLastFrameShownOutlivesFramesBegunLaterAndItsBackEnd) {
+    Game g;
+    WriteSolidBitmap(g.Path("red.bmp"), kScreenWidth, kScreenHeight, kRed);
+    for (BackEndKind kind : kAllKinds) {
+        for (bool release : {false, true}) {
+            auto backEnd = g.SetUp(kind);
+            auto picture = backEnd->LoadPicture(g.Path("red.bmp"));
+            ASSERT_TRUE(picture && backEnd->BeginFrame());
+            backEnd->DrawFrameRect(*picture, 0, 0, kScreenWidth, kScreenHeight, 0, 0);
+            backEnd->EndFrame();
+            backEnd->BeginFrame();  // begun, never drawn nor ended
+            const std::string what = std::string(BackEndName(kind)) + (release ? " released" : " destroyed");
+            if (release) backEnd->ReleaseGraphics();
+            backEnd.reset();
+            EXPECT_EQ(g.game.system.LastFrame().At(400, 300), kRed) << what;
+        }
     }
 }
 

@@ -65,5 +65,22 @@ TEST_F(AudioEngineTest, FailuresAreReportedEveryTimeAndNotRemembered) {
     EXPECT_EQ(decoder.calls["/g/late.wma"], 3);
 }
 
+TEST_F(AudioEngineTest, SoundsNothingPlaysGoLeastRecentlyUsedFirstOnceOverTheBudget) {
+    // Each sound of 100 frames holds 400 bytes; one that nothing plays fits in the budget.
+    AudioEngine small{decoder, mixer, output, 500};
+    decoder.present = {{"/g/a.wma", 100}, {"/g/b.wma", 100}, {"/g/c.wma", 100}, {"/g/long.wma", 1000}};
+    std::string error;
+    const auto playing = small.Load("/g/long.wma", error);  // held by a voice: kept though over budget
+    small.Load("/g/a.wma", error);
+    small.Load("/g/b.wma", error);
+    small.Load("/g/a.wma", error);
+    small.Load("/g/c.wma", error);  // b goes: the least recently used
+    small.Load("/g/a.wma", error);
+    small.Load("/g/b.wma", error);  // decoded again; c goes in its place
+    EXPECT_EQ(small.Load("/g/long.wma", error), playing);
+    EXPECT_EQ(decoder.calls, (std::map<std::string, int>{
+                                 {"/g/a.wma", 1}, {"/g/b.wma", 2}, {"/g/c.wma", 1}, {"/g/long.wma", 1}}));
+}
+
 }  // namespace
 }  // namespace pellavan

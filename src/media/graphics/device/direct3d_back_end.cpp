@@ -45,6 +45,10 @@ TexturePicture::~TexturePicture() {
 
 Direct3DBackEnd::Direct3DBackEnd(MediaContext& context) : context_(context) {}
 
+Direct3DBackEnd::~Direct3DBackEnd() {
+    context_.system.ReleaseFrameSource(*this);
+}
+
 bool Direct3DBackEnd::SetUpGraphics() {
     if (!device_) device_ = QuadDevice::Create();
     if (!device_) return false;
@@ -127,13 +131,20 @@ const TexturePicture* Direct3DBackEnd::Own(const Picture* picture) const {
 
 bool Direct3DBackEnd::BeginFrame() {
     if (!device_) return false;
-    SDL_Renderer* renderer = device_->Renderer();
-    SDL_SetRenderDrawColor(renderer, 0, 0, 0, SDL_ALPHA_OPAQUE);
-    SDL_RenderClear(renderer);
+    clearPending_ = true;
     return true;
 }
 
+void Direct3DBackEnd::ClearIfPending() {
+    if (!clearPending_ || !device_) return;
+    clearPending_ = false;
+    SDL_Renderer* renderer = device_->Renderer();
+    SDL_SetRenderDrawColor(renderer, 0, 0, 0, SDL_ALPHA_OPAQUE);
+    SDL_RenderClear(renderer);
+}
+
 void Direct3DBackEnd::DrawFrameRect(const Picture& picture, int tx, int ty, int w, int h, int x, int y) {
+    ClearIfPending();
     const TexturePicture* own = Own(&picture);
     if (!own) return;
     const auto quad = BuildFrameQuad(tx, ty, w, h, x, y, own->Width(), own->Height());
@@ -155,6 +166,7 @@ void Direct3DBackEnd::DrawFrameRect(const Picture& picture, int tx, int ty, int 
 
 void Direct3DBackEnd::DrawPointSprites(const Picture* texture, std::span<const TransformedVertex> points,
                                        const PointSpriteStyle& style) {
+    ClearIfPending();
     if (!device_ || points.empty()) return;
     const TexturePicture* own = texture ? Own(texture) : nullptr;
     if (texture && !own) return;
@@ -194,6 +206,7 @@ void Direct3DBackEnd::DrawPointSprites(const Picture* texture, std::span<const T
 
 void Direct3DBackEnd::DrawColouredPrimitives(PrimitiveKind kind,
                                              std::span<const TransformedVertex> vertices) {
+    ClearIfPending();
     if (!device_) return;
     SDL_Renderer* renderer = device_->Renderer();
     SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
@@ -219,16 +232,26 @@ void Direct3DBackEnd::DrawColouredPrimitives(PrimitiveKind kind,
 
 void Direct3DBackEnd::EndFrame() {
     if (!device_) return;
-    CopyFrame(frame_);
-    context_.system.PresentFrame(frame_);
+    ClearIfPending();
+    context_.system.PresentFrame(static_cast<const FrameSource&>(*this));
 }
 
 void Direct3DBackEnd::ReleaseGraphics() {
+    context_.system.ReleaseFrameSource(*this);
+    clearPending_ = false;
     particles_.clear();
     device_.reset();
 }
 
-void Direct3DBackEnd::CopyFrame(Frame& frame) {
+FramePixels Direct3DBackEnd::Pixels() const {
+    if (!device_) return {};
+    SDL_RenderFlush(device_->Renderer());
+    const SDL_Surface* target = device_->Target();
+    if (target->format->format != SDL_PIXELFORMAT_XRGB8888) return {};
+    return {target->pixels, target->w, target->h, target->pitch};
+}
+
+void Direct3DBackEnd::CopyTo(Frame& frame) const {
     if (!device_) {
         frame = Frame(kScreenWidth, kScreenHeight);
         return;

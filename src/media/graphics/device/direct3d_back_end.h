@@ -7,6 +7,7 @@
 
 #include "media/graphics/device/sdl_bitmap.h"
 #include "media/graphics/graphics_backend.h"
+#include "platform/frame_source.h"
 
 namespace pellavan {
 
@@ -45,9 +46,10 @@ class TexturePicture : public Picture {
 
 // Direct3D: textured quads with alpha, additive point sprites and coloured primitives through SDL's
 // software renderer on a plain surface, so no video driver is needed.
-class Direct3DBackEnd final : public GraphicsBackEnd {
+class Direct3DBackEnd final : public GraphicsBackEnd, public FrameSource {
   public:
     explicit Direct3DBackEnd(MediaContext& context);
+    ~Direct3DBackEnd() override;
 
     BackEndKind Kind() const override { return BackEndKind::Direct3D; }
     // Makes the device and loads the 18 particle textures from the particle folder of the game.
@@ -65,9 +67,15 @@ class Direct3DBackEnd final : public GraphicsBackEnd {
     void DrawColouredPrimitives(PrimitiveKind kind, std::span<const TransformedVertex> vertices) override;
     void EndFrame() override;
     void ReleaseGraphics() override;
-    void CopyFrame(Frame& frame) override;
+    void CopyFrame(Frame& frame) override { CopyTo(frame); }
+    // The device's target is the frame presented: the window reads it in place, a shot copies it.
+    FramePixels Pixels() const override;
+    void CopyTo(Frame& frame) const override;
 
   private:
+    // A frame is cleared just before its first drawing, so a frame begun and never drawn nor ended
+    // leaves the last one presented in place.
+    void ClearIfPending();
     // A texture from the bitmap with alpha 0 exactly where the pixel is `key` (0x00RRGGBB).
     std::shared_ptr<Picture> MakeTexture(const std::string& path, uint32_t key, SDL_ScaleMode scale,
                                          bool quiet);
@@ -78,7 +86,7 @@ class Direct3DBackEnd final : public GraphicsBackEnd {
     std::map<std::string, std::shared_ptr<Picture>> particles_;
     std::vector<SDL_Vertex> vertices_;  // reused by every draw
     std::vector<int> indices_;
-    Frame frame_;
+    bool clearPending_ = false;
 };
 
 }  // namespace pellavan

@@ -31,11 +31,16 @@ bool SurfacePicture::Refill(LoadedBitmap& bitmap) {
 SurfaceBackEnd::SurfaceBackEnd(MediaContext& context, BackEndKind kind, std::vector<int> displayDepths)
     : context_(context), kind_(kind), displayDepths_(std::move(displayDepths)), id_(NextBackEndId()) {}
 
+SurfaceBackEnd::~SurfaceBackEnd() {
+    context_.system.ReleaseFrameSource(*this);
+}
+
 bool SurfaceBackEnd::DisplayOffers(int depth) const {
     return std::find(displayDepths_.begin(), displayDepths_.end(), depth) != displayDepths_.end();
 }
 
 bool SurfaceBackEnd::MakeBackBuffer(uint32_t format) {
+    context_.system.ReleaseFrameSource(*this);
     backBuffer_.reset(SDL_CreateRGBSurfaceWithFormat(0, kScreenWidth, kScreenHeight, 0, format));
     return backBuffer_ != nullptr;
 }
@@ -52,7 +57,8 @@ std::shared_ptr<Picture> SurfaceBackEnd::LoadPicture(const std::string& path,
     SurfacePtr surface = view ? MakePictureSurface(view.get()) : nullptr;
     if (!surface) return nullptr;
     view.reset();
-    return std::make_shared<SurfacePicture>(path, std::move(bitmap->pixels), std::move(surface), id_);
+    return std::make_shared<SurfacePicture>(path, std::move(bitmap->pixels), ReadsPicturePixels(),
+                                            std::move(surface), id_);
 }
 
 void SurfaceBackEnd::DrawFrameRect(const Picture& picture, int tx, int ty, int w, int h, int x, int y) {
@@ -67,12 +73,20 @@ void SurfaceBackEnd::DrawFrameRect(const Picture& picture, int tx, int ty, int w
 }
 
 void SurfaceBackEnd::EndFrame() {
-    if (!backBuffer_) return;
-    CopyFrame(frame_);
-    context_.system.PresentFrame(frame_);
+    if (backBuffer_) context_.system.PresentFrame(static_cast<const FrameSource&>(*this));
 }
 
-void SurfaceBackEnd::CopyFrame(Frame& frame) {
+void SurfaceBackEnd::ReleaseGraphics() {
+    context_.system.ReleaseFrameSource(*this);
+    backBuffer_.reset();
+}
+
+FramePixels SurfaceBackEnd::Pixels() const {
+    if (!backBuffer_ || backBuffer_->format->format != SDL_PIXELFORMAT_XRGB8888) return {};
+    return {backBuffer_->pixels, backBuffer_->w, backBuffer_->h, backBuffer_->pitch};
+}
+
+void SurfaceBackEnd::CopyTo(Frame& frame) const {
     if (!backBuffer_) {
         frame = Frame(kScreenWidth, kScreenHeight);
         return;

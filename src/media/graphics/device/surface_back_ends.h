@@ -6,6 +6,7 @@
 
 #include "media/graphics/device/sdl_bitmap.h"
 #include "media/graphics/graphics_backend.h"
+#include "platform/frame_source.h"
 
 namespace pellavan {
 
@@ -14,8 +15,10 @@ namespace pellavan {
 // RLE surface whenever its blit destination changes.
 class SurfacePicture : public Picture {
   public:
-    SurfacePicture(std::string path, Frame pixels, SurfacePtr surface, uint64_t owner)
-        : Picture(std::move(path), std::move(pixels)), surface_(std::move(surface)), owner_(owner) {}
+    SurfacePicture(std::string path, Frame pixels, bool keepPixels, SurfacePtr surface, uint64_t owner)
+        : Picture(std::move(path), std::move(pixels), keepPixels),
+          surface_(std::move(surface)),
+          owner_(owner) {}
 
     SDL_Surface* Surface() const { return surface_.get(); }
     uint64_t Owner() const { return owner_; }
@@ -29,8 +32,9 @@ class SurfacePicture : public Picture {
 
 // DirectDraw and GDI: frames are composed by blits into an 800 x 600 surface. DirectDraw leaves out the
 // pixels of the transparent colour (an RLE colour key); GDI copies them like any other colour.
-class SurfaceBackEnd : public GraphicsBackEnd {
+class SurfaceBackEnd : public GraphicsBackEnd, public FrameSource {
   public:
+    ~SurfaceBackEnd() override;
     BackEndKind Kind() const override { return kind_; }
     uint32_t TransparentColour() const override { return transparent_; }
     int32_t ApplyRenderStates() override { return 0; }
@@ -44,8 +48,11 @@ class SurfaceBackEnd : public GraphicsBackEnd {
                           const PointSpriteStyle&) override {}
     void DrawColouredPrimitives(PrimitiveKind, std::span<const TransformedVertex>) override {}
     void EndFrame() override;
-    void ReleaseGraphics() override { backBuffer_.reset(); }
-    void CopyFrame(Frame& frame) override;
+    void ReleaseGraphics() override;
+    void CopyFrame(Frame& frame) override { CopyTo(frame); }
+    // The back buffer is the frame presented: the window reads it in place, a shot copies it.
+    FramePixels Pixels() const override;
+    void CopyTo(Frame& frame) const override;
 
     // The back buffer, for those who measure it (nothing before set-up).
     SDL_Surface* BackBuffer() const { return backBuffer_.get(); }
@@ -57,6 +64,8 @@ class SurfaceBackEnd : public GraphicsBackEnd {
     bool MakeBackBuffer(uint32_t format);
     // Makes the picture's surface from the loaded bitmap; nothing on failure.
     virtual SurfacePtr MakePictureSurface(SDL_Surface* bitmap) const = 0;
+    // Whether the game reads the pixels of this back-end's pictures (hit tests, bitmaps).
+    virtual bool ReadsPicturePixels() const = 0;
 
     MediaContext& context_;
     SurfacePtr backBuffer_;
@@ -66,7 +75,6 @@ class SurfaceBackEnd : public GraphicsBackEnd {
     BackEndKind kind_;
     std::vector<int> displayDepths_;
     uint64_t id_;
-    Frame frame_;
 };
 
 class DirectDrawBackEnd final : public SurfaceBackEnd {
@@ -80,6 +88,7 @@ class DirectDrawBackEnd final : public SurfaceBackEnd {
 
   protected:
     SurfacePtr MakePictureSurface(SDL_Surface* bitmap) const override;
+    bool ReadsPicturePixels() const override { return false; }
 };
 
 class GdiBackEnd final : public SurfaceBackEnd {
@@ -91,6 +100,7 @@ class GdiBackEnd final : public SurfaceBackEnd {
 
   protected:
     SurfacePtr MakePictureSurface(SDL_Surface* bitmap) const override;
+    bool ReadsPicturePixels() const override { return true; }
 };
 
 // Each back-end gets its own number, which its pictures carry.

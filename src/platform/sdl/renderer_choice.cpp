@@ -1,0 +1,43 @@
+#include "platform/sdl/renderer_choice.h"
+
+#include <cstring>
+
+#include "platform/text_compare.h"
+
+namespace pellavan {
+
+namespace {
+
+constexpr unsigned kGlRenderer = 0x1F01;
+
+// The GL_RENDERER string of the renderer's current OpenGL context; empty for other renderers.
+std::string OpenGlRendererName(SDL_Renderer* renderer) {
+    SDL_RendererInfo info{};
+    if (SDL_GetRendererInfo(renderer, &info) != 0 || !info.name || std::strncmp(info.name, "opengl", 6) != 0)
+        return {};
+    using GetString = const unsigned char* (*)(unsigned);
+    auto getString = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
+    const unsigned char* name = getString ? getString(kGlRenderer) : nullptr;
+    return name ? reinterpret_cast<const char*>(name) : std::string();
+}
+
+}  // namespace
+
+bool IsSoftwareRasterizer(const std::string& glRenderer) {
+    for (const char* word : {"llvmpipe", "softpipe", "swrast", "software rasterizer"}) {
+        if (ContainsIgnoreCase(glRenderer, word)) return true;
+    }
+    return false;
+}
+
+SDL_Renderer* CreateWindowRenderer(SDL_Window* window) {
+    SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED);
+    if (renderer && IsSoftwareRasterizer(OpenGlRendererName(renderer))) {
+        SDL_DestroyRenderer(renderer);
+        renderer = nullptr;
+    }
+    if (!renderer) renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+    return renderer;
+}
+
+}  // namespace pellavan
