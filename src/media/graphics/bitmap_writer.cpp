@@ -33,7 +33,8 @@ std::string EncodeBitmap24(const Frame& frame) {
     PutLittle(bytes, pixelBytes, 4);
     PutLittle(bytes, 2835, 4);  // 72 dots per inch
     PutLittle(bytes, 2835, 4);
-    PutLittle(bytes, 0, 8);
+    PutLittle(bytes, 0, 4);  // colours used
+    PutLittle(bytes, 0, 4);  // important colours
     for (int y = frame.height - 1; y >= 0; --y) {
         for (int x = 0; x < frame.width; ++x) PutLittle(bytes, frame.At(x, y), 3);
         bytes.append(rowBytes - static_cast<uint32_t>(frame.width) * 3, '\0');

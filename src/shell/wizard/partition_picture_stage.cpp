@@ -27,7 +27,7 @@ std::vector<std::pair<std::string, std::string>> PartitionPictureStage::Fields()
 void PartitionPictureStage::LoadImage(const std::string& fileName) {
     photo_.reset();
     const SelectPictureStage& select = wizard_.SelectPicture();
-    if (!fileName.empty() && fileName == select.m_strPhotoFile() && select.Photo()) {
+    if (!fileName.empty() && fileName == select.PhotoFile() && select.Photo()) {
         photo_ = select.Photo();
     } else if (!fileName.empty()) {
         if (auto photo = wizard_.ReadPicture(fileName, "The photo"))

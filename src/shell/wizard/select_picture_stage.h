@@ -27,7 +27,8 @@ class SelectPictureStage : public WizardStage {
     // and changes nothing; an empty answer is a cancel.
     void ChooseFile(const std::string& path);
 
-    const std::string& m_strPhotoFile() const { return photoFile_; }
+    // m_strPhotoFile: the chosen photo's full path; empty until one is chosen.
+    const std::string& PhotoFile() const { return photoFile_; }
     // The chosen photo, decoded and upright, and its preview stretched to the preview box.
     const std::shared_ptr<const Frame>& Photo() const { return photo_; }
     const std::optional<Frame>& Preview() const { return preview_; }
