@@ -215,7 +215,7 @@ TEST(PhotoWizard, UnreadablePhotosAreRefusedWithAClearMessage) {
     const std::string jpeg = testing::MakeJpeg(16, 16, [](int, int) { return 0x808080u; });
     w.game.folder.Write("cut.jpg", jpeg.substr(0, jpeg.size() / 2));
     w.game.folder.Write("letter.jpg", "Dear grandma,\nhere is the photo.\n");
-    w.game.folder.Write("huge.png", testing::PngHeader(20000, 20000));
+    w.game.folder.Write("huge.png", testing::PngHeader(20000, 20000) + testing::PngEnd());
     w.WritePhoto("good.bmp", 30, 20, [](int, int) { return 0x00FF00u; });
     SelectPictureStage& select = w.wizard.SelectPicture();
     w.wizard.Open();

@@ -64,11 +64,19 @@ std::string JpegProblem(const std::string& bytes, PhotoFacts& facts) {
     }
 }
 
+// Every chunk must lie inside the file up to the end chunk: the decoder reads a chunk that claims more bytes
+// than are there by checksumming whatever it gets, for as long as the claim says.
 std::string PngProblem(const std::string& bytes, PhotoFacts& facts) {
     if (bytes.size() < 24 || bytes.compare(12, 4, "IHDR") != 0) return "has no PNG header";
     facts.width = Big32(bytes, 16);
     facts.height = Big32(bytes, 20);
-    return "";
+    for (size_t at = 8; at + 12 <= bytes.size();) {
+        const uint64_t length = Big32(bytes, at);
+        if (length > bytes.size() - at - 12) break;
+        if (bytes.compare(at + 4, 4, "IEND") == 0) return "";
+        at += 12 + length;
+    }
+    return kCutShort;
 }
 
 // A GIF decoder makes a picture of the first image's own size, which a tiny file may claim to be huge,

@@ -43,12 +43,17 @@ inline std::string WithExifOrientation(const std::string& jpeg, int orientation)
     return jpeg.substr(0, 2) + segment + exif + jpeg.substr(2);
 }
 
-// The first 26 bytes of a PNG that claims w x h pixels: its signature and header chunk, nothing after.
+// The first 33 bytes of a PNG that claims w x h pixels: its signature and header chunk, nothing after.
 inline std::string PngHeader(uint32_t w, uint32_t h) {
     std::string bytes("\x89PNG\r\n\x1A\n\0\0\0\x0DIHDR", 16);
     for (uint32_t value : {w, h})
         for (int shift = 24; shift >= 0; shift -= 8) bytes += static_cast<char>(value >> shift & 0xFF);
-    return bytes + std::string("\x08\x02\0\0\0", 5);
+    return bytes + std::string("\x08\x02\0\0\0\0\0\0\0", 9);  // the header's checksum is not checked here
+}
+
+// The end chunk of a PNG.
+inline std::string PngEnd() {
+    return std::string("\0\0\0\0IEND\xAE\x42\x60\x82", 12);
 }
 
 }  // namespace pellavan::testing

@@ -61,7 +61,10 @@ TEST(PhotoFacts, RefusesUnreadableAndHugePhotosBeforeDecoding) {
     const Case cases[] = {
         {"truncated JPEG", jpeg.substr(0, jpeg.size() / 2), "is cut short"},
         {"text named .jpg", "Hello, this is not a picture.\n", "is not a JPEG, bitmap, GIF or PNG picture"},
-        {"20000 x 20000 PNG", testing::PngHeader(20000, 20000), "is 20000 x 20000 pixels, too large"},
+        {"20000 x 20000 PNG", testing::PngHeader(20000, 20000) + testing::PngEnd(),
+         "is 20000 x 20000 pixels, too large"},
+        {"PNG chunk longer than the file", testing::PngHeader(5, 3) + std::string("\xCD\x46\x67\x3CgAMA", 8),
+         "is cut short"},
         {"20000 x 20000 bitmap", bigBitmap, "more than a picture may have"},
         {"GIF whose image is 65535 x 65535", hugeGifImage, "is 65535 x 65535 pixels, too large"},
         {"empty file", "", "is empty"},
