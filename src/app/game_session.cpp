@@ -2,6 +2,7 @@
 
 #include "logic/game_logic_layer.h"
 #include "media/graphics/device/graphics_devices.h"
+#include "media/graphics/device/photo_decoder.h"
 #include "platform/exit_signal.h"
 #include "shell/settings.h"
 #include "shell/start_game.h"
@@ -16,6 +17,7 @@ GameSession::GameSession(System& system, const Clock& clock, AudioEngine& audio,
       screen_(context_) {
     context_.audio = &audio;
     context_.MakeBackEnd = CreateBackEnd;
+    context_.LoadPhoto = LoadPhotoFile;
     context_.BackendOverride = options.backend;
     context_.SeedOverride = options.seed;
     context_.GameRunningFlag = true;  // what the start window does before the game starts

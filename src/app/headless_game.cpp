@@ -1,6 +1,7 @@
 #include "app/headless_game.h"
 
 #include "media/graphics/device/graphics_devices.h"
+#include "media/graphics/device/photo_decoder.h"
 
 namespace pellavan {
 
@@ -16,6 +17,7 @@ HeadlessGame::HeadlessGame(std::ostream& out, const std::string& gamePath, FileS
     : system(out), services(system, clock, seed, gamePath, fileSystem) {
     context.audio = &sound.Engine();
     context.MakeBackEnd = CreateBackEnd;
+    context.LoadPhoto = LoadPhotoFile;
 }
 
 }  // namespace pellavan

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "media/graphics/graphics_backend.h"
+#include "media/graphics/photo_loader.h"
 #include "text/keyed_list.h"
 #include "text/text_context.h"
 
@@ -31,6 +32,7 @@ class MediaContext : public TextContext {
     std::string BackendOverride;                // "directdraw", "gdi", "direct3d" or empty
     std::string ActiveBackEnd;                  // what SetUpGraphics chose
     BackEndFactory MakeBackEnd;                 // set by the app; empty in runs that never draw
+    PhotoLoader LoadPhoto;                      // set by the app; empty in runs that never read photos
     std::unique_ptr<GraphicsBackEnd> Graphics;  // the back-end SetUpGraphics set up, for the whole run
     std::optional<KeyedList<std::shared_ptr<PictureReference>>> GlobalPictures;
 

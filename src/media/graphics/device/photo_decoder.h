@@ -1,0 +1,19 @@
+#pragma once
+#include <optional>
+#include <string>
+
+#include "platform/frame.h"
+
+namespace pellavan {
+
+// The EXIF orientation (1 to 8) a JPEG's bytes carry, or 1 when they carry none.
+int ExifOrientation(const std::string& bytes);
+
+// Decodes a photo held in memory (JPEG, bitmap, GIF or PNG) with SDL_image and turns it upright by its EXIF
+// orientation. The bytes are judged first (PhotoProblem), so a refused file never reaches the decoder.
+std::optional<Frame> DecodePhoto(const std::string& bytes, std::string& problem);
+
+// Reads and decodes the photo file at `diskPath`; matches PhotoLoader.
+std::optional<Frame> LoadPhotoFile(const std::string& diskPath, std::string& problem);
+
+}  // namespace pellavan

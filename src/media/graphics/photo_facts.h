@@ -1,0 +1,30 @@
+#pragma once
+#include <cstdint>
+#include <string>
+
+namespace pellavan {
+
+// The picture formats a photo may come in.
+enum class PhotoFormat { Unknown, Jpeg, Bitmap, Gif, Png };
+
+// What a photo file's own bytes say before it is decoded.
+struct PhotoFacts {
+    PhotoFormat format = PhotoFormat::Unknown;
+    int64_t width = 0;
+    int64_t height = 0;
+};
+
+// The largest photo file read into memory at all.
+constexpr uint64_t kLargestPhotoFileBytes = uint64_t{128} << 20;
+
+// Judges a photo file from its bytes: its format, its size in pixels, and for a JPEG whether the file
+// holds the whole picture (a decoder would fill a cut-short one with grey and say nothing). Returns why
+// the file cannot be a photo the wizard takes, as a phrase to follow "it", or "" when it may be decoded.
+// A photo larger than a picture may be (16-bit coordinates, about 128 MB of pixels) is refused here, so
+// no decoder is ever asked for that memory.
+std::string PhotoProblem(const std::string& bytes, PhotoFacts& facts);
+
+// "JPEG", "bitmap", "GIF" or "PNG".
+const char* PhotoFormatName(PhotoFormat format);
+
+}  // namespace pellavan

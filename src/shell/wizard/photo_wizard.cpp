@@ -1,0 +1,64 @@
+#include "shell/wizard/photo_wizard.h"
+
+#include "media/graphics/bitmap_writer.h"
+#include "shell/game_context.h"
+
+namespace pellavan {
+
+PhotoWizard::PhotoWizard(GameContext& gameContext, WizardHooks wizardHooks)
+    : context(gameContext),
+      hooks(std::move(wizardHooks)),
+      select_(*this),
+      partition_(*this),
+      edit_(*this),
+      done_(*this) {}
+
+void PhotoWizard::Open() {
+    ShowOnly(select_);
+}
+
+std::vector<Form*> PhotoWizard::Forms() {
+    return {&select_, &partition_, &edit_, &done_};
+}
+
+void PhotoWizard::ShowOnly(Form& stage) {
+    for (Form* form : Forms()) form->SetVisible(form == &stage);
+}
+
+void PhotoWizard::BackToPrompt(bool enable) {
+    for (Form* form : Forms()) form->SetVisible(false);
+    if (hooks.showPrompt) hooks.showPrompt(enable);
+}
+
+void PhotoWizard::Minimise(Form& stage) {
+    if (hooks.minimise) hooks.minimise(stage);
+}
+
+void PhotoWizard::Beep() {
+    context.system.Beep();
+}
+
+void PhotoWizard::Tell(const std::string& text) {
+    context.system.ShowMessageBox("Pellavan", text, MessageBoxButtons::Ok);
+}
+
+std::string PhotoWizard::GameFile(const std::string& path) const {
+    return context.GamePath + path;
+}
+
+std::optional<Frame> PhotoWizard::ReadPicture(const std::string& diskPath, const std::string& what) {
+    std::string problem = "cannot be read: no picture decoder in this run";
+    std::optional<Frame> picture;
+    if (context.LoadPhoto) picture = context.LoadPhoto(diskPath, problem);
+    if (!picture) Tell(what + " " + diskPath + " " + problem + ".");
+    return picture;
+}
+
+bool PhotoWizard::WritePicture(const std::string& path, const Frame& picture) {
+    const std::string problem = WriteBitmapFile(context, GameFile(path), picture);
+    if (problem.empty()) return true;
+    Tell("The picture " + context.files.ToDiskPath(GameFile(path)) + " cannot be written: " + problem + ".");
+    return false;
+}
+
+}  // namespace pellavan

@@ -1,0 +1,247 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "media/graphics/photo_fixtures.h"
+#include "shell/game_context.h"
+#include "shell/wizard/doctor_composite.h"
+#include "shell/wizard/face_cutout.h"
+#include "shell/wizard/photo_outline.h"
+#include "shell/wizard_support.h"
+
+namespace pellavan {
+namespace {
+
+using testing::WizardGame;
+
+constexpr uint32_t kKey = kWizardKeyColour;
+
+// Undo takes back one point, except that at one or two points it clears the outline; each segment joins
+// its point to the one before, the first one to itself.
+TEST(PhotoOutline, UndoCountsAsTheWizardDoes) {
+    const int left[] = {0, 0, 0, 2, 3};  // points left after one undo, for 0 to 4 points
+    for (int count = 0; count < 5; ++count) {
+        PhotoOutline outline;
+        for (int i = 0; i < count; ++i)
+            outline.AddPoint(static_cast<int16_t>(10 * i), static_cast<int16_t>(i));
+        outline.Undo();
+        EXPECT_EQ(outline.Count(), left[count]) << count;
+        EXPECT_EQ(outline.m_nNextPoint, left[count] + 1) << count;
+        EXPECT_EQ(outline.Lines().size(), static_cast<size_t>(left[count])) << count;
+    }
+    PhotoOutline outline;
+    outline.AddPoint(5, 6);
+    outline.AddPoint(7, 8);
+    const PolygonLine first = outline.Lines()[0], second = outline.Lines()[1];
+    EXPECT_EQ((std::vector<int>{first.m_nTrueX1, first.m_nTrueY1, first.m_nTrueX2, first.m_nTrueY2}),
+              (std::vector<int>{5, 6, 5, 6}));
+    EXPECT_EQ((std::vector<int>{second.m_nTrueX1, second.m_nTrueY1, second.m_nTrueX2, second.m_nTrueY2}),
+              (std::vector<int>{7, 8, 5, 6}));
+}
+
+// Only a press on the photo itself adds a point: not the header, not beside or below a small photo, not a
+// scroll bar. A scrolled photo takes its points where its pixels now show.
+TEST(PhotoWizard, AClickOutsideThePhotoAddsNoPoint) {
+    WizardGame w;
+    w.WritePhoto("small.bmp", 40, 30, [](int x, int y) { return static_cast<uint32_t>(x << 8 | y); });
+    w.OutlineStage(w.Disk("small.bmp"));
+    PartitionPictureStage& stage = w.wizard.PartitionPicture();
+    EXPECT_FALSE(stage.Click(300, 126));  // header
+    EXPECT_FALSE(w.ClickPhoto(40, 5));    // right of the photo
+    EXPECT_FALSE(w.ClickPhoto(5, 30));    // below it
+    EXPECT_FALSE(stage.HorizontalBar().enabled || stage.VerticalBar().enabled);
+    EXPECT_EQ(w.Field(stage, "points"), "0");
+    EXPECT_TRUE(w.ClickPhoto(39, 29));
+    EXPECT_EQ(stage.Outline().Points().back().x, 39);
+
+    w.WritePhoto("large.bmp", 1000, 800, [](int, int) { return 0x102030u; });
+    w.OutlineStage(w.Disk("large.bmp"));
+    EXPECT_EQ(stage.HorizontalBar().maximum, 11);  // nearest((1000 + 17 - 795) / 20)
+    EXPECT_EQ(stage.VerticalBar().maximum, 16);    // nearest((800 + 131 + 17 - 620) / 20)
+    stage.Scroll(1, 2);
+    EXPECT_EQ(w.Field(stage, "scroll"), "20,40");
+    EXPECT_TRUE(stage.Click(100, 620 - 4 - 5));  // on the horizontal bar: it scrolls instead
+    EXPECT_EQ(w.Field(stage, "scroll"), "40,40");
+    EXPECT_EQ(w.Field(stage, "points"), "0");
+    ASSERT_TRUE(stage.Click(10, 140));
+    EXPECT_EQ(stage.Outline().Points().back().x, 50);
+    EXPECT_EQ(stage.Outline().Points().back().y, 49);
+    EXPECT_EQ(stage.LinesOnScreen().back().x1, 10);  // the segment shows where the click was
+    EXPECT_EQ(stage.LinesOnScreen().back().y1, 140);
+}
+
+// "next" needs an outline around an area: two points, or three on one line, beep and stay.
+TEST(PhotoWizard, NextWithoutAnAreaBeepsAndStays) {
+    WizardGame w;
+    w.WritePhoto("photo.bmp", 40, 30, [](int, int) { return 0x336699u; });
+    w.OutlineStage(w.Disk("photo.bmp"));
+    w.ClickPhoto(1, 1);
+    w.ClickPhoto(20, 1);
+    w.wizard.PartitionPicture().Press("next", "");
+    w.ClickPhoto(30, 1);
+    w.wizard.PartitionPicture().Press("next", "");
+    EXPECT_EQ(w.game.TakeOutput(), "beep\nbeep\n");
+    EXPECT_TRUE(w.wizard.PartitionPicture().Visible());
+    EXPECT_FALSE(w.game.folder.Exists("Info/GlobalReferences/images/person/face.bmp"));
+}
+
+// The winding rule fills the middle of a five-pointed star, which crosses itself there.
+TEST(FaceCutout, TheWindingRuleFillsWhereTheOutlineCrossesItself) {
+    const std::vector<OutlinePoint> star = {{25, 5}, {37, 41}, {6, 19}, {44, 19}, {13, 41}};
+    Frame photo(50, 50, 0x123456);
+    const auto face = CutOutFace(photo, star);
+    ASSERT_TRUE(face);
+    EXPECT_EQ(face->width, 38);
+    EXPECT_EQ(face->At(25 - 6, 25 - 5), 0x123456u);  // the centre, wound twice
+    EXPECT_EQ(face->At(0, 0), kKey);
+}
+
+// A face outline 64 wide and 8 high fills the whole square: columns are taken every second one, rows
+// repeat and blend, and the last row is the outline's last.
+TEST(FaceCutout, AFaceMuchWiderThanTallIsSqueezedIntoTheSquare) {
+    Frame photo(80, 20);
+    for (int y = 0; y < 20; ++y)
+        for (int x = 0; x < 80; ++x)
+            photo.pixels[y * 80 + x] = static_cast<uint32_t>(x << 16 | (y * 10) << 8);
+    const auto cut = CutOutFace(photo, {{8, 4}, {72, 4}, {72, 12}, {8, 12}});
+    ASSERT_TRUE(cut);
+    ASSERT_EQ(cut->width, 64);
+    ASSERT_EQ(cut->height, 8);
+    const Frame face = ResizeFace(*cut);
+    ASSERT_EQ(face.width, 32);
+    ASSERT_EQ(face.height, 32);
+    for (int i = 0; i < 32; ++i) {
+        EXPECT_EQ(face.At(i, 0), photo.At(8 + 2 * i, 4)) << i;
+        EXPECT_EQ(face.At(i, 31), photo.At(8 + 2 * i, 11)) << i;
+        EXPECT_EQ(face.At(i, 2), static_cast<uint32_t>((8 + 2 * i) << 16 | 45 << 8))
+            << i;  // halfway, 40 to 50
+    }
+}
+
+// The whole wizard with a small photo and suit: "face.bmp" is the triangle of the photo inside the outline
+// on the transparent colour, "doctor.bmp" the suit with the face moved by the arrows, both 24-bit bitmaps
+// checked pixel by pixel; "done" turns the photo on and goes back to the prompt.
+TEST(PhotoWizard, WritesTheFaceAndTheDoctorPixelByPixel) {
+    WizardGame w;
+    auto photoColour = [](int x, int y) {
+        return static_cast<uint32_t>((x * 6) << 16 | (y * 6) << 8 | 0x40);
+    };
+    auto suitColour = [](int x, int y) { return static_cast<uint32_t>(0x10 << 16 | x << 8 | y); };
+    w.WritePhoto("photo.bmp", 40, 40, photoColour);
+    w.WritePhoto("Info/GlobalReferences/images/person/doctorsuit.bmp", 70, 100, suitColour);
+    w.OutlineStage(w.Disk("photo.bmp"));
+    w.ClickPhoto(4, 4);
+    w.ClickPhoto(36, 4);
+    w.ClickPhoto(4, 36);
+    ASSERT_TRUE(w.wizard.PartitionPicture().Press("next", ""));
+    EditDoctorStage& edit = w.wizard.EditDoctor();
+    ASSERT_TRUE(edit.Visible());
+    EXPECT_FALSE(w.wizard.PartitionPicture().Visible());
+
+    const Frame face =
+        testing::ReadBitmap24(w.game.folder.Read("Info/GlobalReferences/images/person/face.bmp"));
+    ASSERT_EQ(face.width, 32);
+    ASSERT_EQ(face.height, 32);
+    for (int y = 0; y < 32; ++y)
+        for (int x = 0; x < 32; ++x)
+            ASSERT_EQ(face.At(x, y), x + y <= 30 ? photoColour(x + 4, y + 4) : kKey) << x << "," << y;
+
+    for (int i = 0; i < 3; ++i) edit.Press("right", "");
+    for (int i = 0; i < 2; ++i) edit.Press("up", "");
+    EXPECT_EQ(w.Field(edit, "face"), "3,-2");
+    ASSERT_TRUE(edit.Press("next", ""));
+    EXPECT_TRUE(w.wizard.Done().Visible());
+    const Frame doctor =
+        testing::ReadBitmap24(w.game.folder.Read("Info/GlobalReferences/images/person/doctor.bmp"));
+    ASSERT_EQ(doctor.width, 64);
+    ASSERT_EQ(doctor.height, 128);
+    for (int y = 0; y < 128; ++y) {
+        for (int x = 0; x < 64; ++x) {
+            const int fx = x - 19, fy = y + 2;
+            uint32_t expected = y >= 32 ? suitColour(x, y - 32) : kKey;
+            if (fx >= 0 && fy >= 0 && fx < 32 && fy < 32 && fx + fy <= 30)
+                expected = photoColour(fx + 4, fy + 4);
+            ASSERT_EQ(doctor.At(x, y), expected) << x << "," << y;
+        }
+    }
+
+    EXPECT_FALSE(w.game.context.PersonalizeOn);
+    ASSERT_TRUE(w.wizard.Done().Press("done", ""));
+    EXPECT_TRUE(w.game.context.PersonalizeOn);
+    EXPECT_FALSE(w.wizard.Done().Visible());
+    EXPECT_EQ(w.promptShown, std::vector<bool>{false});
+    EXPECT_EQ(w.game.TakeOutput(), "");
+}
+
+// Pressed up 32 times the face leaves the picture, and "doctor.bmp" holds the suit alone.
+TEST(PhotoWizard, AFaceMovedOffThePictureLeavesOnlyTheSuit) {
+    WizardGame w;
+    w.WritePhoto("photo.bmp", 20, 20, [](int, int) { return 0xAA0000u; });
+    w.WritePhoto("Info/GlobalReferences/images/person/doctorsuit.bmp", 64, 96,
+                 [](int, int) { return 0x0000AAu; });
+    w.OutlineStage(w.Disk("photo.bmp"));
+    for (auto [x, y] : {std::pair{2, 2}, {18, 2}, {18, 18}, {2, 18}}) w.ClickPhoto(x, y);
+    ASSERT_TRUE(w.wizard.PartitionPicture().Press("next", ""));
+    for (int i = 0; i < 32; ++i) w.wizard.EditDoctor().Press("up", "");
+    ASSERT_TRUE(w.wizard.EditDoctor().Press("next", ""));
+    const Frame doctor =
+        testing::ReadBitmap24(w.game.folder.Read("Info/GlobalReferences/images/person/doctor.bmp"));
+    ASSERT_EQ(doctor.pixels.size(), 64u * 128u);
+    for (int y = 0; y < 128; ++y)
+        for (int x = 0; x < 64; ++x) ASSERT_EQ(doctor.At(x, y), y < 32 ? kKey : 0x0000AAu) << x << "," << y;
+}
+
+// Without the suit the stage says so and shows the face alone; the wizard goes on.
+TEST(PhotoWizard, AMissingSuitGivesAMessageAndTheFaceAlone) {
+    WizardGame w;
+    w.WritePhoto("photo.bmp", 20, 20, [](int, int) { return 0xAA0000u; });
+    w.OutlineStage(w.Disk("photo.bmp"));
+    for (auto [x, y] : {std::pair{0, 0}, {16, 0}, {16, 16}, {0, 16}}) w.ClickPhoto(x, y);
+    ASSERT_TRUE(w.wizard.PartitionPicture().Press("next", ""));
+    const std::string output = w.game.TakeOutput();
+    EXPECT_NE(output.find("messagebox: Pellavan | The doctor's suit "), std::string::npos) << output;
+    EXPECT_NE(output.find("doctorsuit.bmp cannot be opened."), std::string::npos) << output;
+    const Frame& composite = w.wizard.EditDoctor().Composite();
+    EXPECT_EQ(composite.At(16, 0), 0xAA0000u);
+    EXPECT_EQ(composite.At(47, 31), 0xAA0000u);
+    EXPECT_EQ(composite.At(10, 60), kKey);
+    EXPECT_TRUE(w.wizard.EditDoctor().Press("next", ""));
+}
+
+// A photo that cannot be read is refused with a message naming it; the photo chosen before stays, and the
+// wizard goes on with it.
+TEST(PhotoWizard, UnreadablePhotosAreRefusedWithAClearMessage) {
+    WizardGame w;
+    const std::string jpeg = testing::MakeJpeg(16, 16, [](int, int) { return 0x808080u; });
+    w.game.folder.Write("cut.jpg", jpeg.substr(0, jpeg.size() / 2));
+    w.game.folder.Write("letter.jpg", "Dear grandma,\nhere is the photo.\n");
+    w.game.folder.Write("huge.png", testing::PngHeader(20000, 20000) + testing::PngEnd());
+    w.WritePhoto("good.bmp", 30, 20, [](int, int) { return 0x00FF00u; });
+    SelectPictureStage& select = w.wizard.SelectPicture();
+    w.wizard.Open();
+    struct Case {
+        std::string file, reason;
+    };
+    const Case cases[] = {{"cut.jpg", "is cut short"},
+                          {"letter.jpg", "is not a JPEG, bitmap, GIF or PNG picture"},
+                          {"huge.png", "is 20000 x 20000 pixels, too large"}};
+    for (const Case& c : cases) {
+        select.Press("browse", w.Disk(c.file));
+        const std::string output = w.game.TakeOutput();
+        EXPECT_EQ(output.rfind("messagebox: Pellavan | The photo " + w.Disk(c.file) + " " + c.reason, 0), 0u)
+            << output;
+        EXPECT_EQ(w.Field(select, "photo"), "-");
+    }
+    select.Press("browse", w.Disk("good.bmp"));
+    select.Press("browse", w.Disk("cut.jpg"));
+    select.Press("browse", "");  // cancelled
+    EXPECT_EQ(w.Field(select, "photo"), w.Disk("good.bmp"));
+    ASSERT_TRUE(select.Preview());
+    EXPECT_EQ(select.Preview()->At(80, 60), 0x00FF00u);
+    select.Press("next", "");
+    ASSERT_TRUE(w.wizard.PartitionPicture().Photo());
+    EXPECT_EQ(w.wizard.PartitionPicture().Photo()->width, 30);
+}
+
+}  // namespace
+}  // namespace pellavan
