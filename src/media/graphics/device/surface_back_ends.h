@@ -2,6 +2,7 @@
 #include <SDL.h>
 
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 #include "media/graphics/device/sdl_bitmap.h"
@@ -42,9 +43,11 @@ class SurfaceBackEnd : public GraphicsBackEnd {
     void DrawFrameRect(const Picture& picture, int tx, int ty, int w, int h, int x, int y) override;
     void DrawPointSprites(const Picture*, std::span<const TransformedVertex>,
                           const PointSpriteStyle&) override {}
-    void DrawColouredPrimitives(PrimitiveKind, std::span<const TransformedVertex>) override {}
+    // Drawn into the back buffer by a software renderer of its own, so lines and translucent fills look as
+    // they do with Direct3D.
+    void DrawColouredPrimitives(PrimitiveKind kind, std::span<const TransformedVertex> vertices) override;
     void EndFrame() override;
-    void ReleaseGraphics() override { backBuffer_.reset(); }
+    void ReleaseGraphics() override;
     void CopyFrame(Frame& frame) override;
 
     // The back buffer, for those who measure it (nothing before set-up).
@@ -58,8 +61,14 @@ class SurfaceBackEnd : public GraphicsBackEnd {
     // Makes the picture's surface from the loaded bitmap; nothing on failure.
     virtual SurfacePtr MakePictureSurface(SDL_Surface* bitmap) const = 0;
 
+    struct RendererDeleter {
+        void operator()(SDL_Renderer* renderer) const { SDL_DestroyRenderer(renderer); }
+    };
+
     MediaContext& context_;
     SurfacePtr backBuffer_;
+    std::unique_ptr<SDL_Renderer, RendererDeleter> renderer_;  // made on first use, goes before the buffer
+    std::vector<SDL_Vertex> scratch_;
     uint32_t transparent_ = 0;
 
   private:
