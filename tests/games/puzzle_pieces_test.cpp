@@ -4,6 +4,7 @@
 #include "engine/puzzle_piece_memento.h"
 #include "engine/question_entry.h"
 #include "games/puzzle/pie_menu_object.h"
+#include "media/sound/sound_state.h"
 #include "support/test_game.h"
 
 namespace pellavan {
@@ -99,6 +100,32 @@ TEST(PuzzleQuestions, TheListIsReadOnceAndAMissingFileIsAnEmptyList) {
     EXPECT_EQ(QuestionSoundFor(listed.context, "liquid"), "askLiquid");
     EXPECT_EQ(QuestionSoundFor(listed.context, "gas"), "");
     EXPECT_NE(listed.TakeLog().find("puzzlequestions.txt line 3:"), std::string::npos);
+}
+
+TEST(PuzzleQuestions, APieceAsksTheQuestionOfItsPuzzleState) {
+    testing::TestGame game;
+    game.folder.Write("Info/GlobalReferences/puzzlequestions.txt", "liquid menu q.txt askLiquid\n");
+    game.folder.Write("Info/ask.wma",
+                      testing::TempFolder::ReadFile(std::string(PELLAVAN_FIXTURES) + "/sounds/tone.wma"));
+    auto ask = std::make_shared<SoundState>(game.context, "askLiquid");
+    ask->Initialize(game.context.GamePath + "\\Info\\ask.wma", true);
+    game.context.GlobalSoundStates.emplace();
+    game.context.GlobalSoundStates->Add("askLiquid", ask);
+    LoadPuzzleQuestions(game.context);
+
+    auto piece = std::make_shared<GenericGameObject>(game.context);
+    bool isValid = true;
+    piece->Interpret("runsound <puzzlestate>", false, isValid);  // no record: nothing to ask
+    EXPECT_FALSE(ask->IsPlaying());
+    auto info = std::make_shared<PuzzlePieceMemento>();
+    info->m_strState = "gas";
+    piece->SetPuzzlePieceInfo(info);
+    piece->Interpret("runsound <puzzlestate>", false, isValid);
+    EXPECT_FALSE(ask->IsPlaying());
+    info->m_strState = "liquid";
+    piece->SetPuzzlePieceInfo(info);
+    piece->Interpret("runsound <puzzlestate>", false, isValid);
+    EXPECT_TRUE(ask->IsPlaying());
 }
 
 }  // namespace
