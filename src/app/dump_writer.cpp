@@ -32,6 +32,7 @@ void WriteObject(const GameObjectPtr& object, int depth, std::ostream& out) {
         << " frames=" << OrDash(report.frames) << " sound=" << OrDash(report.sound)
         << " playing=" << Flag(report.playing) << report.extras << '\n';
     for (const auto& child : object->Children().Snapshot()) WriteObject(child, depth + 1, out);
+    for (const auto& held : report.after) WriteObject(held, depth + 1, out);
 }
 
 void WriteTree(const char* heading, const GameObjectPtr& root, std::ostream& out) {

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/animation_timers.h"
+#include "engine/question_entry.h"
 #include "media/media_context.h"
 
 namespace pellavan {
@@ -42,6 +43,10 @@ class EngineContext : public MediaContext {
     std::vector<std::string> LoadingHeaders;
     // The play area of each arcade class that the latest TurnOn made current: only it takes ticks.
     std::map<std::string, std::weak_ptr<GameObject>> CurrentPlayAreas;
+    // The puzzle question list, read when a puzzle is first loaded.
+    std::optional<std::vector<QuestionEntry>> PuzzleQuestions;
+    // The puzzle the puzzle update timer drives.
+    std::weak_ptr<GameObject> CurrentPuzzle;
 
   protected:
     // Drops the registries and the animation timers in the order their objects need.

@@ -2,6 +2,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/command.h"
 #include "engine/message_receiver.h"
@@ -63,7 +64,8 @@ struct ObjectReport {
     std::string frames;  // names of the frames shown now, comma-separated
     std::string sound;
     bool playing = false;
-    std::string extras;  // " key=value ..." appended after the fixed fields
+    std::string extras;                // " key=value ..." appended after the fixed fields
+    std::vector<GameObjectPtr> after;  // objects the kind holds besides its children, listed after them
 };
 
 // The interface every object of the game presents, members in their slot order.

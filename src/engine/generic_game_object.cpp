@@ -7,6 +7,7 @@
 #include "engine/global_lookups.h"
 #include "engine/obj_state.h"
 #include "media/effects/particle_effect.h"
+#include "engine/puzzle_piece_memento.h"
 #include "media/sound/sound_state.h"
 #include "text/data_file_reader.h"
 #include "text/game_files.h"
@@ -27,7 +28,16 @@ GameObjectPtr GenericGameObject::Derived() {
 }
 
 void GenericGameObject::SetPuzzlePieceInfo(const std::shared_ptr<PuzzlePieceMemento>& info) {
-    m_PuzzlePieceInfo = info;
+    if (!info) {
+        m_PuzzlePieceInfo.reset();
+        return;
+    }
+    // The object keeps a record of its own, so the puzzle's initial records never change with it; the
+    // piece type it was given first stays.
+    if (!m_PuzzlePieceInfo) m_PuzzlePieceInfo = std::make_shared<PuzzlePieceMemento>();
+    const std::string type = m_PuzzlePieceInfo->m_strType;
+    info->CopyVal(*m_PuzzlePieceInfo);
+    m_PuzzlePieceInfo->m_strType = type;
 }
 
 std::string GenericGameObject::CurrentState() const {

@@ -155,9 +155,12 @@ class GenericGameObject : public GameObject, public std::enable_shared_from_this
     void DrawWithChildren(int16_t offsetX, int16_t offsetY, void (GameObject::*draw)(int16_t, int16_t));
     bool ReadAnimationRecord(DataFileReader& reader, const std::string& name);
     void RunSound(const std::string& sound);
+    // The question sound of the piece's puzzle state, when the question list names one.
+    void RunQuestionSound();
     void LogWarning(const char* warning, const std::string& message);
     void StartSpecialEffect(const std::string& name);
     void DrawEffects();
+    void DrawLayers(int16_t offsetX, int16_t offsetY);
     void StartAnimation(const std::string& animation);
     void StopPlayingSound();
     // The first child whose ObjectName is `name`, keyed or not; nullptr when none.

@@ -5,8 +5,11 @@
 #include "engine/animation_state.h"
 #include "engine/engine_context.h"
 #include "engine/generic_game_object.h"
+#include "engine/global_lookups.h"
 #include "engine/obj_state.h"
 #include "engine/object_creation.h"
+#include "engine/puzzle_piece_memento.h"
+#include "engine/question_entry.h"
 #include "engine/state_names.h"
 #include "media/sound/sound_state.h"
 #include "text/string_functions.h"
@@ -69,8 +72,9 @@ void GenericGameObject::Interpret(const std::string& statement, bool verifyMode,
             isValid = SoundCheck(words[1]);
         } else if (!ContainsIgnoreCase(words[1], "<puzzlestate>")) {
             RunSound(words[1]);
+        } else {
+            RunQuestionSound();
         }
-        // A puzzle state's question sound needs a puzzle-piece record, which only puzzle pieces have.
     } else if (EqualsIgnoreCase(first, "runstate")) {
         if (verifyMode) {
             isValid = StateCheck(words[1]);
@@ -84,6 +88,14 @@ void GenericGameObject::Interpret(const std::string& statement, bool verifyMode,
     } else if (verifyMode) {
         isValid = false;
     }
+}
+
+void GenericGameObject::RunQuestionSound() {
+    // Only puzzle pieces have a puzzle state to ask about.
+    if (!m_PuzzlePieceInfo) return;
+    const std::string sound = QuestionSoundFor(context_, m_PuzzlePieceInfo->m_strState);
+    if (sound.empty()) return;
+    if (auto state = GetGlobalSoundState(context_, sound)) state->PlaySound();
 }
 
 bool GenericGameObject::SoundCheck(const std::string& sound) const {

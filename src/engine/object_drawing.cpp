@@ -3,6 +3,7 @@
 #include "engine/animation_frame.h"
 #include "engine/engine_context.h"
 #include "engine/generic_game_object.h"
+#include "engine/puzzle_piece_memento.h"
 #include "media/effects/particle_effect.h"
 #include "media/graphics/bitmap_object.h"
 #include "media/graphics/frame_geometry.h"
@@ -44,6 +45,21 @@ void GenericGameObject::RefreshDirectX(int16_t offsetX, int16_t offsetY) {
     // particles again, which makes them brighter.
     DrawEffects();
     DrawEffects();
+    DrawLayers(offsetX, offsetY);
+}
+
+void GenericGameObject::DrawLayers(int16_t offsetX, int16_t offsetY) {
+    // A puzzle piece's layers lie on top of all it drew: each names a frame of its own picture.
+    GraphicsBackEnd* graphics = context_.Graphics.get();
+    if (!graphics || !m_PuzzlePieceInfo || !m_picture.picture) return;
+    for (const auto& entry : m_PuzzlePieceInfo->m_ptrLayers.Entries()) {
+        const auto* found = m_ptrFrames.Find(entry.value.m_strName);
+        if (!found || !*found) continue;
+        const AnimationFrame& frame = **found;
+        graphics->DrawFrameRect(*m_picture.picture, frame.textureX, frame.textureY, frame.width, frame.height,
+                                FrameScreenPosition(m_xpos, frame.ScreenX) + offsetX,
+                                FrameScreenPosition(m_ypos, frame.ScreenY) + offsetY);
+    }
 }
 
 void GenericGameObject::AddEffect(std::shared_ptr<ParticleEffect> effect) {

@@ -3,10 +3,12 @@
 
 namespace pellavan {
 
-// A pie menu of the puzzle screens. Behaves as the generic object until its own members are added.
+// A pie menu: setting its y position also fans its children out on a circle of radius 75 around it.
 class PieMenuObject : public ForwardingObject {
   public:
     using ForwardingObject::ForwardingObject;
+
+    void yval(int16_t y) override;
 };
 
 }  // namespace pellavan

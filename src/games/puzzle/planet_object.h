@@ -3,7 +3,7 @@
 
 namespace pellavan {
 
-// A planet of the puzzle screens. Behaves as the generic object until its own members are added.
+// A planet of the puzzle screens. Nothing beyond the generic object.
 class PlanetObject : public ForwardingObject {
   public:
     using ForwardingObject::ForwardingObject;

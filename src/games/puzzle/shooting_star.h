@@ -3,10 +3,17 @@
 
 namespace pellavan {
 
-// A shooting star of the puzzle screens. Behaves as the generic object until its own members are added.
+// A shooting star: it moves right a little before every draw.
 class shootingStar : public ForwardingObject {
   public:
     using ForwardingObject::ForwardingObject;
+
+    void Refresh(int16_t offsetX, int16_t offsetY) override;
+    void RefreshDirectXDD(int16_t offsetX, int16_t offsetY) override;
+    void RefreshDirectX(int16_t offsetX, int16_t offsetY) override;
+
+  private:
+    void MoveRight(int pixels);
 };
 
 }  // namespace pellavan

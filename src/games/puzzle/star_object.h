@@ -3,7 +3,7 @@
 
 namespace pellavan {
 
-// A star of the puzzle screens. Behaves as the generic object until its own members are added.
+// A star of the puzzle screens. Nothing beyond the generic object.
 class StarObject : public ForwardingObject {
   public:
     using ForwardingObject::ForwardingObject;

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <initializer_list>
 
+#include "media/graphics/device/coloured_primitives.h"
 #include "media/graphics/frame_geometry.h"
 #include "media/media_context.h"
 #include "text/data_file_reader.h"
@@ -13,11 +14,6 @@ namespace pellavan {
 namespace {
 
 constexpr int32_t kInvalidCall = static_cast<int32_t>(0x8876086C);
-
-SDL_Color ToColour(uint32_t argb) {
-    return SDL_Color{static_cast<Uint8>(argb >> 16), static_cast<Uint8>(argb >> 8), static_cast<Uint8>(argb),
-                     static_cast<Uint8>(argb >> 24)};
-}
 
 SDL_BlendMode ToBlendMode(SpriteBlend blend) {
     return blend == SpriteBlend::Additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND;
@@ -157,7 +153,7 @@ void Direct3DBackEnd::DrawFrameRect(const Picture& picture, int tx, int ty, int 
     SDL_Vertex corners[4];
     for (int i = 0; i < 4; ++i) {
         const TransformedVertex& v = (*quad)[i];
-        corners[i] = SDL_Vertex{SDL_FPoint{std::floor(v.x), std::floor(v.y)}, ToColour(v.diffuse),
+        corners[i] = SDL_Vertex{SDL_FPoint{std::floor(v.x), std::floor(v.y)}, ToSdlColour(v.diffuse),
                                 SDL_FPoint{std::min(1.0f, v.tu + nudgeU), std::min(1.0f, v.tv + nudgeV)}};
     }
     static const int kStrip[6] = {0, 1, 2, 2, 1, 3};
@@ -183,7 +179,7 @@ void Direct3DBackEnd::DrawPointSprites(const Picture* texture, std::span<const T
     vertices_.clear();
     indices_.clear();
     for (const TransformedVertex& point : points) {
-        const SDL_Color colour = ToColour(point.diffuse);
+        const SDL_Color colour = ToSdlColour(point.diffuse);
         const int first = static_cast<int>(vertices_.size());
         vertices_.push_back({{point.x - half, point.y - half}, colour, {0, 0}});
         vertices_.push_back({{point.x + half, point.y - half}, colour, {1, 0}});
@@ -208,26 +204,7 @@ void Direct3DBackEnd::DrawColouredPrimitives(PrimitiveKind kind,
                                              std::span<const TransformedVertex> vertices) {
     ClearIfPending();
     if (!device_) return;
-    SDL_Renderer* renderer = device_->Renderer();
-    SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
-    if (kind == PrimitiveKind::LineList) {
-        for (size_t i = 0; i + 1 < vertices.size(); i += 2) {
-            const SDL_Color c = ToColour(vertices[i].diffuse);
-            SDL_SetRenderDrawColor(renderer, c.r, c.g, c.b, c.a);
-            SDL_RenderDrawLineF(renderer, vertices[i].x, vertices[i].y, vertices[i + 1].x, vertices[i + 1].y);
-        }
-        return;
-    }
-    // Flat shading: each triangle of the strip takes the colour of its first vertex.
-    vertices_.clear();
-    for (size_t i = 0; i + 2 < vertices.size(); ++i) {
-        const SDL_Color colour = ToColour(vertices[i].diffuse);
-        for (size_t k = i; k < i + 3; ++k)
-            vertices_.push_back({{vertices[k].x, vertices[k].y}, colour, {0, 0}});
-    }
-    if (!vertices_.empty())
-        SDL_RenderGeometry(renderer, nullptr, vertices_.data(), static_cast<int>(vertices_.size()), nullptr,
-                           0);
+    DrawColouredWith(device_->Renderer(), kind, vertices, vertices_);
 }
 
 void Direct3DBackEnd::EndFrame() {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <atomic>
 
+#include "media/graphics/device/coloured_primitives.h"
 #include "media/graphics/frame_geometry.h"
 #include "media/media_context.h"
 
@@ -41,8 +42,17 @@ bool SurfaceBackEnd::DisplayOffers(int depth) const {
 
 bool SurfaceBackEnd::MakeBackBuffer(uint32_t format) {
     context_.system.ReleaseFrameSource(*this);
+    renderer_.reset();
     backBuffer_.reset(SDL_CreateRGBSurfaceWithFormat(0, kScreenWidth, kScreenHeight, 0, format));
     return backBuffer_ != nullptr;
+}
+
+void SurfaceBackEnd::DrawColouredPrimitives(PrimitiveKind kind, std::span<const TransformedVertex> vertices) {
+    if (!backBuffer_) return;
+    if (!renderer_) renderer_.reset(SDL_CreateSoftwareRenderer(backBuffer_.get()));
+    if (!renderer_) return;
+    DrawColouredWith(renderer_.get(), kind, vertices, scratch_);
+    SDL_RenderFlush(renderer_.get());
 }
 
 std::shared_ptr<Picture> SurfaceBackEnd::LoadPicture(const std::string& path,
@@ -78,6 +88,7 @@ void SurfaceBackEnd::EndFrame() {
 
 void SurfaceBackEnd::ReleaseGraphics() {
     context_.system.ReleaseFrameSource(*this);
+    renderer_.reset();
     backBuffer_.reset();
 }
 

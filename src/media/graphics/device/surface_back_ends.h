@@ -2,6 +2,7 @@
 #include <SDL.h>
 
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 #include "media/graphics/device/sdl_bitmap.h"
@@ -46,7 +47,9 @@ class SurfaceBackEnd : public GraphicsBackEnd, public FrameSource {
     void DrawFrameRect(const Picture& picture, int tx, int ty, int w, int h, int x, int y) override;
     void DrawPointSprites(const Picture*, std::span<const TransformedVertex>,
                           const PointSpriteStyle&) override {}
-    void DrawColouredPrimitives(PrimitiveKind, std::span<const TransformedVertex>) override {}
+    // Drawn into the back buffer by a software renderer of its own, so lines and translucent fills look as
+    // they do with Direct3D.
+    void DrawColouredPrimitives(PrimitiveKind kind, std::span<const TransformedVertex> vertices) override;
     void EndFrame() override;
     void ReleaseGraphics() override;
     void CopyFrame(Frame& frame) override { CopyTo(frame); }
@@ -67,8 +70,14 @@ class SurfaceBackEnd : public GraphicsBackEnd, public FrameSource {
     // Whether the game reads the pixels of this back-end's pictures (hit tests, bitmaps).
     virtual bool ReadsPicturePixels() const = 0;
 
+    struct RendererDeleter {
+        void operator()(SDL_Renderer* renderer) const { SDL_DestroyRenderer(renderer); }
+    };
+
     MediaContext& context_;
     SurfacePtr backBuffer_;
+    std::unique_ptr<SDL_Renderer, RendererDeleter> renderer_;  // made on first use, goes before the buffer
+    std::vector<SDL_Vertex> scratch_;
     uint32_t transparent_ = 0;
 
   private:

@@ -1,0 +1,474 @@
+#include "games/puzzle/puzzle_object.h"
+
+#include <algorithm>
+
+#include "engine/engine_context.h"
+#include "engine/puzzle_piece_memento.h"
+#include "engine/question_entry.h"
+#include "games/puzzle/master_puzzle_piece.h"
+#include "text/data_file_reader.h"
+#include "text/game_files.h"
+#include "text/string_functions.h"
+
+namespace pellavan {
+
+namespace {
+constexpr int kPuzzleFileLine = 6;
+constexpr int kHeaderLines = 6;
+constexpr uint32_t kGridColour = 0xFF000000;
+constexpr uint32_t kAreaColour = 0x6F0000FF;
+constexpr uint32_t kTargetColour = 0xAFFF0000;
+constexpr const char* kPieceDataFile = "\\info\\globalreferences\\puzzlepieces\\piecedata.txt";
+
+TransformedVertex Vertex(int x, int y, uint32_t colour) {
+    TransformedVertex v;
+    v.x = static_cast<float>(x);
+    v.y = static_cast<float>(y);
+    v.diffuse = colour;
+    return v;
+}
+
+// The rectangle (x, y, w, h) as a two-triangle strip.
+std::vector<TransformedVertex> Strip(int x, int y, int w, int h, uint32_t colour) {
+    return {Vertex(x, y + h, colour), Vertex(x, y, colour), Vertex(x + w, y + h, colour),
+            Vertex(x + w, y, colour)};
+}
+
+int16_t GridX(int column) {
+    return SaturateInt16(static_cast<long long>(column) * PuzzleObject::kCellSize + PuzzleObject::kCellSize +
+                         PuzzleObject::kBoardLeft);
+}
+int16_t GridY(int row) {
+    return SaturateInt16(static_cast<long long>(row) * PuzzleObject::kCellSize + PuzzleObject::kBoardTop);
+}
+
+// A whole number, as the row and column counts of a puzzle file must be.
+bool IsWholeNumber(const std::string& text) {
+    size_t start = text.find_first_not_of(' ');
+    if (start == std::string::npos) return false;
+    if (text[start] == '-' || text[start] == '+') ++start;
+    const size_t end = text.find_last_not_of(' ');
+    if (start > end) return false;
+    return std::all_of(text.begin() + static_cast<std::ptrdiff_t>(start),
+                       text.begin() + static_cast<std::ptrdiff_t>(end) + 1,
+                       [](char c) { return c >= '0' && c <= '9'; });
+}
+
+// Every occurrence of `word` (case ignored) replaced, scanning on past each replacement.
+std::string ReplaceEvery(const std::string& text, const std::string& word, const std::string& replacement) {
+    std::string result = text;
+    size_t at = FindIgnoreCase(result, word);
+    while (at != std::string::npos) {
+        result.replace(at, word.size(), replacement);
+        at = FindIgnoreCase(result, word, at + replacement.size());
+    }
+    return result;
+}
+
+bool Contains(const std::string& text, const char* word) {
+    return ContainsIgnoreCase(text, word);
+}
+}  // namespace
+
+PuzzleObject::PuzzleObject(EngineContext& context) : ForwardingObject(context) {
+    BuildCells();
+}
+
+PuzzleObject::~PuzzleObject() {
+    Stop();
+}
+
+void PuzzleObject::LoadObject(LoadRequest& request) {
+    inner_->LoadObject(request);
+    LoadPuzzleQuestions(inner_->Context());
+    const std::string puzzleFile = PuzzleFileName(request);
+    if (!puzzleFile.empty()) ReadPuzzleFile(puzzleFile);
+    BuildCells();
+}
+
+std::string PuzzleObject::PuzzleFileName(const LoadRequest& request) {
+    EngineContext& context = inner_->Context();
+    if (EqualsIgnoreCase(SF_remove(request.dataFileName, context.GamePath), "nothing")) return "";
+    if (!FileExists(context, request.dataFileName)) return "";
+    DataFileReader reader(context, request.dataFileName);
+    std::string line;
+    for (int n = 1; n <= kPuzzleFileLine; ++n) {
+        if (!reader.Next(line)) return "";
+    }
+    if (EqualsIgnoreCase(line, "nothing") || EqualsIgnoreCase(line, "unused")) return "";
+    line = SF_replace(line, "<objectname>", ObjectName());
+    if (EqualsIgnoreCase(context.Difficulty, "Easy")) line = ReplaceEvery(line, "Info", "InfoEasy");
+    return context.GamePath + LoadCurrentDirectory(line);
+}
+
+bool PuzzleObject::ReadPuzzleFile(const std::string& path) {
+    EngineContext& context = inner_->Context();
+    DataFileReader reader(context, path);
+    if (!reader.IsOpen()) return false;
+    std::vector<std::string> header;
+    std::string line;
+    for (int n = 1; n <= kHeaderLines; ++n) {
+        if (!reader.Next(line)) {
+            reader.Warn("the puzzle file ends inside its header; the puzzle is refused");
+            return false;
+        }
+        header.push_back(line);
+        if ((n == 3 || n == 4) && !IsWholeNumber(line)) {
+            reader.Warn(std::string("the active area's ") + (n == 3 ? "row" : "column") + " count \"" + line +
+                        "\" is not a number; the puzzle is refused");
+            return false;
+        }
+    }
+    // Pieces are made as the records are read; a record cut short drops them all again.
+    const int counterBefore = m_nPieceCounter;
+    bool finished = false;
+    while (!finished) {
+        if (!ReadPieceRecord(reader, finished)) {
+            reader.Warn("the puzzle file ends in the middle of a piece; the puzzle is refused");
+            for (const auto& piece : m_colPieces) piece->Release(false);
+            m_colPieces.clear();
+            m_colInitial.clear();
+            m_nPieceCounter = counterBefore;
+            return false;
+        }
+    }
+    m_strHeader = std::move(header);
+    m_nBoardLeft = kBoardLeft;
+    m_nBoardTop = kBoardTop;
+    return true;
+}
+
+bool PuzzleObject::ReadPieceRecord(DataFileReader& reader, bool& finished) {
+    std::string line;
+    // The end of the file where a record would begin ends the pieces as the end marker does.
+    if (!reader.Next(line)) {
+        finished = true;
+        return true;
+    }
+    if (!reader.Next(line)) return false;
+    if (EqualsIgnoreCase(line, "endobjectdefinitions")) {
+        finished = true;
+        return true;
+    }
+    auto info = std::make_shared<PuzzlePieceMemento>();
+    std::string type;
+    std::string values[14];
+    if (!reader.Next(type)) return false;
+    for (auto& value : values) {
+        if (!reader.Next(value)) return false;
+    }
+    info->m_strType = type;
+    info->m_nVelocityX = ToInt16(values[0]);
+    info->m_nVelocityY = ToInt16(values[1]);
+    info->m_nAccelerationX = ToInt16(values[2]);
+    info->m_nAccelerationY = ToInt16(values[3]);
+    info->m_nMass = ToInt16(values[4]);
+    info->m_bMovable = TextToBool(values[5]);
+    info->m_nXPos = SaturateInt16(NearestEven(LeadingNumber(values[6]) + kBoardLeft));
+    info->m_nYPos = SaturateInt16(NearestEven(LeadingNumber(values[7]) + kBoardTop));
+    info->m_nGridPosX = ToInt16(values[8]);
+    info->m_nGridPosY = ToInt16(values[9]);
+    info->m_nTemperature = ToInt16(values[10]);
+    info->m_strState = values[11];
+    info->m_bVisible = TextToBool(values[12]);
+    info->m_strSubType = values[13];
+    info->m_nAngle = 0;
+    for (int n = 0; n < 2; ++n) {
+        if (!reader.Next(line)) return false;
+    }
+    if (!reader.Next(info->m_strTag)) return false;
+    if (!reader.Next(line)) return false;
+    while (true) {
+        if (!reader.Next(line)) return false;
+        if (EqualsIgnoreCase(line, "endlayers")) break;
+        if (!info->m_ptrLayers.Add(line, variable{line, "string", line})) info->AddLayer(line);
+    }
+    if (!reader.Next(line)) return false;
+
+    GameObjectPtr piece = MakePiece(type);
+    info->m_strName = piece->ObjectName();
+    m_colPieces.push_back(piece);
+    m_colInitial.push_back(info);
+    piece->SetPuzzlePieceInfo(info);
+    piece->xval(GridX(info->m_nGridPosX));
+    piece->yval(GridY(info->m_nGridPosY));
+    piece->ProcessState(piece->ObjectType());
+    return true;
+}
+
+GameObjectPtr PuzzleObject::MakePiece(const std::string& type) {
+    EngineContext& context = inner_->Context();
+    ++m_nPieceCounter;
+    auto piece = std::make_shared<MasterPuzzlePiece>(context);
+    LoadRequest request;
+    request.objType = type;
+    request.objName = "puzzlepiece" + std::to_string(m_nPieceCounter);
+    request.dataFileName = context.GamePath + kPieceDataFile;
+    request.depth = 1;
+    request.parent = ParentRef::Of(inner_->Derived());
+    request.width = 300;
+    request.height = 300;
+    request.childrenFile = "nothing";
+    request.derivedObject = piece;
+    request.preferences = "unused";
+    piece->LoadObject(request);
+    return piece;
+}
+
+void PuzzleObject::BuildCells() {
+    for (int i = 0; i < kCells; ++i) {
+        Region& cell = m_cells[static_cast<size_t>(i)];
+        cell.Name = std::to_string(i);
+        cell.X1 = GridX(i % kColumns);
+        cell.Y1 = GridY(i / kColumns);
+        cell.X2 = SaturateInt16(cell.X1 + kCellSize);
+        cell.Y2 = SaturateInt16(cell.Y1 + kCellSize);
+    }
+}
+
+void PuzzleObject::BuildBoardVertices() {
+    m_boardVertices.clear();
+    const int boardBottom = kBoardTop + kRows * kCellSize;
+    for (int k = 1; k <= kColumns + 1; ++k) {
+        const int x = kBoardLeft + kCellSize * k;
+        m_boardVertices.push_back(Vertex(x, kBoardTop, kGridColour));
+        m_boardVertices.push_back(Vertex(x, boardBottom, kGridColour));
+    }
+    for (int k = 0; k <= kRows; ++k) {
+        const int y = kBoardTop + kCellSize * k;
+        m_boardVertices.push_back(Vertex(GridX(0), y, kGridColour));
+        m_boardVertices.push_back(Vertex(GridX(kColumns), y, kGridColour));
+    }
+    // Without a puzzle file there is no active area to show.
+    m_areaVertices.clear();
+    if (m_strHeader.size() < 4) return;
+    const int rows = ToInt16(m_strHeader[2]);
+    const int columns = ToInt16(m_strHeader[3]);
+    m_areaVertices = Strip(GridX(0), kBoardTop, columns * kCellSize, rows * kCellSize, kAreaColour);
+}
+
+void PuzzleObject::TurnOn() {
+    inner_->TurnOn();
+    for (const auto& piece : std::vector(m_colPieces)) piece->TurnOn();
+    m_bDragging = false;
+    BuildBoardVertices();
+    m_bSolvedNotified = false;
+    m_bSolved = false;
+}
+
+void PuzzleObject::TurnOff() {
+    for (const auto& piece : std::vector(m_colPieces)) piece->TurnOff();
+    Stop();
+    EngineContext& context = inner_->Context();
+    if (context.CurrentPuzzle.lock().get() == this) context.CurrentPuzzle.reset();
+    inner_->TurnOff();
+}
+
+void PuzzleObject::Start() {
+    EngineContext& context = inner_->Context();
+    if (m_nPuzzleUpdateTimerID == 0) {
+        m_nPuzzleUpdateTimerID = context.timers.Start(kStepMs, [&context](uint32_t id) {
+            auto current = context.CurrentPuzzle.lock();
+            auto* puzzle = dynamic_cast<PuzzleObject*>(current.get());
+            if (puzzle && puzzle->PuzzleUpdateTimerID() == id) puzzle->UpdateGameData();
+        });
+    }
+    context.CurrentPuzzle = inner_->Derived();
+}
+
+void PuzzleObject::Stop() {
+    if (m_nPuzzleUpdateTimerID == 0) return;
+    inner_->Context().timers.Kill(m_nPuzzleUpdateTimerID);
+    m_nPuzzleUpdateTimerID = 0;
+}
+
+void PuzzleObject::HandleMessage(std::string& message, const GameObjectPtr& child, bool verifyMode,
+                                 bool& isValid) {
+    if (Contains(message, "startpuzzle")) {
+        Start();
+    } else if (Contains(message, "stoppuzzle")) {
+        Stop();
+    } else if (Contains(message, "resetpuzzle")) {
+        Reset();
+    } else {
+        inner_->HandleMessage(message, child, verifyMode, isValid);
+    }
+}
+
+void PuzzleObject::SendInner(const std::string& text) {
+    std::string message = text;
+    bool isValid = false;
+    inner_->HandleMessage(message, nullptr, false, isValid);
+}
+
+void PuzzleObject::NotifyUp(const std::string& text) {
+    std::string message = text;
+    bool isValid = false;
+    inner_->NotifyParent(message, false, isValid);
+}
+
+void PuzzleObject::UpdateGameObject(int16_t X, int16_t Y, const std::string& action) {
+    for (int i = 0; i < kCells; ++i) {
+        if (m_cells[static_cast<size_t>(i)].AreWeInRegion(X, Y)) m_nCurrentCell = i;
+    }
+    const bool over = Contains(action, "mouseover");
+    const bool click = Contains(action, "mouseclick");
+    const bool book = Contains(action, "medicalbook");
+    if (m_bDragging && over) {
+        m_ptrHeld->xval(X);
+        m_ptrHeld->yval(Y);
+    } else if (!m_bDragging && !m_bPlacing && click && book) {
+        ExplainPieces(X, Y);
+    } else if (!m_bDragging && over && !book && !Contains(action, "hand")) {
+        m_bPlacing = true;
+    } else if (!m_bDragging && !m_bPlacing && click) {
+        PickUp(X, Y);
+    } else if (m_bPlacing && click) {
+        PlaceNewPiece(action);
+    } else if (m_bDragging && click) {
+        Drop();
+    } else {
+        inner_->UpdateGameObject(X, Y, action);
+    }
+}
+
+void PuzzleObject::ExplainPieces(int16_t X, int16_t Y) {
+    for (const auto& piece : std::vector(m_colPieces)) {
+        if (!piece->AreWeOnTheObject(X, Y)) continue;
+        SendInner("cursor_hand");
+        SendInner("toobj_doctor_runstate_info" + piece->ObjectType());
+    }
+}
+
+void PuzzleObject::PickUp(int16_t X, int16_t Y) {
+    for (const auto& piece : m_colPieces) {
+        const auto info = piece->PuzzlePieceInfo();
+        if (!info || !info->m_bMovable || !piece->AreWeOnTheObject(X, Y)) continue;
+        m_ptrHeld = piece;
+        m_bDragging = true;
+    }
+}
+
+void PuzzleObject::PlaceNewPiece(const std::string& action) {
+    // A piece needs a cell to stand on; without one the tool stays in the hand.
+    if (m_nCurrentCell < 0) return;
+    const std::string type = SF_remove(SF_remove(action, "mouseclick"), "cursor");
+    GameObjectPtr piece = MakePiece(type);
+    piece->SetVisible(true);
+    piece->TurnOn();
+    m_colPieces.push_back(piece);
+    m_ptrHeld = piece;
+    const int cell = m_nCurrentCell;
+    Drop();
+    auto info = std::make_shared<PuzzlePieceMemento>();
+    info->m_strName = piece->ObjectName();
+    info->m_strType = type;
+    info->m_bMovable = true;
+    info->m_nXPos = piece->xpos();
+    info->m_nYPos = piece->ypos();
+    info->m_nGridPosX = static_cast<int16_t>(cell % kColumns);
+    info->m_nGridPosY = static_cast<int16_t>(cell / kColumns);
+    info->m_bVisible = true;
+    piece->SetPuzzlePieceInfo(info);
+    m_colInitial.push_back(info);
+    piece->ProcessState(type);
+    m_bPlacing = false;
+    SendInner("removeobj_currenttool");
+}
+
+void PuzzleObject::Drop() {
+    if (m_nCurrentCell < 0 || !m_ptrHeld) return;
+    const Region& cell = m_cells[static_cast<size_t>(m_nCurrentCell)];
+    m_ptrHeld->xval(cell.X1);
+    m_ptrHeld->yval(cell.Y1);
+    m_bDragging = false;
+    m_bPlacing = false;
+    m_ptrHeld.reset();
+}
+
+void PuzzleObject::Reset() {
+    Stop();
+    for (const auto& piece : m_colPieces) {
+        const std::string type = piece->ObjectType();
+        if (!Contains(type, "matter") && !Contains(type, "light")) continue;
+        const auto initial = std::find_if(m_colInitial.begin(), m_colInitial.end(), [&](const auto& info) {
+            return EqualsIgnoreCase(info->m_strName, piece->ObjectName());
+        });
+        const auto own = piece->PuzzlePieceInfo();
+        if (initial == m_colInitial.end() || !own) continue;
+        (*initial)->CopyVal(*own);
+        piece->xval(GridX(own->m_nGridPosX));
+        piece->yval(GridY(own->m_nGridPosY));
+    }
+    m_nCurrentCell = -1;
+    m_ptrHeld.reset();
+    m_bDragging = false;
+    m_bPlacing = false;
+}
+
+void PuzzleObject::Refresh(int16_t offsetX, int16_t offsetY) {
+    if (!Visible()) return;
+    inner_->Refresh(SaturateInt16(offsetX + m_nBoardLeft), SaturateInt16(offsetY + m_nBoardTop));
+    DrawBoard();
+    for (const auto& piece : std::vector(m_colPieces)) {
+        if (piece->Visible()) piece->Refresh(0, 0);
+    }
+}
+
+void PuzzleObject::RefreshDirectXDD(int16_t offsetX, int16_t offsetY) {
+    if (!Visible()) return;
+    inner_->RefreshDirectXDD(SaturateInt16(offsetX + m_nBoardLeft), SaturateInt16(offsetY + m_nBoardTop));
+    DrawBoard();
+    for (const auto& piece : std::vector(m_colPieces)) {
+        if (piece->Visible()) piece->RefreshDirectXDD(0, 0);
+    }
+}
+
+void PuzzleObject::RefreshDirectX(int16_t offsetX, int16_t offsetY) {
+    inner_->RefreshDirectX(SaturateInt16(offsetX + m_nBoardLeft), SaturateInt16(offsetY + m_nBoardTop));
+    if (!Visible()) return;
+    DrawBoard();
+    for (const auto& piece : std::vector(m_colPieces)) {
+        if (piece->Visible()) piece->RefreshDirectX(0, 0);
+    }
+}
+
+void PuzzleObject::DrawBoard() {
+    GraphicsBackEnd* graphics = inner_->Context().Graphics.get();
+    if (!graphics) return;
+    if (!m_areaVertices.empty())
+        graphics->DrawColouredPrimitives(PrimitiveKind::TriangleStrip, m_areaVertices);
+    graphics->DrawColouredPrimitives(PrimitiveKind::LineList, m_boardVertices);
+    if (m_nCurrentCell < 0) return;
+    const Region& cell = m_cells[static_cast<size_t>(m_nCurrentCell)];
+    if (m_bDragging && m_ptrHeld) {
+        graphics->DrawColouredPrimitives(
+            PrimitiveKind::TriangleStrip,
+            Strip(cell.X1, cell.Y1, m_ptrHeld->width(), m_ptrHeld->height(), kTargetColour));
+    } else if (m_bPlacing) {
+        graphics->DrawColouredPrimitives(PrimitiveKind::TriangleStrip,
+                                         Strip(cell.X1, cell.Y1, kCellSize, kCellSize, kTargetColour));
+    }
+}
+
+void PuzzleObject::Release(bool finalRelease) {
+    Stop();
+    for (const auto& piece : std::vector(m_colPieces)) piece->Release(false);
+    m_colPieces.clear();
+    m_colInitial.clear();
+    m_ptrHeld.reset();
+    ForwardingObject::Release(finalRelease);
+}
+
+ObjectReport PuzzleObject::Report() const {
+    ObjectReport report = inner_->Report();
+    report.extras += std::string(" running=") + (m_nPuzzleUpdateTimerID != 0 ? "1" : "0") +
+                     " dragging=" + (m_bDragging ? "1" : "0") + " placing=" + (m_bPlacing ? "1" : "0") +
+                     " cell=" + (m_nCurrentCell < 0 ? std::string("-") : std::to_string(m_nCurrentCell)) +
+                     " held=" + (m_ptrHeld ? m_ptrHeld->ObjectName() : std::string("-")) +
+                     " solved=" + (m_bSolved ? "1" : "0") + " pieces=" + std::to_string(m_colPieces.size());
+    report.after = m_colPieces;
+    return report;
+}
+
+}  // namespace pellavan

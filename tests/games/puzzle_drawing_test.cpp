@@ -1,0 +1,56 @@
+#include <gtest/gtest.h>
+
+#include "games/puzzle_support.h"
+#include "media/graphics/graphics_backend.h"
+#include "platform/frame.h"
+
+namespace pellavan {
+namespace {
+
+using testing::PuzzleGame;
+
+// The board is drawn through the drawing interface in every back-end: black grid lines, the translucent
+// blue active area (here 2 rows by 3 columns), the red target under a piece tool, and the pieces.
+TEST(PuzzleDrawing, EveryBackEndDrawsTheBoardTheAreaTheTargetAndThePieces) {
+    for (const char* backEnd : {"directdraw", "gdi", "direct3d"}) {
+        SCOPED_TRACE(backEnd);
+        PuzzleGame game(
+            testing::BoardText{testing::PuzzleFile({{.type = "goal", .column = 8, .row = 6}}, "2", "3")},
+            backEnd);
+        GraphicsBackEnd& graphics = *game.context.Graphics;
+        game.Mouse(6, 4, "lpipecursormouseover");
+        ASSERT_TRUE(graphics.BeginFrame());
+        const TransformedVertex white[4] = {{0, 600, 0, 1, 0xFFFFFFFF},
+                                            {0, 0, 0, 1, 0xFFFFFFFF},
+                                            {800, 600, 0, 1, 0xFFFFFFFF},
+                                            {800, 0, 0, 1, 0xFFFFFFFF}};
+        graphics.DrawColouredPrimitives(PrimitiveKind::TriangleStrip, white);
+        switch (graphics.Kind()) {
+            case BackEndKind::Gdi:
+                game.object->Refresh(0, 0);
+                break;
+            case BackEndKind::DirectDraw:
+                game.object->RefreshDirectXDD(0, 0);
+                break;
+            case BackEndKind::Direct3D:
+                game.object->RefreshDirectX(0, 0);
+                break;
+        }
+        Frame frame;
+        graphics.CopyFrame(frame);
+        EXPECT_EQ(frame.At(171, 300), 0x000000u);          // a vertical grid line
+        EXPECT_EQ(frame.At(300, 90 + 48 * 5), 0x000000u);  // a horizontal one
+        EXPECT_EQ(frame.At(20, 300), 0xFFFFFFu);           // left of the board
+        const uint32_t area = frame.At(150, 110);
+        EXPECT_GT(area & 0xFF, 0xF0u);  // blue over white
+        EXPECT_LT((area >> 16) & 0xFF, 0xB0u);
+        EXPECT_EQ(frame.At(300, 250), 0xFFFFFFu);  // outside the active area
+        const uint32_t target = frame.At(123 + 6 * 48 + 24, 90 + 4 * 48 + 24);
+        EXPECT_GT((target >> 16) & 0xFF, 0xF0u);  // red over white
+        EXPECT_LT(target & 0xFF, 0x80u);
+        EXPECT_EQ(frame.At(123 + 8 * 48 + 24, 90 + 6 * 48 + 24), 0x00FF00u);  // the goal's picture
+    }
+}
+
+}  // namespace
+}  // namespace pellavan
