@@ -1,7 +1,5 @@
 #include "platform/sdl/sdl_system.h"
 
-#include <SDL_shape.h>
-
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -132,16 +130,8 @@ class SdlForm final : public FormWindow {
     void Reshape() {
         const Frame& image = Content().image;
         if (image.width != Width() || image.height != Height()) return;
-        SDL_Surface* mask =
-            SDL_CreateRGBSurfaceWithFormatFrom(const_cast<uint32_t*>(image.pixels.data()), image.width,
-                                               image.height, 32, image.width * 4, SDL_PIXELFORMAT_XRGB8888);
-        if (!mask) return;
-        SDL_WindowShapeMode mode;
-        mode.mode = ShapeModeColorKey;
-        mode.parameters.colorKey =
-            SDL_Color{kSeeThroughColour.r, kSeeThroughColour.g, kSeeThroughColour.b, 255};
-        SDL_SetWindowShape(window_, mask, &mode);
-        SDL_FreeSurface(mask);
+        const uint32_t key = (kSeeThroughColour.r << 16) | (kSeeThroughColour.g << 8) | kSeeThroughColour.b;
+        ShapeX11Window(window_, image, key);
     }
 
     bool EnsureWindow() {
@@ -150,12 +140,9 @@ class SdlForm final : public FormWindow {
         const int x = positioned_ ? x_ : SDL_WINDOWPOS_CENTERED;
         const int y = positioned_ ? y_ : SDL_WINDOWPOS_CENTERED;
         const Uint32 flags = SDL_WINDOW_BORDERLESS | SDL_WINDOW_SKIP_TASKBAR | SDL_WINDOW_HIDDEN;
-        if (Content().shaped) {
-            // Where the display cannot shape windows the character shows on its grey square instead.
-            window_ = SDL_CreateShapedWindow(Name().c_str(), x, y, Width(), Height(), flags);
-            shapedWindow_ = window_ != nullptr;
-        }
-        if (!window_) window_ = SDL_CreateWindow(Name().c_str(), x, y, Width(), Height(), flags);
+        window_ = SDL_CreateWindow(Name().c_str(), x, y, Width(), Height(), flags);
+        // Where the display cannot shape windows the character shows on its grey square instead.
+        shapedWindow_ = window_ && Content().shaped;
         if (!window_) {
             PlatformWarning("cannot open window " + Name() + ": " + SDL_GetError());
             return false;
@@ -558,7 +545,7 @@ void SdlSystem::EmitFormInput(InputEvent::Kind kind, Uint32 windowId, int x, int
 
 void SdlSystem::DesktopSize(int& width, int& height) const {
     SDL_DisplayMode desktop;
-    if (shared_->VideoReady() && SDL_GetDesktopDisplayMode(0, &desktop) == 0) {
+    if (shared_->EnsureVideo() && SDL_GetDesktopDisplayMode(0, &desktop) == 0) {
         width = desktop.w;
         height = desktop.h;
     } else {
