@@ -5,7 +5,7 @@ set -euo pipefail
 program="$1"
 here="$(cd "$(dirname "$0")/.." && pwd)"
 if [ -n "${DISPLAY:-}" ] || [ -n "${WAYLAND_DISPLAY:-}" ]; then
-  exec "$program" --skip-dialogs "${@:2}"
+  exec "$program" "${@:2}"
 fi
 tour="$(dirname "$program")/../tour"
 rm -rf "$tour"
