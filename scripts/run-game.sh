@@ -8,7 +8,7 @@ if [ -n "${DISPLAY:-}" ] || [ -n "${WAYLAND_DISPLAY:-}" ]; then
   # Direct3D unless told otherwise: the only back-end that shows the particle effects.
   backend=(--backend direct3d)
   for arg in "${@:2}"; do [[ "$arg" == --backend ]] && backend=(); done
-  exec "$program" --skip-dialogs "${backend[@]}" "${@:2}"
+  exec "$program" "${backend[@]}" "${@:2}"
 fi
 tour="$(dirname "$program")/../tour"
 rm -rf "$tour"

@@ -68,8 +68,12 @@ void WriteWindows(GameContext& context, std::ostream& out) {
         out << GameScreen::kFormName << " visible=1 enabled=" << Flag(system.MainWindowEnabled()) << '\n';
     }
     for (const auto& form : system.Forms()) {
-        out << form->Name() << " visible=" << Flag(form->Visible()) << " enabled=" << Flag(form->Enabled())
-            << '\n';
+        out << form->Name() << " visible=" << Flag(form->Visible()) << " enabled=" << Flag(form->Enabled());
+        if (const DialogForm* dialog = context.Forms.Find(form->Name())) {
+            for (const auto& [name, chosen] : dialog->Controls()) out << ' ' << name << '=' << Flag(chosen);
+            out << dialog->Fields();
+        }
+        out << '\n';
     }
 }
 

@@ -49,7 +49,37 @@ int ScriptFailure(const std::string& script, const ScriptCommand& command, const
     return kExitUsage;
 }
 
-void Dispatch(const InputEvent& event, GameScreen& screen) {
+// Input of a start-up window goes to it while it is shown.
+void DispatchToForm(const InputEvent& event, GameContext& context) {
+    DialogForm* form = context.Forms.Find(event.form);
+    if (!form || !form->Visible()) return;
+    const int x = static_cast<int>(event.x), y = static_cast<int>(event.y);
+    switch (event.kind) {
+        case InputEvent::Kind::MouseDown:
+            form->MouseDown(x, y);
+            break;
+        case InputEvent::Kind::MouseMove:
+            form->MouseMove(x, y);
+            break;
+        case InputEvent::Kind::Close:
+            form->SystemClose();
+            break;
+        default:
+            break;
+    }
+}
+
+void Dispatch(const InputEvent& event, GameSession& session) {
+    if (!event.form.empty()) {
+        DispatchToForm(event, session.Context());
+        return;
+    }
+    GameScreen& screen = session.Screen();
+    // Before the game the main window is not there to take input; a stop signal ends the program.
+    if (!session.GameStarted()) {
+        if (event.kind == InputEvent::Kind::Close) EndBeforeGame();
+        return;
+    }
     switch (event.kind) {
         case InputEvent::Kind::KeyPress:
             screen.KeyPress(event.key);
@@ -88,7 +118,7 @@ std::optional<InputEvent> AsInput(const ScriptCommand& command) {
 // The orderly exit runs its steps; a fatal data error has shown its message and just ends.
 int EndOfGame(GameSession& session, const ExitSignal& signal) {
     std::cout.flush();
-    if (!signal.orderly) return kExitFailure;
+    if (!signal.orderly) return signal.beforeGame ? kExitOk : kExitFailure;
     session.Finish();
     return kExitOk;
 }
@@ -107,7 +137,7 @@ int RunHeadless(const Options& options, const std::string& gamePath) {
     try {
         session.Start();
         for (const auto& command : *script) {
-            if (StopSignalled()) session.Screen().Unload();
+            if (StopSignalled()) Dispatch(InputEvent{InputEvent::Kind::Close}, session);
             const std::string error = RunScriptCommand(command, session, std::cout, waitFor);
             if (!error.empty()) return ScriptFailure(options.script, command, error);
         }
@@ -152,17 +182,18 @@ int RunInteractive(const Options& options, const std::string& gamePath) {
     size_t next = 0;
     int64_t resumeAt = 0;  // a script `wait` lets the game run in real time until then
     auto waitFor = [&](int64_t ms) { resumeAt = clock->NowMs() + ms; };
+    // A black window that nothing can leave is no game: say so and end, the saved game untouched.
+    auto cannotStart = [&] {
+        if (!session.TakeGameStarted() || session.HasFirstScreen()) return false;
+        // A close or stop signal that came during start-up still ends in order.
+        for (const auto& event : system->WaitForInput(0)) Dispatch(event, session);
+        system->ShowMessageBox("Pellavan", "The game cannot start: it has no first screen \"introscreen\".",
+                               MessageBoxButtons::Ok);
+        return true;
+    };
     try {
         session.Start();
-        // A black window that nothing can leave is no game: say so and end, the saved game untouched.
-        if (!session.HasFirstScreen()) {
-            // A close or stop signal that came during start-up still ends in order.
-            for (const auto& event : system->WaitForInput(0)) Dispatch(event, session.Screen());
-            system->ShowMessageBox("Pellavan",
-                                   "The game cannot start: it has no first screen \"introscreen\".",
-                                   MessageBoxButtons::Ok);
-            return kExitFailure;
-        }
+        if (cannotStart()) return kExitFailure;
         for (;;) {
             const int64_t now = clock->NowMs();
             int64_t timeout = 100;
@@ -170,7 +201,8 @@ int RunInteractive(const Options& options, const std::string& gamePath) {
             if (script && next < script->size()) timeout = std::clamp<int64_t>(resumeAt - now, 0, timeout);
             for (const auto& event : system->WaitForInput(timeout)) {
                 recorder.Record(event, clock->NowMs());
-                Dispatch(event, session.Screen());
+                Dispatch(event, session);
+                if (cannotStart()) return kExitFailure;
             }
             session.Timers().FireDue();
             while (script && next < script->size() && clock->NowMs() >= resumeAt) {
@@ -178,11 +210,13 @@ int RunInteractive(const Options& options, const std::string& gamePath) {
                 // Scripted input takes the path of real input, so a recording of a replay replays too.
                 if (auto input = AsInput(command)) {
                     recorder.Record(*input, clock->NowMs());
-                    Dispatch(*input, session.Screen());
+                    Dispatch(*input, session);
+                    if (cannotStart()) return kExitFailure;
                     continue;
                 }
                 const std::string error = RunScriptCommand(command, session, std::cout, waitFor);
                 if (!error.empty()) return ScriptFailure(options.script, command, error);
+                if (cannotStart()) return kExitFailure;
             }
             if (script && next >= script->size() && clock->NowMs() >= resumeAt) return kExitOk;
         }

@@ -14,19 +14,30 @@ GameSession::GameSession(System& system, const Clock& clock, AudioEngine& audio,
     : system_(system),
       services_(system, clock, options.seed.value_or(static_cast<uint64_t>(clock.NowMs())), gamePath),
       context_(services_.context),
-      screen_(context_) {
+      screen_(context_),
+      skipDialogs_(options.skipDialogs) {
     context_.audio = &audio;
     context_.MakeBackEnd = CreateBackEnd;
     context_.LoadPhoto = LoadPhotoFile;
     context_.BackendOverride = options.backend;
     context_.SeedOverride = options.seed;
-    context_.GameRunningFlag = true;  // what the start window does before the game starts
 }
 
 void GameSession::Start() {
-    // Until the start window exists, every run starts as if "play" had been pressed on the prompt.
+    if (!skipDialogs_) {
+        startWindows_.emplace(context_, [this] { ShowGameWindow(); });
+        startWindows_->Load();
+        return;
+    }
+    // As if "play" had been pressed on the prompt once it had loaded its settings.
+    context_.GameRunningFlag = true;
     LoadPromptSettings(context_);
     StartFromPrompt(context_);
+    ShowGameWindow();
+}
+
+void GameSession::ShowGameWindow() {
+    gameStarted_ = gameJustStarted_ = true;
     system_.OpenMainWindow(GameScreen::kCaption);
     system_.SetMainWindowIcon(
         context_.files.ToDiskPath(context_.GamePath + "\\Info\\GlobalReferences\\icon.bmp"));

@@ -1,5 +1,7 @@
 #pragma once
 #include <memory>
+#include <optional>
+#include <utility>
 
 #include "app/command_line.h"
 #include "media/sound/audio_engine.h"
@@ -8,6 +10,7 @@
 #include "platform/random.h"
 #include "platform/system.h"
 #include "platform/timer_service.h"
+#include "shell/dialogs/start_windows.h"
 #include "shell/game_context.h"
 #include "shell/game_screen.h"
 #include "shell/game_services.h"
@@ -21,8 +24,12 @@ class GameSession {
     GameSession(System& system, const Clock& clock, AudioEngine& audio, const Options& options,
                 const std::string& gamePath);
 
-    // Opens the main window and loads it, which starts the game. May raise ExitSignal.
+    // Shows the start window, or with --skip-dialogs opens the main window and loads it, which starts the
+    // game. May raise ExitSignal.
     void Start();
+    // True once the main window has been loaded, and only the first time it is asked after that.
+    bool TakeGameStarted() { return std::exchange(gameJustStarted_, false); }
+    bool GameStarted() const { return gameStarted_; }
     // The orderly exit after ExitSignal.
     void Finish();
     // False when start-up found no first screen to show: a real run has nothing to play, and no way out.
@@ -38,6 +45,13 @@ class GameSession {
     GameServices services_;
     GameContext& context_;
     GameScreen screen_;
+    // Made only for a run that starts at the start window, so --skip-dialogs runs have none of its windows.
+    std::optional<StartWindows> startWindows_;
+    const bool skipDialogs_;
+    bool gameStarted_ = false;
+    bool gameJustStarted_ = false;
+
+    void ShowGameWindow();
 };
 
 }  // namespace pellavan

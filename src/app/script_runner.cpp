@@ -5,6 +5,7 @@
 #include "app/dump_writer.h"
 #include "app/game_session.h"
 #include "logic/game_logic_layer.h"
+#include "platform/exit_signal.h"
 #include "platform/sdl/sdl_platform.h"
 
 namespace pellavan {
@@ -14,6 +15,11 @@ std::string RunScriptCommand(const ScriptCommand& command, GameSession& session,
     GameScreen& screen = session.Screen();
     GameContext& context = session.Context();
     using Kind = ScriptCommand::Kind;
+    // Before the game the main window is not there: its input goes nowhere and its close ends the program.
+    if (!session.GameStarted()) {
+        if (command.kind == Kind::Close) EndBeforeGame();
+        if (command.kind == Kind::Move || command.kind == Kind::Click || command.kind == Kind::Key) return "";
+    }
     switch (command.kind) {
         case Kind::Wait:
             waitFor(command.ms);
@@ -46,9 +52,16 @@ std::string RunScriptCommand(const ScriptCommand& command, GameSession& session,
             break;
         }
         case Kind::Ui:
-        case Kind::UiClick:
-            // Start-up windows have no controls to act on yet.
-            return "no window '" + command.text + "' to act on";
+        case Kind::UiClick: {
+            DialogForm* form = context.Forms.Find(command.text);
+            if (!form) return "no window '" + command.text + "' to act on";
+            if (!form->Visible()) return "window " + form->Name() + " is not shown";
+            if (command.kind == Kind::UiClick) {
+                form->MouseDown(command.x, command.y);
+                break;
+            }
+            return form->Ui(command.control, command.arg);
+        }
     }
     return "";
 }

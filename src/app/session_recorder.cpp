@@ -13,6 +13,8 @@ bool SessionRecorder::Open(const std::string& path, int64_t startMs) {
 
 void SessionRecorder::Record(const InputEvent& event, int64_t nowMs) {
     if (!out_.is_open() || event.kind == InputEvent::Kind::None) return;
+    // Of the small windows only presses can be played back, as uiclick lines.
+    if (!event.form.empty() && event.kind != InputEvent::Kind::MouseDown) return;
     if (nowMs > lastMs_) out_ << "wait " << (nowMs - lastMs_) << '\n';
     lastMs_ = nowMs;
     const auto x = static_cast<long long>(std::floor(event.x));
@@ -22,7 +24,8 @@ void SessionRecorder::Record(const InputEvent& event, int64_t nowMs) {
             out_ << "move " << x << ' ' << y << '\n';
             break;
         case InputEvent::Kind::MouseDown:
-            out_ << "click " << x << ' ' << y << '\n';
+            if (!event.form.empty()) out_ << "ui";
+            out_ << "click " << (event.form.empty() ? "" : event.form + " ") << x << ' ' << y << '\n';
             break;
         case InputEvent::Kind::KeyPress:
             if (event.key == 27) {

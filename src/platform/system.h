@@ -26,6 +26,7 @@ class FormWindow {
     virtual void SetVisible(bool visible) { visible_ = visible; }
     virtual void SetEnabled(bool enabled) { enabled_ = enabled; }
     virtual void SetPosition(int /*x*/, int /*y*/) {}
+    virtual void Minimise() {}
 
   protected:
     explicit FormWindow(std::string name) : name_(std::move(name)) {}
@@ -37,13 +38,18 @@ class FormWindow {
     FormContent content_;
 };
 
-// One input event of the main window, in window pixels.
+// One input event of the main window or of a small window, in window pixels.
 struct InputEvent {
     enum class Kind { None, KeyPress, MouseDown, MouseMove, Close };
+    InputEvent() = default;
+    InputEvent(Kind kind_, double x_ = 0, double y_ = 0, int key_ = 0, int button_ = 0,
+               std::string form_ = {})
+        : kind(kind_), x(x_), y(y_), key(key_), button(button_), form(std::move(form_)) {}
     Kind kind = Kind::None;
     double x = 0, y = 0;
-    int key = 0;     // character code; 27 for Escape
-    int button = 0;  // 1 left, 2 middle, 3 right, ...
+    int key = 0;       // character code; 27 for Escape
+    int button = 0;    // 1 left, 2 middle, 3 right, ...
+    std::string form;  // the small window it came from; empty for the main window
 };
 
 // The operating-system services the game asks for: message boxes, beep, windows, the system cursor.
@@ -78,6 +84,12 @@ class System {
 
     // Waits at most timeoutMs for input; real runs only (headless input comes from the script).
     virtual std::vector<InputEvent> WaitForInput(int64_t timeoutMs) = 0;
+
+    // The size of the screen new windows open on.
+    virtual void DesktopSize(int& width, int& height) const {
+        width = 1024;
+        height = 768;
+    }
 
     FormWindow& Form(const std::string& name);
     const std::vector<std::unique_ptr<FormWindow>>& Forms() const { return forms_; }

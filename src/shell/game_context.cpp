@@ -17,7 +17,9 @@ GameContext::GameContext(System& system_, const Clock& clock_, TimerService& tim
 }
 
 GameContext::~GameContext() {
-    // The logic layer and the globals go before the loading window they might still report to.
+    // The start-up windows let go of their character first; the logic layer and the globals go before the
+    // loading window they might still report to.
+    Forms = FormRegistry();
     TheLogicLayer.reset();
     ReleaseRegistries();
     EventLog.reset();

@@ -2,6 +2,7 @@
 #include <memory>
 
 #include "logic/logic_context.h"
+#include "shell/dialogs/form_registry.h"
 
 namespace pellavan {
 
@@ -16,6 +17,8 @@ class GameContext : public LogicContext {
 
     bool MainWindow = false;
     std::unique_ptr<ProgressWindow> ProgressBar;
+    // The windows before the game: the start window, the dialogs and the photo wizard's stages.
+    FormRegistry Forms;
 };
 
 }  // namespace pellavan

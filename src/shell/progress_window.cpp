@@ -1,5 +1,6 @@
 #include "shell/progress_window.h"
 
+#include "shell/dialogs/dialog_style.h"
 #include "shell/game_context.h"
 #include "text/game_files.h"
 #include "text/string_functions.h"
@@ -32,7 +33,7 @@ void ProgressWindow::Show() {
     content.width = kWidth;
     content.height = kHeight;
     content.background = kLightGreen;
-    content.bevelBorder = true;
+    content.lines = LoadBorders(kWidth, kHeight);
     content.shapes.push_back(FormShape{"shpProgressBar", kBarLeft, kBarTop, barWidth_, kBarHeight, kBlue,
                                        kNavy, 12, barWidth_ > 0});
     content.labels.push_back(

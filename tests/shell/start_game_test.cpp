@@ -87,6 +87,10 @@ TEST(ProgressWindow, EachTickShowsTheNextPercentageAndStaysOnTheLast) {
     progress.TurnOnProgressBar();
     EXPECT_EQ(progress.PercentText(), "0% Loaded");
     EXPECT_TRUE(game.system.Form("frmProgressBar").Visible());
+    const auto& lines = game.system.Form("frmProgressBar").Content().lines;
+    ASSERT_EQ(lines.size(), 16u) << "the dialogs' raised frame";
+    EXPECT_EQ(lines.front().x2, ProgressWindow::kWidth);
+    EXPECT_EQ(lines.front().colour, (Colour{192, 192, 192}));
     progress.RegisterTick();
     EXPECT_EQ(progress.PercentText(), "10% loaded");
     EXPECT_EQ(progress.BarWidth(), 50);

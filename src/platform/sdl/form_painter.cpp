@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 
 #include "platform/sdl/font_finder.h"
 
@@ -83,9 +84,18 @@ void DrawLabel(SDL_Renderer* renderer, const FormLabel& label, FontCache& fonts)
     if (label.text.empty() || label.width <= 0 || label.height <= 0) return;
     TTF_Font* font = fonts.Get(label.fontFamily, label.pointSize, label.bold);
     if (!font) return;
+    // The fonts are shared, so a label's own style is put on only while it is drawn.
+    const int savedStyle = TTF_GetFontStyle(font);
+    int style = savedStyle;
+    if (label.italic) style |= TTF_STYLE_ITALIC;
+    if (label.underline) style |= TTF_STYLE_UNDERLINE;
+    if (style != savedStyle) TTF_SetFontStyle(font, style);
     // The game's text is single-byte; SDL_ttf's "Text" calls read it as Latin-1.
     const SDL_Color colour{label.colour.r, label.colour.g, label.colour.b, SDL_ALPHA_OPAQUE};
-    SDL_Surface* surface = TTF_RenderText_Blended(font, label.text.c_str(), colour);
+    SDL_Surface* surface = label.wrap ? TTF_RenderText_Blended_Wrapped(font, label.text.c_str(), colour,
+                                                                       static_cast<Uint32>(label.width))
+                                      : TTF_RenderText_Blended(font, label.text.c_str(), colour);
+    if (style != savedStyle) TTF_SetFontStyle(font, savedStyle);
     if (!surface) return;
     SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer, surface);
     const SDL_Rect box{label.x, label.y, label.width, label.height};
@@ -103,15 +113,123 @@ void DrawLabel(SDL_Renderer* renderer, const FormLabel& label, FontCache& fonts)
     SDL_DestroyTexture(texture);
 }
 
-void PaintForm(SDL_Renderer* renderer, const FormContent& content, FontCache& fonts) {
+void DrawLine(SDL_Renderer* renderer, const FormLine& line) {
+    OpaqueDrawing opaque(renderer);
+    SetColour(renderer, line.colour);
+    const int dx = line.x2 - line.x1, dy = line.y2 - line.y1;
+    const int steps = std::max(std::abs(dx), std::abs(dy));
+    for (int step = 0; step < steps; ++step) {
+        const int x = line.x1 + static_cast<int>(std::lround(double(dx) * step / steps));
+        const int y = line.y1 + static_cast<int>(std::lround(double(dy) * step / steps));
+        SDL_RenderDrawPoint(renderer, x, y);
+    }
+}
+
+void DrawFrame(SDL_Renderer* renderer, const FormFrame& frame, Colour background, FontCache& fonts) {
+    if (frame.width <= 0 || frame.height <= 0) return;
+    // An etched box: a grey line with a white one inside it, the caption on the top edge.
+    const int top = frame.y + 8;
+    auto box = [&](int inset, Colour colour) {
+        const int x = frame.x + inset, y = top + inset, w = frame.width - 2, h = frame.height - 10;
+        DrawLine(renderer, FormLine{x, y, x + w, y, colour});
+        DrawLine(renderer, FormLine{x, y + h, x + w + 1, y + h, colour});
+        DrawLine(renderer, FormLine{x, y, x, y + h, colour});
+        DrawLine(renderer, FormLine{x + w, y, x + w, y + h, colour});
+    };
+    box(0, Colour{128, 128, 128});
+    box(1, Colour{255, 255, 255});
+    if (frame.caption.empty()) return;
+    TTF_Font* font = fonts.Get("Arial", frame.pointSize, false);
+    int w = 0, h = 0;
+    if (!font || TTF_SizeText(font, frame.caption.c_str(), &w, &h) != 0) return;
+    // The caption covers the box's lines behind it.
+    const int captionWidth = std::min(w + 4, frame.width - 16);
+    FillRoundedRect(renderer, SDL_Rect{frame.x + 8, frame.y, captionWidth, h}, 0, background);
+    DrawLabel(renderer,
+              FormLabel{frame.name, frame.x + 8, frame.y, captionWidth, h, " " + frame.caption, "Arial",
+                        frame.pointSize, false, frame.colour},
+              fonts);
+}
+
+void DrawOption(SDL_Renderer* renderer, const FormOption& option, FontCache& fonts) {
+    if (option.width <= 0 || option.height <= 0) return;
+    constexpr int kDot = 13;
+    const int top = option.y + (option.height - kDot) / 2;
+    FillRoundedRect(renderer, SDL_Rect{option.x, top, kDot, kDot}, kDot / 2, Colour{128, 128, 128});
+    FillRoundedRect(renderer, SDL_Rect{option.x + 1, top + 1, kDot - 2, kDot - 2}, kDot / 2 - 1,
+                    Colour{255, 255, 255});
+    if (option.chosen) FillRoundedRect(renderer, SDL_Rect{option.x + 4, top + 4, 5, 5}, 2, Colour{0, 0, 0});
+    TTF_Font* font = fonts.Get("Arial", option.pointSize, false);
+    const int textHeight = font ? TTF_FontHeight(font) : option.height;
+    DrawLabel(renderer,
+              FormLabel{option.name, option.x + kDot + 6, option.y + (option.height - textHeight) / 2,
+                        option.width - kDot - 6, textHeight, option.text, "Arial", option.pointSize, false,
+                        option.colour},
+              fonts);
+}
+
+FormPictures::~FormPictures() {
+    Clear();
+}
+
+void FormPictures::Clear() {
+    for (auto& entry : textures_) {
+        if (entry.second) SDL_DestroyTexture(entry.second);
+    }
+    textures_.clear();
+}
+
+SDL_Texture* FormPictures::Get(SDL_Renderer* renderer, const std::string& file) {
+    auto known = textures_.find(file);
+    if (known != textures_.end()) return known->second;
+    SDL_Texture* texture = nullptr;
+    if (SDL_Surface* bitmap = SDL_LoadBMP(file.c_str())) {
+        SDL_SetColorKey(
+            bitmap, SDL_TRUE,
+            SDL_MapRGB(bitmap->format, kSeeThroughColour.r, kSeeThroughColour.g, kSeeThroughColour.b));
+        texture = SDL_CreateTextureFromSurface(renderer, bitmap);
+        SDL_FreeSurface(bitmap);
+    }
+    textures_.emplace(file, texture);
+    return texture;
+}
+
+void DrawImage(SDL_Renderer* renderer, const Frame& image) {
+    if (image.width <= 0 || image.height <= 0) return;
+    SDL_Texture* texture = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_XRGB8888, SDL_TEXTUREACCESS_STATIC,
+                                             image.width, image.height);
+    if (!texture) return;
+    SDL_UpdateTexture(texture, nullptr, image.pixels.data(), image.width * 4);
+    const SDL_Rect where{0, 0, image.width, image.height};
+    SDL_RenderCopy(renderer, texture, nullptr, &where);
+    SDL_DestroyTexture(texture);
+}
+
+void PaintForm(SDL_Renderer* renderer, const FormContent& content, FontCache& fonts, FormPictures& pictures) {
     {
         OpaqueDrawing opaque(renderer);
         SetColour(renderer, content.background);
         SDL_RenderClear(renderer);
     }
+    DrawImage(renderer, content.image);
     for (const FormShape& shape : content.shapes) DrawShape(renderer, shape);
+    for (const FormFrame& frame : content.frames) DrawFrame(renderer, frame, content.background, fonts);
+    for (const FormOption& option : content.options) DrawOption(renderer, option, fonts);
+    for (const FormPicture& picture : content.pictures) {
+        SDL_Texture* texture = picture.visible ? pictures.Get(renderer, picture.file) : nullptr;
+        if (!texture) continue;
+        const SDL_Rect source{picture.sourceX, picture.sourceY, picture.width, picture.height};
+        const SDL_Rect where{picture.x, picture.y, picture.width, picture.height};
+        SDL_RenderCopy(renderer, texture, &source, &where);
+    }
     for (const FormLabel& label : content.labels) DrawLabel(renderer, label, fonts);
     if (content.bevelBorder) DrawRaisedBevel(renderer, SDL_Rect{0, 0, content.width, content.height});
+    for (const FormLine& line : content.lines) DrawLine(renderer, line);
+}
+
+void PaintForm(SDL_Renderer* renderer, const FormContent& content, FontCache& fonts) {
+    FormPictures pictures;
+    PaintForm(renderer, content, fonts, pictures);
 }
 
 }  // namespace pellavan

@@ -1,6 +1,9 @@
 #pragma once
 #include <SDL.h>
 
+#include <map>
+#include <string>
+
 #include "platform/form_content.h"
 
 namespace pellavan {
@@ -33,7 +36,29 @@ void DrawRaisedBevel(SDL_Renderer* renderer, const SDL_Rect& rect);
 // One line of text, clipped to the label's rectangle; nothing when the font is missing.
 void DrawLabel(SDL_Renderer* renderer, const FormLabel& label, FontCache& fonts);
 
-// The whole form: background, shapes, labels, then the frame.
+// One line of a form, from its start towards its end point, which is not drawn.
+void DrawLine(SDL_Renderer* renderer, const FormLine& line);
+
+// The bitmap files a form shows, as textures of its renderer; a file that cannot be read stays empty.
+class FormPictures {
+  public:
+    FormPictures() = default;
+    ~FormPictures();
+    FormPictures(const FormPictures&) = delete;
+    FormPictures& operator=(const FormPictures&) = delete;
+    SDL_Texture* Get(SDL_Renderer* renderer, const std::string& file);
+    // Destroys the textures; call it before their renderer goes.
+    void Clear();
+    // Lets go of them without a call to SDL, once the display is gone.
+    void Forget() { textures_.clear(); }
+
+  private:
+    std::map<std::string, SDL_Texture*> textures_;
+};
+
+// The whole form: background, its image, shapes, frames, options, pictures, labels, then the frame lines.
+void PaintForm(SDL_Renderer* renderer, const FormContent& content, FontCache& fonts, FormPictures& pictures);
+// The same with pictures read for this painting only.
 void PaintForm(SDL_Renderer* renderer, const FormContent& content, FontCache& fonts);
 
 }  // namespace pellavan

@@ -57,7 +57,11 @@ class SdlForm final : public FormWindow {
     SdlForm(const std::string& name, std::shared_ptr<SdlShared> shared)
         : FormWindow(name), shared_(std::move(shared)) {}
     ~SdlForm() override {
-        if (shared_->DisplayLost()) return;
+        if (shared_->DisplayLost()) {
+            pictures_.Forget();
+            return;
+        }
+        pictures_.Clear();
         if (renderer_) SDL_DestroyRenderer(renderer_);
         if (window_) SDL_DestroyWindow(window_);
     }
@@ -99,12 +103,17 @@ class SdlForm final : public FormWindow {
         if (window_) SDL_SetWindowPosition(window_, x, y);
     }
 
+    void Minimise() override {
+        if (window_) SDL_MinimizeWindow(window_);
+    }
+
     Uint32 WindowId() const { return window_ ? SDL_GetWindowID(window_) : 0; }
     SDL_Window* Window() const { return window_; }
 
     void Repaint() {
         if (!renderer_ || !Visible() || shared_->DisplayLost()) return;
-        PaintForm(renderer_, Content(), shared_->Fonts());
+        if (shapedWindow_) Reshape();
+        PaintForm(renderer_, Content(), shared_->Fonts(), pictures_);
         SDL_RenderPresent(renderer_);
     }
 
@@ -112,13 +121,23 @@ class SdlForm final : public FormWindow {
     int Width() const { return std::max(1, Content().width); }
     int Height() const { return std::max(1, Content().height); }
 
+    // Only the pixels of the image that are not the see-through colour belong to a shaped window.
+    void Reshape() {
+        const Frame& image = Content().image;
+        if (image.width != Width() || image.height != Height()) return;
+        const uint32_t key = (kSeeThroughColour.r << 16) | (kSeeThroughColour.g << 8) | kSeeThroughColour.b;
+        ShapeX11Window(window_, image, key);
+    }
+
     bool EnsureWindow() {
         if (window_) return true;
         if (!shared_->EnsureVideo()) return false;
         const int x = positioned_ ? x_ : SDL_WINDOWPOS_CENTERED;
         const int y = positioned_ ? y_ : SDL_WINDOWPOS_CENTERED;
-        window_ = SDL_CreateWindow(Name().c_str(), x, y, Width(), Height(),
-                                   SDL_WINDOW_BORDERLESS | SDL_WINDOW_SKIP_TASKBAR | SDL_WINDOW_HIDDEN);
+        const Uint32 flags = SDL_WINDOW_BORDERLESS | SDL_WINDOW_SKIP_TASKBAR | SDL_WINDOW_HIDDEN;
+        window_ = SDL_CreateWindow(Name().c_str(), x, y, Width(), Height(), flags);
+        // Where the display cannot shape windows the character shows on its grey square instead.
+        shapedWindow_ = window_ && Content().shaped;
         if (!window_) {
             PlatformWarning("cannot open window " + Name() + ": " + SDL_GetError());
             return false;
@@ -133,6 +152,8 @@ class SdlForm final : public FormWindow {
     std::shared_ptr<SdlShared> shared_;
     SDL_Window* window_ = nullptr;
     SDL_Renderer* renderer_ = nullptr;
+    FormPictures pictures_;
+    bool shapedWindow_ = false;
     bool positioned_ = false;
     int x_ = 0, y_ = 0;
 };
@@ -467,6 +488,8 @@ void SdlSystem::Translate(const SDL_Event& event, std::vector<InputEvent>& out) 
         case SDL_WINDOWEVENT:
             if (event.window.windowID != mainId) {
                 if (event.window.event == SDL_WINDOWEVENT_EXPOSED) RepaintForm(event.window.windowID);
+                if (event.window.event == SDL_WINDOWEVENT_CLOSE)
+                    EmitFormInput(InputEvent::Kind::Close, event.window.windowID, 0, 0, 0, out);
             } else if (event.window.event == SDL_WINDOWEVENT_CLOSE) {
                 if (mainEnabled_) emit({InputEvent::Kind::Close});
             } else if (event.window.event == SDL_WINDOWEVENT_EXPOSED ||
@@ -491,6 +514,11 @@ void SdlSystem::Translate(const SDL_Event& event, std::vector<InputEvent>& out) 
             }
             break;
         case SDL_MOUSEBUTTONDOWN:
+            if (event.button.windowID != mainId) {
+                EmitFormInput(InputEvent::Kind::MouseDown, event.button.windowID, event.button.x,
+                              event.button.y, event.button.button, out);
+                break;
+            }
             // SDL has already mapped the position to frame coordinates; a click on the black bars
             // around a letter-boxed frame is on nothing of the game.
             if (mainInput && event.button.windowID == mainId && event.button.x >= 0 &&
@@ -503,6 +531,11 @@ void SdlSystem::Translate(const SDL_Event& event, std::vector<InputEvent>& out) 
             }
             break;
         case SDL_MOUSEMOTION:
+            if (event.motion.windowID != mainId) {
+                EmitFormInput(InputEvent::Kind::MouseMove, event.motion.windowID, event.motion.x,
+                              event.motion.y, 0, out);
+                break;
+            }
             if (mainInput && event.motion.windowID == mainId) {
                 InputEvent input{InputEvent::Kind::MouseMove};
                 input.x = std::clamp(event.motion.x, 0, kFrameWidth - 1);
@@ -512,6 +545,38 @@ void SdlSystem::Translate(const SDL_Event& event, std::vector<InputEvent>& out) 
             break;
         default:
             break;
+    }
+}
+
+void SdlSystem::EmitFormInput(InputEvent::Kind kind, Uint32 windowId, int x, int y, int button,
+                              std::vector<InputEvent>& out) const {
+    for (const auto& form : Forms()) {
+        auto* sdlForm = dynamic_cast<SdlForm*>(form.get());
+        if (!sdlForm || sdlForm->WindowId() != windowId || !sdlForm->Visible() || !sdlForm->Enabled())
+            continue;
+        InputEvent input{kind};
+        input.x = x;
+        input.y = y;
+        input.button = button;
+        input.form = sdlForm->Name();
+        // Only the latest of a run of moves over one window matters.
+        if (kind == InputEvent::Kind::MouseMove && !out.empty() && out.back().kind == kind &&
+            out.back().form == input.form) {
+            out.back() = input;
+        } else {
+            out.push_back(input);
+        }
+        return;
+    }
+}
+
+void SdlSystem::DesktopSize(int& width, int& height) const {
+    SDL_DisplayMode desktop;
+    if (shared_->EnsureVideo() && SDL_GetDesktopDisplayMode(0, &desktop) == 0) {
+        width = desktop.w;
+        height = desktop.h;
+    } else {
+        System::DesktopSize(width, height);
     }
 }
 

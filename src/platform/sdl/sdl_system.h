@@ -62,6 +62,7 @@ class SdlSystem final : public System {
     bool SystemCursorShown() const override { return cursorShown_; }
 
     std::vector<InputEvent> WaitForInput(int64_t timeoutMs) override;
+    void DesktopSize(int& width, int& height) const override;
 
     // SDL's id of the main window; 0 while it is closed.
     Uint32 MainWindowId() const { return window_ ? SDL_GetWindowID(window_) : 0; }
@@ -75,6 +76,9 @@ class SdlSystem final : public System {
     bool UploadFrame(const FramePixels& pixels);
     void Translate(const SDL_Event& event, std::vector<InputEvent>& out);
     void RepaintForm(Uint32 windowId);
+    // Input of a small window goes to it by its name, while it is shown and enabled.
+    void EmitFormInput(InputEvent::Kind kind, Uint32 windowId, int x, int y, int button,
+                       std::vector<InputEvent>& out) const;
     void ReapChildren();
     void WatchDisplay();
     // True once the game is to end: a stop signal, a lost display, or a close that came while a box was up.

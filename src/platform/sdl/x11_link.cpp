@@ -1,6 +1,9 @@
 #include "platform/sdl/x11_link.h"
 
 #include <SDL_syswm.h>
+#include <X11/extensions/shape.h>
+
+#include <vector>
 
 namespace pellavan {
 
@@ -37,6 +40,32 @@ unsigned long X11WindowId(SDL_Window* window) {
     SDL_VERSION(&info.version);
     if (!window || !SDL_GetWindowWMInfo(window, &info) || info.subsystem != SDL_SYSWM_X11) return 0;
     return info.info.x11.window;
+}
+
+bool ShapeX11Window(SDL_Window* window, const Frame& image, uint32_t seeThrough) {
+    SDL_SysWMinfo info;
+    SDL_VERSION(&info.version);
+    if (!window || !SDL_GetWindowWMInfo(window, &info) || info.subsystem != SDL_SYSWM_X11) return false;
+    Display* display = info.info.x11.display;
+    int event = 0, error = 0;
+    if (image.width <= 0 || image.height <= 0 || !XShapeQueryExtension(display, &event, &error)) return false;
+    // An X bitmap: rows of whole bytes, the leftmost pixel in the lowest bit.
+    const int rowBytes = (image.width + 7) / 8;
+    std::vector<char> bits(static_cast<size_t>(rowBytes) * image.height, 0);
+    for (int y = 0; y < image.height; ++y) {
+        for (int x = 0; x < image.width; ++x) {
+            if ((image.At(x, y) & 0xFFFFFF) != seeThrough)
+                bits[static_cast<size_t>(y) * rowBytes + x / 8] |= char(1 << (x % 8));
+        }
+    }
+    const Window xwindow = info.info.x11.window;
+    Pixmap mask = XCreateBitmapFromData(display, xwindow, bits.data(), static_cast<unsigned>(image.width),
+                                        static_cast<unsigned>(image.height));
+    if (!mask) return false;
+    XShapeCombineMask(display, xwindow, ShapeBounding, 0, 0, mask, ShapeSet);
+    XFreePixmap(display, mask);
+    XFlush(display);
+    return true;
 }
 
 }  // namespace pellavan

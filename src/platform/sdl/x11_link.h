@@ -1,6 +1,10 @@
 #pragma once
 #include <SDL.h>
 
+#include <cstdint>
+
+#include "platform/frame.h"
+
 namespace pellavan {
 
 // Calls `lost`(data) when the connection to the display server of `window` breaks, instead of letting the
@@ -8,5 +12,8 @@ namespace pellavan {
 void WatchDisplayLoss(SDL_Window* window, void (*lost)(void*), void* data);
 // The X11 id of a window, 0 when it is not an X11 window; other programs' windows attach to it.
 unsigned long X11WindowId(SDL_Window* window);
+// Makes only the pixels of `image` (the window's size) that are not `seeThrough` (0xRRGGBB) part of an X11
+// window, through the X shape extension; false where there is no such display.
+bool ShapeX11Window(SDL_Window* window, const Frame& image, uint32_t seeThrough);
 
 }  // namespace pellavan

@@ -1,0 +1,145 @@
+#include "shell/dialogs/start_windows.h"
+
+#include <algorithm>
+
+#include "platform/exit_signal.h"
+#include "platform/text_compare.h"
+#include "shell/dialogs/age_dialog.h"
+#include "shell/dialogs/form_registry.h"
+#include "shell/dialogs/options_dialog.h"
+#include "shell/dialogs/prompt_dialog.h"
+#include "shell/dialogs/role_model_window.h"
+#include "shell/dialogs/safe_mode_dialog.h"
+#include "shell/game_context.h"
+#include "shell/script_variants.h"
+#include "shell/settings.h"
+
+namespace pellavan {
+
+namespace {
+
+// The difficulty the easy, medium and hard options of a dialog stand for.
+std::string DifficultyChosen(const StyledDialog& dialog) {
+    if (dialog.Chosen("optEasy")) return "Easy";
+    if (dialog.Chosen("optHard")) return "Hard";
+    return "Normal";
+}
+
+template <class Form, class... Args>
+Form* Make(GameContext& context, Args&&... args) {
+    auto form = std::make_unique<Form>(context, std::forward<Args>(args)...);
+    Form* made = form.get();
+    context.Forms.Add(std::move(form));
+    return made;
+}
+
+}  // namespace
+
+StartWindows::StartWindows(GameContext& context, std::function<void()> showGameWindow)
+    : context_(context),
+      showGameWindow_(std::move(showGameWindow)),
+      roleModel_(Make<RoleModelWindow>(context)),
+      prompt_(Make<PromptDialog>(context, *this)),
+      options_(Make<OptionsDialog>(context, *this)),
+      age_(Make<AgeDialog>(context, *this)),
+      safeMode_(Make<SafeModeDialog>(context, *this)) {}
+
+void StartWindows::Load() {
+    roleModel_->Load();
+    // The character and the prompt stand side by side in the middle of the screen.
+    int screenWidth = 0, screenHeight = 0;
+    context_.system.DesktopSize(screenWidth, screenHeight);
+    left_ = std::max(0, (screenWidth - roleModel_->Width() - PromptDialog::kWidth) / 2);
+    top_ = std::max(0, (screenHeight - PromptDialog::kHeight) / 2);
+    roleModel_->Window().SetPosition(left_, top_);
+    roleModel_->Show();
+    PlaceBesideRoleModel(*prompt_);
+    LoadPrompt();
+    if (!context_.SafeMode && RunMarkerSaysRunning(context_)) {
+        PlaceBesideRoleModel(*safeMode_);
+        safeMode_->Show();
+        return;
+    }
+    prompt_->Show();
+}
+
+void StartWindows::PlaceBesideRoleModel(DialogForm& form) {
+    form.Window().SetPosition(left_ + roleModel_->Width(), top_);
+}
+
+void StartWindows::LoadPrompt() {
+    LoadPromptSettings(context_);
+    SetOptionChoices();
+}
+
+void StartWindows::SetOptionChoices() {
+    if (EqualsIgnoreCase(context_.Difficulty, "Easy")) {
+        options_->Choose("optEasy");
+    } else if (EqualsIgnoreCase(context_.Difficulty, "Hard")) {
+        options_->Choose("optHard");
+    } else {
+        options_->Choose("optMedium");
+    }
+    options_->Choose(context_.PersonalizeOn ? "optOn" : "optOff");
+}
+
+void StartWindows::Play() {
+    if (!DialogModeExists(context_)) {
+        prompt_->Hide();
+        age_->Show();
+        return;
+    }
+    ProcessGameState();
+}
+
+void StartWindows::ProcessGameState() {
+    roleModel_->Hide();
+    roleModel_->TurnOff();
+    StartFromPrompt(context_);
+    prompt_->Hide();
+    showGameWindow_();
+}
+
+void StartWindows::OpenPhotoWizard() {
+    // The wizard's first stage, when this build has one.
+    DialogForm* wizard = context_.Forms.Find("frmSelectPicture");
+    if (!wizard) return;
+    prompt_->Hide();
+    wizard->Show();
+}
+
+void StartWindows::OpenOptions() {
+    SetOptionChoices();
+    prompt_->Hide();
+    options_->Show();
+}
+
+void StartWindows::ClosePrompt(bool save) {
+    roleModel_->TurnOff();
+    roleModel_->Hide();
+    if (save) SavePromptSettings(context_);
+    EndBeforeGame();
+}
+
+void StartWindows::OptionsOk() {
+    context_.PersonalizeOn = options_->Chosen("optOn");
+    context_.Difficulty = DifficultyChosen(*options_);
+    if (options_->Chosen("optYes")) DeleteSavedSettings(context_);
+    options_->Hide();
+    prompt_->Show();
+}
+
+void StartWindows::AgeOk() {
+    context_.Difficulty = DifficultyChosen(*age_);
+    WriteDialogMode(context_);
+    age_->Hide();
+    Play();
+}
+
+void StartWindows::SafeModeOk() {
+    if (safeMode_->Chosen("optSafe")) WriteSafeModeChoice(context_);
+    safeMode_->Hide();
+    prompt_->Show();
+}
+
+}  // namespace pellavan
