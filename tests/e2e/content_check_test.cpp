@@ -92,14 +92,14 @@ TEST(ContentCheck, EachFaultIsReportedAtItsLine) {
              "bunnysounds.txt:26: warning: sound 'heartbeat' has no file to play: heartbeat.wma is "
              "missing\n" +
              room +
-             "scripts/bunnybetter.txt:5: error: sound 'heartbeat' of object 'bunny' has no file to play\n",
+             "scripts/bunnybetter.txt:6: error: sound 'heartbeat' of object 'bunny' has no file to play\n",
          1},
         {"a state the object lacks",
          [&](const TempFolder& g) { Replace(g, room + "scripts/bunnybetter.txt", "better2", "better3"); },
          room + "scripts/bunnybetter.txt:2: error: object 'bunny' has no state 'better3'\n", 1},
         {"a sound the object lacks",
          [&](const TempFolder& g) { Replace(g, room + "scripts/bunnybetter.txt", "hurts2", "hurts3"); },
-         room + "scripts/bunnybetter.txt:7: error: object 'bunny' has no sound 'hurts3'\n", 1},
+         room + "scripts/bunnybetter.txt:8: error: object 'bunny' has no sound 'hurts3'\n", 1},
         {"a message nothing accepts",
          [&](const TempFolder& g) { Replace(g, room + "scripts/bunnybetter.txt", "floordone", "floordown"); },
          room +
@@ -110,7 +110,7 @@ TEST(ContentCheck, EachFaultIsReportedAtItsLine) {
          [&](const TempFolder& g) {
              Replace(g, room + "scripts/bunnybetter.txt", "runsound hurts2", "rnsound hurts2");
          },
-         room + "scripts/bunnybetter.txt:7: error: 'rnsound' is not a statement (change, runstate, runsound, "
+         room + "scripts/bunnybetter.txt:8: error: 'rnsound' is not a statement (change, runstate, runsound, "
                 "mtp or a "
                 "showtype_ message)\n",
          1},
