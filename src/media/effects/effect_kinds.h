@@ -31,6 +31,26 @@ class EffectBase : public ParticleEffect {
     // Moves every particle by `t` and puts each live one's vertex where it is, with its colour; a dead one
     // is counted, or reset at once with `resetDead`. True when no particle is alive.
     bool MoveByPhysics(float t, bool resetDead = false);
+    // Moves every particle by `t`, counts the dead ones and gives each live one its colour and the place
+    // `place(i, particle)` writes. True when no particle is alive.
+    template <class Place>
+    bool UpdateLive(float t, Place place) {
+        bool alive = false;
+        for (int i = 0; i <= N(); ++i) {
+            Particle& p = particles_[static_cast<size_t>(i)];
+            p.UpdateParticle(t);
+            if (p.sngA <= 0) {
+                ++deadCount_;
+                continue;
+            }
+            alive = true;
+            WriteColour(i);
+            place(i, p);
+        }
+        return !alive;
+    }
+    // Particle i flung from its start point along the angle i, size 5, in a fireworks colour.
+    void FlingFromRing(int i, float decay);
     int N() const { return ParticleCounts; }
 };
 

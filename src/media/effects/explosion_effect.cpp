@@ -1,5 +1,3 @@
-#include <cmath>
-
 #include "media/effects/effect_kinds.h"
 #include "text/string_functions.h"
 
@@ -14,11 +12,7 @@ void colRandomExplosion::Begin() {
 }
 
 void colRandomExplosion::Reset(int i) {
-    float x = 0, y = 0;
-    StartOnRing(i, x, y);
-    particles_[static_cast<size_t>(i)].ResetIt(x, y, std::cos(static_cast<float>(i)),
-                                               std::sin(static_cast<float>(i)), 0, 0, 5);
-    FireworksColour(i, 0.004f);
+    FlingFromRing(i, 0.004f);
 }
 
 bool colRandomExplosion::Update() {

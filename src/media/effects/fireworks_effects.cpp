@@ -33,19 +33,7 @@ void colFireworks::Reset(int i) {
 bool colFireworks::Update() {
     const float t = Elapsed(20.0f);
     radius_ = static_cast<int16_t>(radius_ + 4);
-    bool alive = false;
-    for (int i = 0; i <= N(); ++i) {
-        Particle& p = particles_[static_cast<size_t>(i)];
-        p.UpdateParticle(t);
-        if (p.sngA <= 0) {
-            ++deadCount_;
-            continue;
-        }
-        alive = true;
-        WriteColour(i);
-        PlaceOnRing(i);
-    }
-    return !alive;
+    return UpdateLive(t, [this](int i, const Particle&) { PlaceOnRing(i); });
 }
 
 void colFireworks::Render() {

@@ -57,6 +57,14 @@ void EffectBase::FireworksColour(int i, float decay) {
     particles_[static_cast<size_t>(i)].ResetColor(r, g, b, 1.0f, decay);
 }
 
+void EffectBase::FlingFromRing(int i, float decay) {
+    float x = 0, y = 0;
+    StartOnRing(i, x, y);
+    const auto angle = static_cast<float>(i);
+    particles_[static_cast<size_t>(i)].ResetIt(x, y, std::cos(angle), std::sin(angle), 0, 0, 5);
+    FireworksColour(i, decay);
+}
+
 void EffectBase::WriteColour(int i) {
     const Particle& p = particles_[static_cast<size_t>(i)];
     vertices_[static_cast<size_t>(i)].diffuse = ChannelByte(p.sngA) << 24 | ChannelByte(p.sngR) << 16 |

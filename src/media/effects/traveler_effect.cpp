@@ -12,30 +12,14 @@ void colTraveler::Begin() {
 }
 
 void colTraveler::Reset(int i) {
-    float x = 0, y = 0;
-    StartOnRing(i, x, y);
-    particles_[static_cast<size_t>(i)].ResetIt(x, y, std::cos(static_cast<float>(i)),
-                                               std::sin(static_cast<float>(i)), 0, 0, 5);
-    FireworksColour(i, 0.0008f);
+    FlingFromRing(i, 0.0008f);
 }
 
 bool colTraveler::Update() {
-    const float t = Elapsed(20.0f);
-    bool alive = false;
-    for (int i = 0; i <= N(); ++i) {
-        Particle& p = particles_[static_cast<size_t>(i)];
-        p.UpdateParticle(t);
-        if (p.sngA <= 0) {
-            ++deadCount_;
-            continue;
-        }
-        alive = true;
+    return UpdateLive(Elapsed(20.0f), [this](int i, const Particle& p) {
         const float a = static_cast<float>(i) / static_cast<float>(N()) * 3.14f;
-        TransformedVertex& v = vertices_[static_cast<size_t>(i)];
-        WritePosition(i, v.x + std::cos(a) + 5.0f, p.sngY + std::sin(a));
-        WriteColour(i);
-    }
-    return !alive;
+        WritePosition(i, vertices_[static_cast<size_t>(i)].x + std::cos(a) + 5.0f, p.sngY + std::sin(a));
+    });
 }
 
 void colTraveler::Render() {
