@@ -62,11 +62,7 @@ void LoadContent(GameContext& context) {
     context.ProgressBar = std::make_unique<ProgressWindow>(context);
     context.ProgressBar->TurnOnProgressBar();
     context.DirectXMode = true;
-    context.GlobalObjects.emplace();
-    context.GlobalSoundStates.emplace();
-    context.GlobalScriptStates.emplace();
-    context.GlobalPictures.emplace();
-    context.AnimationTimers.emplace();
+    CreateGlobalRegistries(context);
     SetUpGraphics(context);
     LoadGlobalSoundStates(context);
     context.TheLogicLayer = std::make_shared<GameLogicLayer>(context);

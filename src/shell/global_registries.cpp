@@ -89,4 +89,12 @@ void LoadGlobalHotspotObjects(GameContext& context) {
     LoadObjectList(context, "\\Info\\globalHotspotobjects.txt");
 }
 
+void CreateGlobalRegistries(GameContext& context) {
+    context.GlobalObjects.emplace();
+    context.GlobalSoundStates.emplace();
+    context.GlobalScriptStates.emplace();
+    context.GlobalPictures.emplace();
+    context.AnimationTimers.emplace();
+}
+
 }  // namespace pellavan

@@ -38,11 +38,7 @@ void StartGame(GameContext& context) {
     context.EventLog = std::make_unique<TestingObject>(context);
     context.EventLog->Initialize("general", "general.txt", nullptr, 10);
     // The global lists.
-    context.GlobalObjects.emplace();
-    context.GlobalSoundStates.emplace();
-    context.GlobalScriptStates.emplace();
-    context.GlobalPictures.emplace();
-    context.AnimationTimers.emplace();
+    CreateGlobalRegistries(context);
     // The drawing back-end.
     SetUpGraphics(context);
     // Global sounds.

@@ -13,10 +13,8 @@
 
 namespace pellavan::testing {
 
-// Writes a 24-bit Windows bitmap of w x h whose pixel (x, y) is colour(x, y), 0x00RRGGBB.
-inline void WriteBitmap(const std::string& path, int w, int h,
-                        const std::function<uint32_t(int, int)>& colour) {
-    std::filesystem::create_directories(std::filesystem::path(path).parent_path());
+// A 24-bit surface of w x h whose pixel (x, y) is colour(x, y), 0x00RRGGBB; the caller frees it.
+inline SDL_Surface* MakeRgbSurface(int w, int h, const std::function<uint32_t(int, int)>& colour) {
     SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, w, h, 24, SDL_PIXELFORMAT_RGB24);
     for (int y = 0; y < h; ++y) {
         auto* row = static_cast<uint8_t*>(surface->pixels) + static_cast<size_t>(y) * surface->pitch;
@@ -27,6 +25,14 @@ inline void WriteBitmap(const std::string& path, int w, int h,
             row[3 * x + 2] = static_cast<uint8_t>(c);
         }
     }
+    return surface;
+}
+
+// Writes a 24-bit Windows bitmap of w x h whose pixel (x, y) is colour(x, y), 0x00RRGGBB.
+inline void WriteBitmap(const std::string& path, int w, int h,
+                        const std::function<uint32_t(int, int)>& colour) {
+    std::filesystem::create_directories(std::filesystem::path(path).parent_path());
+    SDL_Surface* surface = MakeRgbSurface(w, h, colour);
     SDL_SaveBMP(surface, path.c_str());
     SDL_FreeSurface(surface);
 }

@@ -6,20 +6,13 @@
 #include <functional>
 #include <string>
 
+#include "media/graphics/bitmap_fixtures.h"
+
 namespace pellavan::testing {
 
 // The bytes of a JPEG of w x h whose pixel (x, y) is colour(x, y), 0x00RRGGBB, at high quality.
 inline std::string MakeJpeg(int w, int h, const std::function<uint32_t(int, int)>& colour) {
-    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, w, h, 24, SDL_PIXELFORMAT_RGB24);
-    for (int y = 0; y < h; ++y) {
-        auto* row = static_cast<uint8_t*>(surface->pixels) + static_cast<size_t>(y) * surface->pitch;
-        for (int x = 0; x < w; ++x) {
-            const uint32_t c = colour(x, y);
-            row[3 * x] = static_cast<uint8_t>(c >> 16);
-            row[3 * x + 1] = static_cast<uint8_t>(c >> 8);
-            row[3 * x + 2] = static_cast<uint8_t>(c);
-        }
-    }
+    SDL_Surface* surface = MakeRgbSurface(w, h, colour);
     std::string bytes(static_cast<size_t>(w) * h * 3 + 4096, '\0');
     SDL_RWops* out = SDL_RWFromMem(bytes.data(), static_cast<int>(bytes.size()));
     IMG_SaveJPG_RW(surface, out, 0, 95);
