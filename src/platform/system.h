@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/file_chooser.h"
 #include "platform/form_content.h"
 #include "platform/frame.h"
 #include "platform/frame_source.h"
@@ -62,6 +63,10 @@ class System {
                                             MessageBoxButtons buttons) = 0;
     virtual void Beep() = 0;
     virtual void OpenAddress(const std::string& address) = 0;
+    // The open-file dialog; a headless run answers it with a cancel.
+    virtual FileChoice ChooseFile(const std::string& /*title*/, const std::vector<FileFilter>& /*filters*/) {
+        return {};
+    }
 
     // The main window: opened once, shows each finished 800 x 600 frame.
     virtual bool OpenMainWindow(const std::string& caption) = 0;

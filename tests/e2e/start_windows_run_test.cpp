@@ -70,7 +70,11 @@ TEST(StartWindowsRun, PromptOptionsAndTheAgeQuestionLeadIntoTheGame) {
               "frmOptionsMenu visible=0 enabled=1 optEasy=0 optMedium=1 optHard=0 optOff=1 optOn=0 optYes=0 "
               "optNo=1\n"
               "frmDifficultyMenu visible=0 enabled=1 optEasy=0 optMedium=0 optHard=0\n"
-              "frmSafeMode visible=0 enabled=1 optSafe=1 optNormal=0\n");
+              "frmSafeMode visible=0 enabled=1 optSafe=1 optNormal=0\n"
+              "frmSelectPicture visible=0 enabled=1 photo=-\n"
+              "frmPartitionPicture visible=0 enabled=1 points=0 scroll=0,0\n"
+              "frmEditDoctorCursor visible=0 enabled=1 face=0,0\n"
+              "frmDone visible=0 enabled=1\n");
     EXPECT_NE(blocks[1].find("PellavanPrompt visible=0 enabled=0\n"), std::string::npos) << blocks[1];
     EXPECT_NE(blocks[1].find("frmDifficultyMenu visible=1 enabled=1 optEasy=0 optMedium=0 optHard=0\n"),
               std::string::npos)

@@ -225,23 +225,19 @@ TEST(StartWindows, ThePromptsCloseEndsWithoutSavingAndTheSystemsCloseSaves) {
     }
 }
 
-// A stand-in for the photo wizard's first stage: any form of that name joins the way from the prompt.
-class FakeWizardStage : public DialogForm {
-  public:
-    explicit FakeWizardStage(GameContext& context) : DialogForm(context.system.Form("frmSelectPicture")) {}
-    std::string Ui(const std::string&, const std::string&) override { return ""; }
-};
-
-TEST(StartWindows, ThePhotoButtonOpensTheWizardWhenThereIsOne) {
+TEST(StartWindows, ThePhotoButtonOpensTheWizardWhoseCloseComesBackToThePrompt) {
     testing::TempFolder folder;
     Start start(folder.Path());
     start.windows->Load();
     ASSERT_EQ(start.Ui("PellavanPrompt", "photo"), "");
-    EXPECT_TRUE(Shown(start, "PellavanPrompt")) << "no wizard: nothing happens";
-    start.game.context.Forms.Add(std::make_unique<FakeWizardStage>(start.game.context));
-    ASSERT_EQ(start.Ui("PellavanPrompt", "photo"), "");
     EXPECT_FALSE(Shown(start, "PellavanPrompt"));
     EXPECT_TRUE(Shown(start, "frmSelectPicture"));
+    for (const char* stage : {"frmPartitionPicture", "frmEditDoctorCursor", "frmDone"})
+        EXPECT_FALSE(start.game.context.Forms.Find(stage)->Visible()) << stage;
+    ASSERT_EQ(start.Ui("frmSelectPicture", "close"), "");
+    EXPECT_FALSE(Shown(start, "frmSelectPicture"));
+    EXPECT_TRUE(Shown(start, "PellavanPrompt"));
+    EXPECT_TRUE(start.game.context.Forms.Find("PellavanPrompt")->Enabled());
 }
 
 TEST(StartWindows, TheCharacterIsDrawnEveryTenthOfASecondUntilTheGameStarts) {

@@ -265,6 +265,10 @@ void SdlSystem::Beep() {
     std::fflush(stderr);
 }
 
+FileChoice SdlSystem::ChooseFile(const std::string& title, const std::vector<FileFilter>& filters) {
+    return ChooseFileOnDesktop(title, filters);
+}
+
 void SdlSystem::OpenAddress(const std::string& address) {
     ReapChildren();
     std::string program = "xdg-open";

@@ -48,6 +48,7 @@ class SdlSystem final : public System {
                                     MessageBoxButtons buttons) override;
     void Beep() override;
     void OpenAddress(const std::string& address) override;
+    FileChoice ChooseFile(const std::string& title, const std::vector<FileFilter>& filters) override;
 
     bool OpenMainWindow(const std::string& caption) override;
     void SetMainWindowIcon(const std::string& diskPath) override;

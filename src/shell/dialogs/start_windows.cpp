@@ -13,6 +13,7 @@
 #include "shell/game_context.h"
 #include "shell/script_variants.h"
 #include "shell/settings.h"
+#include "shell/wizard/wizard_windows.h"
 
 namespace pellavan {
 
@@ -42,7 +43,10 @@ StartWindows::StartWindows(GameContext& context, std::function<void()> showGameW
       prompt_(Make<PromptDialog>(context, *this)),
       options_(Make<OptionsDialog>(context, *this)),
       age_(Make<AgeDialog>(context, *this)),
-      safeMode_(Make<SafeModeDialog>(context, *this)) {}
+      safeMode_(Make<SafeModeDialog>(context, *this)),
+      wizard_(std::make_unique<WizardWindows>(context, [this] { prompt_->Show(); })) {}
+
+StartWindows::~StartWindows() = default;
 
 void StartWindows::Load() {
     roleModel_->Load();
@@ -101,11 +105,8 @@ void StartWindows::ProcessGameState() {
 }
 
 void StartWindows::OpenPhotoWizard() {
-    // The wizard's first stage, when this build has one.
-    DialogForm* wizard = context_.Forms.Find("frmSelectPicture");
-    if (!wizard) return;
     prompt_->Hide();
-    wizard->Show();
+    wizard_->Open();
 }
 
 void StartWindows::OpenOptions() {

@@ -1,5 +1,6 @@
 #pragma once
 #include <functional>
+#include <memory>
 
 namespace pellavan {
 
@@ -9,6 +10,7 @@ class PromptDialog;
 class OptionsDialog;
 class AgeDialog;
 class SafeModeDialog;
+class WizardWindows;
 
 // The windows before the game and the way between them: the start window with its character, then the
 // safe-mode offer or the prompt; from the prompt play (with the age question the first time), the photo
@@ -17,6 +19,7 @@ class StartWindows {
   public:
     // `showGameWindow` opens and loads the main window, which starts the game.
     StartWindows(GameContext& context, std::function<void()> showGameWindow);
+    ~StartWindows();
 
     // The start window's load: the character, the prompt's load, then the safe-mode offer after a run that
     // did not end normally, or the prompt.
@@ -41,6 +44,7 @@ class StartWindows {
     OptionsDialog& Options() { return *options_; }
     AgeDialog& Age() { return *age_; }
     SafeModeDialog& SafeMode() { return *safeMode_; }
+    WizardWindows& PhotoWizard() { return *wizard_; }
 
   private:
     void LoadPrompt();
@@ -54,6 +58,7 @@ class StartWindows {
     OptionsDialog* options_;
     AgeDialog* age_;
     SafeModeDialog* safeMode_;
+    std::unique_ptr<WizardWindows> wizard_;
     int left_ = 0, top_ = 0;
 };
 

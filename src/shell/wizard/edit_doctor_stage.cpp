@@ -6,6 +6,7 @@
 #include "shell/game_context.h"
 #include "shell/wizard/doctor_composite.h"
 #include "shell/wizard/photo_wizard.h"
+#include "shell/wizard/stage_canvas.h"
 
 namespace pellavan {
 
@@ -34,6 +35,11 @@ void EditDoctorStage::CompositePicture() {
                                 "The doctor's suit");
     wizard_.ShowOnly(*this);
     Draw();
+}
+
+void EditDoctorStage::DrawOwn(FormContent& content) const {
+    content.image = Frame(kCompositeX + composite_.width, kCompositeY + composite_.height);
+    DrawKeyed(content.image, composite_, kCompositeX, kCompositeY, kNoKey);
 }
 
 void EditDoctorStage::Draw() {

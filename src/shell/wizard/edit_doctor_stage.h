@@ -27,6 +27,7 @@ class EditDoctorStage : public WizardStage {
 
   protected:
     bool Act(const std::string& action, const std::string& arg, bool clicked) override;
+    void DrawOwn(FormContent& content) const override;
 
   private:
     void MoveFace(int dx, int dy);

@@ -2,8 +2,10 @@
 
 #include <algorithm>
 
+#include "shell/wizard/doctor_composite.h"
 #include "shell/wizard/face_cutout.h"
 #include "shell/wizard/photo_wizard.h"
+#include "shell/wizard/stage_canvas.h"
 
 namespace pellavan {
 
@@ -106,6 +108,40 @@ bool PartitionPictureStage::ClickScrollBars(int x, int y) {
         return true;
     }
     return false;
+}
+
+void PartitionPictureStage::DrawOwn(FormContent& content) const {
+    // The photo and its outline show only in the area below the header and inside the scroll bars.
+    const int right = Width() - kScrollBarInset - kScrollBarSize;
+    const int bottom = Height() - kScrollBarInset - kScrollBarSize;
+    Frame view(right, bottom - kHeaderHeight);
+    if (photo_) DrawKeyed(view, *photo_, PhotoLeft(), PhotoTop() - kHeaderHeight, kNoKey);
+    for (const ScreenLine& line : LinesOnScreen())
+        DrawPenLine(view, line.x1, line.y1 - kHeaderHeight, line.x2, line.y2 - kHeaderHeight, 0, 2);
+    content.image = Frame(Width(), Height());
+    DrawKeyed(content.image, view, 0, kHeaderHeight, kNoKey);
+    AddScrollBar(content, "hscroll", horizontal_, kScrollBarInset, bottom, right - kScrollBarInset, true);
+    AddScrollBar(content, "vscroll", vertical_, right, kHeaderHeight, bottom - kHeaderHeight, false);
+}
+
+// A scroll bar `length` pixels long from (x, y): a track and, while it can scroll, a thumb where a press
+// on the track divides it.
+void PartitionPictureStage::AddScrollBar(FormContent& content, const std::string& name, const ScrollBar& bar,
+                                         int x, int y, int length, bool across) {
+    constexpr Colour kTrack{192, 192, 192}, kDisabledTrack{96, 96, 96}, kThumb{128, 128, 128};
+    auto box = [&](const std::string& part, int along, int size, Colour fill) {
+        FormShape shape{name + part, x, y, kScrollBarSize, kScrollBarSize, fill, Colour{64, 64, 64}};
+        (across ? shape.x : shape.y) += along;
+        (across ? shape.width : shape.height) = size;
+        content.shapes.push_back(shape);
+    };
+    box("", 0, length, bar.enabled ? kTrack : kDisabledTrack);
+    if (!bar.enabled || bar.maximum <= 0) return;
+    box("back", 0, kScrollBarSize, kThumb);
+    box("forward", length - kScrollBarSize, kScrollBarSize, kThumb);
+    const int track = length - 2 * kScrollBarSize;
+    box("thumb", kScrollBarSize + track * bar.value / bar.maximum - kScrollBarSize / 2, kScrollBarSize,
+        Colour{224, 224, 224});
 }
 
 void PartitionPictureStage::Next() {

@@ -50,10 +50,13 @@ class PartitionPictureStage : public WizardStage {
 
   protected:
     bool Act(const std::string& action, const std::string& arg, bool clicked) override;
+    void DrawOwn(FormContent& content) const override;
     bool ClickBackground(int x, int y) override;
 
   private:
     void SetRanges();
+    static void AddScrollBar(FormContent& content, const std::string& name, const ScrollBar& bar, int x,
+                             int y, int length, bool across);
     bool ClickScrollBars(int x, int y);
     void Next();
 

@@ -1,6 +1,8 @@
 #include "shell/wizard/select_picture_stage.h"
 
+#include "shell/wizard/doctor_composite.h"
 #include "shell/wizard/photo_wizard.h"
+#include "shell/wizard/stage_canvas.h"
 
 namespace pellavan {
 
@@ -47,6 +49,12 @@ bool SelectPictureStage::Act(const std::string& action, const std::string& arg, 
         return false;
     }
     return true;
+}
+
+void SelectPictureStage::DrawOwn(FormContent& content) const {
+    if (!preview_) return;
+    content.image = Frame(kPreviewX + kPreviewWidth, kPreviewY + kPreviewHeight);
+    DrawKeyed(content.image, *preview_, kPreviewX, kPreviewY, kNoKey);
 }
 
 void SelectPictureStage::Browse() {

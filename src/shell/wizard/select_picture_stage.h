@@ -35,6 +35,7 @@ class SelectPictureStage : public WizardStage {
 
   protected:
     bool Act(const std::string& action, const std::string& arg, bool clicked) override;
+    void DrawOwn(FormContent& content) const override;
 
   private:
     void Browse();

@@ -1,6 +1,7 @@
 #include "shell/wizard/wizard_stage.h"
 
 #include "platform/text_compare.h"
+#include "shell/game_context.h"
 #include "shell/wizard/photo_wizard.h"
 
 namespace pellavan {
@@ -29,12 +30,28 @@ FormLabel WizardText(int x, int y, int width, int height, const std::string& tex
     return FormLabel{"lblText", x, y, width, height, text, "Arial", pointSize, false, kLightYellow, centred};
 }
 
-FormContent WizardStage::Content() const {
+std::string WizardStage::ButtonSheet(const PictureButton& button) {
+    return "\\Info\\dialogs\\images\\wizard\\" + button.action + "_" + std::to_string(button.width) + "x" +
+           std::to_string(button.height) + ".bmp";
+}
+
+FormContent WizardStage::Content(const std::string& hovered) const {
     FormContent content;
     content.width = width_;
     content.height = height_;
     content.background = Colour{0, 0, 0};
     content.bevelBorder = true;
+    DrawOwn(content);
+    for (const PictureButton& button : buttons_) {
+        const std::string file = wizard_.context.files.ToDiskPath(wizard_.GameFile(ButtonSheet(button)));
+        if (button.action == hovered) {
+            content.pictures.push_back({button.action + "hover", button.x + 1, button.y + 1, button.width,
+                                        button.height, file, button.width, 0});
+        } else {
+            content.pictures.push_back(
+                {button.action, button.x, button.y, button.width, button.height, file, 0, 0});
+        }
+    }
     content.labels = labels_;
     return content;
 }

@@ -36,9 +36,11 @@ class WizardStage : public Form {
     int Width() const { return width_; }
     int Height() const { return height_; }
     const std::vector<PictureButton>& Buttons() const { return buttons_; }
-    // The window's background, frame and texts; the photo, outline, preview and composite are the stage's
-    // own.
-    FormContent Content() const;
+    // What the window shows: the black background, the frame, the texts, the picture buttons (the one
+    // named `hovered` by its hover picture) and the stage's own photo, outline, preview or composite.
+    FormContent Content(const std::string& hovered = "") const;
+    // The button sheet of a button: its normal picture at the left, its hover picture right of it.
+    static std::string ButtonSheet(const PictureButton& button);
 
   protected:
     // Runs the window's own action of that name; false when it has none. `clicked` is true for a press
@@ -46,6 +48,8 @@ class WizardStage : public Form {
     virtual bool Act(const std::string& action, const std::string& arg, bool clicked) = 0;
     // A click that met no button.
     virtual bool ClickBackground(int /*x*/, int /*y*/) { return false; }
+    // Adds the stage's own pictures to what the window shows.
+    virtual void DrawOwn(FormContent& /*content*/) const {}
 
     PhotoWizard& wizard_;
 
