@@ -9,7 +9,9 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 
+#include "platform/file_browser.h"
 #include "platform/headless_system.h"
 #include "platform/platform_warnings.h"
 #include "platform/sdl/desktop_message_box.h"
@@ -266,7 +268,39 @@ void SdlSystem::Beep() {
 }
 
 FileChoice SdlSystem::ChooseFile(const std::string& title, const std::vector<FileFilter>& filters) {
-    return ChooseFileOnDesktop(title, filters);
+    FileChoice choice = ChooseFileOnDesktop(title, filters);
+    if (choice.problem.empty()) return choice;
+    return BrowseForFile(title, filters);
+}
+
+// The built-in open-file window, modal: until it ends, input for the other windows is dropped. A close of
+// the game or a stop signal cancels it and is kept for the main loop.
+FileChoice SdlSystem::BrowseForFile(const std::string& title, const std::vector<FileFilter>& filters) {
+    if (!shared_->EnsureVideo()) return {std::nullopt, "no file chooser could be shown"};
+    const char* home = std::getenv("HOME");
+    const std::string pictures = std::string(home ? home : "/") + "/Pictures";
+    FileBrowser browser(title, filters,
+                        std::filesystem::is_directory(pictures) ? pictures : (home ? home : "/"));
+    FormWindow& window = Form(FileBrowser::kFormName);
+    window.SetContent(browser.Content());
+    window.SetVisible(true);
+    for (bool done = false; !done;) {
+        for (const InputEvent& event : WaitForInput(100)) {
+            if (event.kind == InputEvent::Kind::Close && event.form != FileBrowser::kFormName) {
+                closeRequested_ = true;
+                done = true;
+            } else if (event.form != FileBrowser::kFormName) {
+                continue;
+            } else if (event.kind == InputEvent::Kind::Close) {
+                done = true;
+            } else if (event.kind == InputEvent::Kind::MouseDown) {
+                done = browser.Click(static_cast<int>(event.x), static_cast<int>(event.y));
+                window.SetContent(browser.Content());
+            }
+        }
+    }
+    window.SetVisible(false);
+    return {browser.Result(), ""};
 }
 
 void SdlSystem::OpenAddress(const std::string& address) {

@@ -49,6 +49,7 @@ class SdlSystem final : public System {
     void Beep() override;
     void OpenAddress(const std::string& address) override;
     FileChoice ChooseFile(const std::string& title, const std::vector<FileFilter>& filters) override;
+    FileChoice BrowseForFile(const std::string& title, const std::vector<FileFilter>& filters);
 
     bool OpenMainWindow(const std::string& caption) override;
     void SetMainWindowIcon(const std::string& diskPath) override;
