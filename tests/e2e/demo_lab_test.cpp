@@ -30,15 +30,47 @@ std::pair<int, int> Grid(const Seen& piece) {
     return {std::stoi(grid.substr(0, comma)), std::stoi(grid.substr(comma + 1))};
 }
 
-// The first piece of that type under the first puzzle, as the last look saw it.
-std::optional<Seen> PieceOfType(const Player& player, const std::string& type) {
+// The first piece of that type under the puzzle, as the last look saw it.
+std::optional<Seen> PieceOfType(const Player& player, const std::string& type,
+                                const std::string& puzzle = "Puzzle1") {
     bool inPuzzle = false;
     for (const Seen& seen : player.Objects()) {
-        if (seen.depth == 1) inPuzzle = seen.name == "Puzzle1";
+        if (seen.depth == 1) inPuzzle = seen.name == puzzle;
         if (inPuzzle && seen.depth == 2 && seen.fields.count("ptype") && seen.fields.at("ptype") == type)
             return seen;
     }
     return std::nullopt;
+}
+
+// A piece tool taken from the tool wheel and put on a cell: the tool is used up.
+void Place(Player& player, const std::string& tool, int column, int row) {
+    player.ClickOn("pie" + tool);
+    EXPECT_EQ(player.Cursor(), tool);
+    player.Move(CellCentreX(column), CellCentreY(row));
+    player.Click(CellCentreX(column), CellCentreY(row));
+    player.Wait(100);
+    player.Look();
+    EXPECT_EQ(player.Cursor(), "hand") << "the piece tool is used up";
+}
+
+// A movable piece picked up with the hand, carried and dropped on a cell.
+void Drag(Player& player, const Seen& piece, const std::string& puzzle, int column, int row) {
+    player.Click(piece.screenX + piece.w / 2, piece.screenY + piece.h / 2);
+    player.Wait(100);
+    EXPECT_EQ(player.Find(puzzle)->fields.at("dragging"), "1");
+    player.Move(CellCentreX(column) + 7, CellCentreY(row) - 5);
+    player.Wait(100);
+    player.Click(CellCentreX(column), CellCentreY(row));
+    player.Wait(100);
+    EXPECT_EQ(player.Find(puzzle)->fields.at("dragging"), "0");
+}
+
+// Starts the puzzle and lets it run until it stops (solved or not), at most 30 seconds.
+void RunPuzzle(Player& player, const std::string& puzzle) {
+    player.ClickOn("start");
+    EXPECT_EQ(player.Find(puzzle)->fields.at("running"), "1");
+    for (int step = 0; step < 600 && player.Find(puzzle)->fields.at("running") == "1"; ++step)
+        player.Wait(50);
 }
 
 // What one play of the lab saw, for the comparisons between back-ends.
@@ -75,39 +107,22 @@ Played SolveTheNightLight(Player& player, const std::string& shots) {
     const int column = Grid(*goal).first - 3;
     const int lightRow = Grid(*light).second, goalRow = Grid(*goal).second;
 
-    player.ClickOn("pierightmirror");
-    EXPECT_EQ(player.Cursor(), "rightmirror");
-    player.Move(CellCentreX(column), CellCentreY(lightRow));
-    player.Click(CellCentreX(column), CellCentreY(lightRow));
-    player.Wait(100);
-    player.Look();
+    Place(player, "rightmirror", column, lightRow);
     const auto mirror = PieceOfType(player, "rightmirror");
     EXPECT_TRUE(mirror);
     if (mirror) {
         EXPECT_EQ(Grid(*mirror), std::pair(column, lightRow));
         EXPECT_EQ(mirror->fields.at("movable"), "1");
     }
-    EXPECT_EQ(player.Cursor(), "hand") << "the piece tool is used up";
 
-    player.Click(pipe->screenX + pipe->w / 2, pipe->screenY + pipe->h / 2);
-    player.Wait(100);
-    EXPECT_EQ(player.Find("Puzzle1")->fields.at("dragging"), "1");
-    player.Move(CellCentreX(column) + 7, CellCentreY(goalRow) - 5);
-    player.Wait(100);
-    player.Click(CellCentreX(column), CellCentreY(goalRow));
-    player.Wait(100);
-    player.Look();
+    Drag(player, *pipe, "Puzzle1", column, goalRow);
     const auto dropped = PieceOfType(player, "lpipe");
     EXPECT_EQ(dropped ? std::pair(dropped->screenX, dropped->screenY) : std::pair(-1, -1),
               std::pair(kBoardLeft + column * kCell, kBoardTop + goalRow * kCell));
-    EXPECT_EQ(player.Find("Puzzle1")->fields.at("dragging"), "0");
     player.Shot(shots + "/board.png");
     played.board = testing::ReadPicture(shots + "/board.png", 800, 600);
 
-    player.ClickOn("start");
-    EXPECT_EQ(player.Find("Puzzle1")->fields.at("running"), "1");
-    for (int step = 0; step < 300 && player.Find("Puzzle1")->fields.at("solved") == "0"; ++step)
-        player.Wait(50);
+    RunPuzzle(player, "Puzzle1");
     player.Wait(100);  // two frames drawn since
     player.Look();
     player.Shot(shots + "/solved.png");
@@ -176,6 +191,51 @@ TEST(DemoLab, TheFirstPuzzleIsSolvedWithTheMouseInEveryBackEnd) {
     const int left = 291, top = 152, size = 240;
     EXPECT_GT(testing::Brightness(plays["direct3d"].solved, left, top, left + size, top + size),
               testing::Brightness(plays["directdraw"].solved, left, top, left + size, top + size));
+}
+
+// The medicine puzzle's goal wants its layers in order: the ice melts, and with the honey factory before the
+// berry factory it arrives wrong, beeps and stops; reset, with the honey moved behind the berries, it is
+// solved, and the bear in the lab ends happy.
+TEST(DemoLab, TheSecondPuzzleWantsBerriesBeforeHoney) {
+    testing::TempFolder folder;
+    folder.CopyDemoGame();
+    testing::TempFolder shots;
+    Player player(folder.Path(), "direct3d");
+    SolveTheNightLight(player, shots.Path());
+    player.ClickOn("machine");
+    ASSERT_EQ(player.Screen(), "floor3machine");
+    const auto ice = PieceOfType(player, "matter", "Puzzle2");
+    const auto goal = PieceOfType(player, "goal", "Puzzle2");
+    const auto berries = PieceOfType(player, "berryfactory", "Puzzle2");
+    const auto honey = PieceOfType(player, "honeyfactory", "Puzzle2");
+    ASSERT_TRUE(ice && goal && berries && honey);
+    EXPECT_EQ(goal->fields.at("subtype"), "ordered");
+    EXPECT_EQ(goal->fields.at("layers"), "berry,honey");
+    const int row = Grid(*ice).second;
+    const auto [goalColumn, goalRow] = Grid(*goal);
+    Place(player, "rightmirror", goalColumn, row);
+    Drag(player, *honey, "Puzzle2", goalColumn - 5, row);
+    Drag(player, *berries, "Puzzle2", goalColumn - 3, row);
+    RunPuzzle(player, "Puzzle2");
+    auto arrived = PieceOfType(player, "matter", "Puzzle2");
+    EXPECT_EQ(arrived->fields.at("pstate"), "liquid");
+    EXPECT_EQ(arrived->fields.at("layers"), "honey,berry");
+    EXPECT_EQ(std::pair(arrived->screenX, arrived->screenY), std::pair(goal->screenX, goal->screenY));
+    EXPECT_EQ(player.Find("Puzzle2")->fields.at("solved"), "0");
+    EXPECT_EQ(player.Find("bear")->state, "better1");
+
+    player.ClickOn("reset");
+    const auto back = PieceOfType(player, "matter", "Puzzle2");
+    EXPECT_EQ(back->fields.at("layers"), "-");
+    EXPECT_EQ(back->fields.at("pstate"), "solid");
+    Drag(player, *PieceOfType(player, "honeyfactory", "Puzzle2"), "Puzzle2", goalColumn - 2, row);
+    RunPuzzle(player, "Puzzle2");
+    EXPECT_EQ(player.Find("Puzzle2")->fields.at("solved"), "1");
+    EXPECT_EQ(player.Find("bear")->state, "better2");
+    ASSERT_TRUE(player.Find("invention2")->visible);
+    player.ClickOn("invention2");
+    EXPECT_EQ(player.Screen(), "floor3lab");
+    EXPECT_EQ(player.Find("bear")->state, "better2");
 }
 
 }  // namespace
