@@ -212,6 +212,15 @@ TEST(DemoLab, TheSecondPuzzleWantsBerriesBeforeHoney) {
     EXPECT_EQ(goal->fields.at("subtype"), "ordered");
     EXPECT_EQ(goal->fields.at("layers"), "berry,honey");
     const int row = Grid(*ice).second;
+    // The question button lends the book: a click with it on the ice has the doctor tell about it.
+    player.ClickOn("ask");
+    EXPECT_EQ(player.Cursor(), "medicalbook");
+    player.Click(ice->screenX + ice->w / 2, ice->screenY + ice->h / 2);
+    player.Wait(100);
+    player.Look();
+    EXPECT_EQ(player.Cursor(), "hand");
+    EXPECT_EQ(player.GlobalState("doctor"), "infomatter");
+
     const auto [goalColumn, goalRow] = Grid(*goal);
     Place(player, "rightmirror", goalColumn, row);
     Drag(player, *honey, "Puzzle2", goalColumn - 5, row);

@@ -63,15 +63,16 @@ class Player {
         }
     }
 
-    // Takes a dump and keeps the current screen's name and objects.
+    // Takes a dump and keeps the current screen's name and objects, and the shared objects.
     void Look() {
         std::ostringstream out;
         Run(Command(ScriptCommand::Kind::Dump), out);
         screen_.clear();
         cursor_.clear();
         objects_.clear();
+        globals_.clear();
         std::vector<std::pair<int, int>> origins;  // the screen position of the last object at each depth
-        bool inScreen = false;
+        bool inScreen = false, inGlobals = false;
         std::istringstream lines(out.str());
         static const std::regex object(
             "^( *)(\\S+) type=(\\S+) state=(\\S+) x=(-?\\d+) y=(-?\\d+) w=(\\d+) h=(\\d+) "
@@ -85,6 +86,9 @@ class Player {
                 if (std::regex_search(line, c, std::regex(" cursor=(\\S+)"))) cursor_ = c[1];
             } else if (line.rfind("== ", 0) == 0) {
                 inScreen = line == "== screen";
+                inGlobals = line == "== globals";
+            } else if (inGlobals && std::regex_match(line, m, object)) {
+                globals_[m[2]] = m[4];
             } else if (inScreen && std::regex_match(line, m, object)) {
                 Seen seen{static_cast<int>(m[1].length()) / 2,
                           m[2],
@@ -112,6 +116,11 @@ class Player {
     const std::string& Screen() const { return screen_; }
     // The tool held, as the last Look saw it.
     const std::string& Cursor() const { return cursor_; }
+    // The state of a shared object (the doctor ...), as the last Look saw it.
+    std::string GlobalState(const std::string& name) const {
+        const auto found = globals_.find(name);
+        return found == globals_.end() ? "" : found->second;
+    }
     // Every object of the current screen, as the last Look saw them.
     const std::vector<Seen>& Objects() const { return objects_; }
     // Saves the frame last put on the window, as the script command does.
@@ -186,6 +195,7 @@ class Player {
     std::string screen_;
     std::string cursor_;
     std::vector<Seen> objects_;
+    std::map<std::string, std::string> globals_;  // shared object name: its state
 };
 
 // The sum of the red, green and blue of every pixel in the box.
