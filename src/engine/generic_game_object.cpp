@@ -214,8 +214,7 @@ ObjectReport GenericGameObject::Report() const {
     }
     report.sound = m_strPlayingSound;
     if (auto* sound = m_ptrSoundStates.Find(m_strPlayingSound)) report.playing = (*sound)->Audible();
-    for (size_t i = 0; i < m_ptrEffects.size(); ++i)
-        report.extras += (i == 0 ? " effects=" : ",") + std::string(m_ptrEffects[i]->ClassName());
+    if (!m_ptrEffects.empty()) report.extras += " effects=" + EffectNames(m_ptrEffects);
     return report;
 }
 

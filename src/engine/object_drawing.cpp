@@ -69,21 +69,7 @@ void GenericGameObject::AddEffect(std::shared_ptr<ParticleEffect> effect) {
 }
 
 void GenericGameObject::DrawEffects() {
-    if (!m_bEffectsOn) return;
-    if (m_ptrEffects.empty()) {
-        m_bEffectsOn = false;
-        return;
-    }
-    // An effect that finishes is dropped; the others draw.
-    for (auto it = m_ptrEffects.begin(); it != m_ptrEffects.end();) {
-        const std::shared_ptr<ParticleEffect> effect = *it;
-        if (effect->Update()) {
-            it = m_ptrEffects.erase(it);
-        } else {
-            effect->Render();
-            ++it;
-        }
-    }
+    if (m_bEffectsOn && !WalkEffects(m_ptrEffects)) m_bEffectsOn = false;
 }
 
 std::shared_ptr<BitmapObject> GenericGameObject::GetFrameAsObject(const std::string& framename) {

@@ -81,7 +81,7 @@ TEST(ContentCheck, EachFaultIsReportedAtItsLine) {
              g.Write("Info/spare/sparedata.txt", "nothing\r\nnothing\r\nnothing\r\nnothing\r\nscreen\r\n");
              g.Write("Info/screens.txt", g.Read("Info/screens.txt") + "\\Info\\spare\\spare.txt\r\n");
          },
-         "Info/screens.txt:15: warning: screen 'spare' is never entered: no script sends cs_spare or "
+         "Info/screens.txt:17: warning: screen 'spare' is never entered: no script sends cs_spare or "
          "subgame_spare\n",
          0},
         {"a sound no file backs",

@@ -88,7 +88,7 @@ TEST(DemoFloor2, TheTourVisitsEveryScreenCleanly) {
         {"germgame", "playarea:playareabobbler:1 Play1:button:1" + back},
         {"toothgame", "playarea:playareablinker:1 Play1:button:1 replay:button:0" + back},
         {"spacegame", "playarea:playareashooter:1 Play1:button:1" + back},
-        {"elevator", "floor1button:button:1 doctor:doctor:1 floor2button:button:1"},
+        {"elevator", "floor1button:button:1 doctor:doctor:1 floor2button:button:1 floor3button:button:1"},
     };
     const std::vector<Dump> dumps = Dumps(out);
     ASSERT_EQ(dumps.size(), expected.size()) << out;

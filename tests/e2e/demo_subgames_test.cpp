@@ -9,163 +9,15 @@
 #include <string>
 #include <vector>
 
-#include "app/command_line.h"
-#include "app/game_session.h"
-#include "app/script.h"
-#include "app/script_runner.h"
-#include "app/sound_service.h"
-#include "platform/exit_signal.h"
-#include "platform/headless_system.h"
+#include "e2e/demo_player.h"
 #include "support/test_game.h"
 
 namespace pellavan {
 namespace {
 
-// One line of the screen block of a dump.
-struct Seen {
-    int depth = 0;
-    std::string name, type, state;
-    int x = 0, y = 0, w = 0, h = 0;
-    bool visible = false;
-    std::map<std::string, std::string> fields;
-
-    int CentreX() const { return x + w / 2; }
-    int CentreY() const { return y + h / 2; }
-    bool Holds(int px, int py) const { return px >= x && px <= x + w && py >= y && py <= y + h; }
-};
-
-// The demo game played headless the way a child plays it: every step is a script command of the headless
-// interface (moves and clicks at the positions a dump gives), and every decision is made from a dump.
-class Player {
-  public:
-    explicit Player(const std::string& gamePath, const std::string& backend = "")
-        : session_(system_, clock_, sound_.Engine(), Headless(backend), gamePath) {
-        session_.Start();
-    }
-
-    void Wait(int ms) { Run(Command(ScriptCommand::Kind::Wait, 0, 0, ms)); }
-    void Move(int x, int y) { Run(Command(ScriptCommand::Kind::Move, x, y)); }
-    void Click(int x, int y) { Run(Command(ScriptCommand::Kind::Click, x, y)); }
-    // Clicks the middle of the named object of the current screen and lets the game answer.
-    void ClickOn(const std::string& name) {
-        const auto target = Find(name);
-        ASSERT_TRUE(target) << name << " is not on " << Screen();
-        Click(target->CentreX(), target->CentreY());
-        Wait(500);
-        Look();
-    }
-    // Quits as the system's close does: the game is saved on the way out.
-    void Close() {
-        try {
-            Run(Command(ScriptCommand::Kind::Close));
-        } catch (const ExitSignal&) {
-            session_.Finish();
-        }
-    }
-
-    // Takes a dump and keeps the current screen's name and objects.
-    void Look() {
-        std::ostringstream out;
-        Run(Command(ScriptCommand::Kind::Dump), out);
-        screen_.clear();
-        objects_.clear();
-        bool inScreen = false;
-        std::istringstream lines(out.str());
-        static const std::regex object(
-            "^( *)(\\S+) type=(\\S+) state=(\\S+) x=(-?\\d+) y=(-?\\d+) w=(\\d+) h=(\\d+) "
-            "visible=(\\d)(.*)$");
-        static const std::regex field("(\\w+)=(\\S+)");
-        for (std::string line; std::getline(lines, line);) {
-            std::smatch m;
-            if (line.rfind("screen=", 0) == 0) {
-                screen_ = line.substr(7, line.find(' ') - 7);
-            } else if (line.rfind("== ", 0) == 0) {
-                inScreen = line == "== screen";
-            } else if (inScreen && std::regex_match(line, m, object)) {
-                Seen seen{static_cast<int>(m[1].length()) / 2,
-                          m[2],
-                          m[3],
-                          m[4],
-                          std::stoi(m[5]),
-                          std::stoi(m[6]),
-                          std::stoi(m[7]),
-                          std::stoi(m[8]),
-                          m[9] == "1",
-                          {}};
-                const std::string rest = m[10];
-                for (std::sregex_iterator f(rest.begin(), rest.end(), field), end; f != end; ++f)
-                    seen.fields[(*f)[1]] = (*f)[2];
-                objects_.push_back(seen);
-            }
-        }
-    }
-    const std::string& Screen() const { return screen_; }
-    std::optional<Seen> Find(const std::string& name) {
-        Look();
-        for (const Seen& seen : objects_)
-            if (seen.name == name) return seen;
-        return std::nullopt;
-    }
-    // The visible objects of the current screen below the play area, as the last Look saw them.
-    std::vector<Seen> Cells() const {
-        std::vector<Seen> cells;
-        bool inArea = false;
-        for (const Seen& seen : objects_) {
-            if (seen.depth == 1) inArea = seen.name == "playarea";
-            if (inArea && seen.depth == 2 && seen.visible) cells.push_back(seen);
-        }
-        return cells;
-    }
-    std::optional<Seen> Area() const {
-        for (const Seen& seen : objects_)
-            if (seen.name == "playarea") return seen;
-        return std::nullopt;
-    }
-    // The visible objects of the screen that are not cells: a click on them is not a click on the game.
-    std::vector<Seen> Controls() const {
-        std::vector<Seen> controls;
-        for (const Seen& seen : objects_)
-            if (seen.depth == 1 && seen.visible && seen.name != "playarea") controls.push_back(seen);
-        return controls;
-    }
-
-    std::string output() const { return out_.str(); }
-    // The frame last put on the window.
-    const Frame& Shown() const { return system_.LastFrame(); }
-
-  private:
-    static ScriptCommand Command(ScriptCommand::Kind kind, int x = 0, int y = 0, int64_t ms = 0) {
-        ScriptCommand command;
-        command.kind = kind;
-        command.x = x;
-        command.y = y;
-        command.ms = ms;
-        return command;
-    }
-    static Options Headless(const std::string& backend) {
-        Options options;
-        options.backend = backend;
-        options.headless = true;
-        options.skipDialogs = true;
-        options.seed = 1;
-        return options;
-    }
-    void Run(const ScriptCommand& command) { Run(command, out_); }
-    void Run(const ScriptCommand& command, std::ostream& out) {
-        const std::string error = RunScriptCommand(command, session_, out, [&](int64_t ms) {
-            session_.Timers().AdvanceTo(clock_, clock_.NowMs() + ms);
-        });
-        ASSERT_EQ(error, "");
-    }
-
-    std::ostringstream out_;
-    HeadlessSystem system_{out_};
-    VirtualClock clock_;
-    SoundService sound_{clock_, false};
-    GameSession session_;
-    std::string screen_;
-    std::vector<Seen> objects_;
-};
+using testing::Brightness;
+using testing::Player;
+using testing::Seen;
 
 // A point of `cell` that no other visible object covers, so a click there reaches that cell alone.
 std::optional<std::pair<int, int>> LonePoint(const Seen& cell, const std::vector<Seen>& others) {
@@ -310,17 +162,6 @@ TEST(DemoSubgames, EachGameIsLostAndWonWithTheMouseAndTheOutcomeIsKept) {
         EXPECT_EQ(again.Find(game.patient)->state, "better");
         EXPECT_TRUE(again.Find("goldstar")->visible);
     }
-}
-
-// The sum of the red, green and blue of every pixel in the box.
-long long Brightness(const Frame& frame, int left, int top, int right, int bottom) {
-    long long sum = 0;
-    for (int y = std::max(top, 0); y < std::min(bottom, frame.height); ++y)
-        for (int x = std::max(left, 0); x < std::min(right, frame.width); ++x) {
-            const uint32_t p = frame.At(x, y);
-            sum += (p >> 16 & 0xFF) + (p >> 8 & 0xFF) + (p & 0xFF);
-        }
-    return sum;
 }
 
 // A caught germ sparkles with Direct3D: the same moment of the same game is brighter around it than with

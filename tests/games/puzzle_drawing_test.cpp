@@ -52,5 +52,27 @@ TEST(PuzzleDrawing, EveryBackEndDrawsTheBoardTheAreaTheTargetAndThePieces) {
     }
 }
 
+// The puzzle's own fireworks are drawn after its board and pieces, so a celebrated pipe shows them on its
+// picture instead of hiding them.
+TEST(PuzzleDrawing, CelebrationFireworksLieOverThePieces) {
+    PuzzleGame game(testing::BoardText{testing::PuzzleFile(
+                        {{.type = "light", .vx = 10}, {.type = "lpipe", .column = 1}})},
+                    "direct3d");
+    game.context.UseDirect3D = true;
+    game.Send("startpuzzle");
+    game.Step();
+    ASSERT_EQ(game.puzzle->Effects().size(), 1u);
+    EXPECT_NE(game.object->Report().extras.find(" effects=colFireworks running=1"), std::string::npos);
+    GraphicsBackEnd& graphics = *game.context.Graphics;
+    ASSERT_TRUE(graphics.BeginFrame());
+    game.object->RefreshDirectX(0, 0);
+    Frame frame;
+    graphics.CopyFrame(frame);
+    int sparkled = 0;  // pixels of the pipe's green picture that particles brightened
+    for (int y = 90; y < 138; ++y)
+        for (int x = 171; x < 219; ++x) sparkled += frame.At(x, y) != 0x00FF00u;
+    EXPECT_GT(sparkled, 0);
+}
+
 }  // namespace
 }  // namespace pellavan

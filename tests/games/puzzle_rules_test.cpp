@@ -73,7 +73,7 @@ TEST(PuzzleRules, APipeCelebratesAtItsCentre) {
     game.context.UseDirect3D = true;
     game.Send("startpuzzle");
     game.Step();
-    const auto& effects = game.puzzle->Inner()->Effects();
+    const auto& effects = game.puzzle->Effects();
     ASSERT_EQ(effects.size(), 1u);
     EXPECT_STREQ(effects[0]->ClassName(), "colFireworks");
     EXPECT_EQ(effects[0]->CentreX(), 171 + 24);

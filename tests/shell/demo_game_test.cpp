@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "engine/global_lookups.h"
+#include "engine/question_entry.h"
 #include "shell/game_context.h"
 #include "shell/game_screen.h"
 #include "shell/progress_window.h"
@@ -19,6 +21,23 @@ TEST(DemoGame, StartsCleanlyAndItsProgressListFitsTheLoadingSteps) {
     EXPECT_EQ(progress.TicksRegistered(), progress.StepIndex());
     EXPECT_EQ(progress.PercentText(), "100% loaded");
     EXPECT_TRUE(game.context.GlobalObjects->Contains("handcursor"));
+}
+
+// Every question of the puzzle question list names a shared sound the game has loaded, and the demo's
+// items have a question for each state they take.
+TEST(DemoGame, EveryPuzzleQuestionPlaysASharedSound) {
+    testing::TestGame game;
+    game.folder.CopyDemoGame();
+    GameScreen(game.context).Load();
+    LoadPuzzleQuestions(game.context);
+    ASSERT_TRUE(game.context.PuzzleQuestions);
+    for (const QuestionEntry& entry : *game.context.PuzzleQuestions) {
+        SCOPED_TRACE(entry.strPuzzleName);
+        EXPECT_TRUE(GetGlobalSoundState(game.context, entry.strSoundName));
+    }
+    for (const char* state : {"blue", "solid", "liquid"})
+        EXPECT_NE(QuestionSoundFor(game.context, state), "");
+    EXPECT_EQ(game.TakeLog(), "");
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include "engine/puzzle_piece_memento.h"
 #include "engine/question_entry.h"
 #include "games/puzzle/master_puzzle_piece.h"
+#include "media/effects/particle_effect.h"
 #include "text/data_file_reader.h"
 #include "text/game_files.h"
 #include "text/string_functions.h"
@@ -431,6 +432,7 @@ void PuzzleObject::RefreshDirectX(int16_t offsetX, int16_t offsetY) {
     for (const auto& piece : std::vector(m_colPieces)) {
         if (piece->Visible()) piece->RefreshDirectX(0, 0);
     }
+    if (m_bEffectsOn && !WalkEffects(m_colEffects)) m_bEffectsOn = false;
 }
 
 void PuzzleObject::DrawBoard() {
@@ -457,11 +459,18 @@ void PuzzleObject::Release(bool finalRelease) {
     m_colPieces.clear();
     m_colInitial.clear();
     m_ptrHeld.reset();
+    m_colEffects.clear();
+    m_bEffectsOn = false;
     ForwardingObject::Release(finalRelease);
 }
 
 ObjectReport PuzzleObject::Report() const {
     ObjectReport report = inner_->Report();
+    // The puzzle's own effects follow any its inner object holds, in the one effects field.
+    if (!m_colEffects.empty()) {
+        const bool listed = report.extras.find(" effects=") != std::string::npos;
+        report.extras += (listed ? "," : " effects=") + EffectNames(m_colEffects);
+    }
     report.extras += std::string(" running=") + (m_nPuzzleUpdateTimerID != 0 ? "1" : "0") +
                      " dragging=" + (m_bDragging ? "1" : "0") + " placing=" + (m_bPlacing ? "1" : "0") +
                      " cell=" + (m_nCurrentCell < 0 ? std::string("-") : std::to_string(m_nCurrentCell)) +

@@ -13,6 +13,7 @@ namespace pellavan {
 
 class PuzzlePieceMemento;
 class DataFileReader;
+class ParticleEffect;
 
 // The pipe puzzle: a 12 x 8 board of cells with pieces on it. The child places and drags pieces and starts
 // the puzzle; every 100 ms the light and matter items move and react to the pieces they touch, and an item
@@ -56,6 +57,8 @@ class PuzzleObject : public ForwardingObject {
     bool SolvedNotified() const { return m_bSolvedNotified; }
     const std::vector<TransformedVertex>& BoardVertices() const { return m_boardVertices; }
     const std::vector<TransformedVertex>& AreaVertices() const { return m_areaVertices; }
+    // The puzzle's own celebration fireworks, drawn over the board and its pieces.
+    const std::vector<std::shared_ptr<ParticleEffect>>& Effects() const { return m_colEffects; }
     // Whether an item's layers satisfy a goal: the same number, and in the same order when the goal's
     // subtype is "ordered", else each of the item's among the goal's.
     static bool LayersMatch(const PuzzlePieceMemento& item, const PuzzlePieceMemento& goal);
@@ -103,6 +106,8 @@ class PuzzleObject : public ForwardingObject {
     int16_t m_nBoardLeft = 0, m_nBoardTop = 0;
     std::vector<TransformedVertex> m_boardVertices;
     std::vector<TransformedVertex> m_areaVertices;
+    std::vector<std::shared_ptr<ParticleEffect>> m_colEffects;
+    bool m_bEffectsOn = false;
 };
 
 }  // namespace pellavan

@@ -217,7 +217,8 @@ void PuzzleObject::Celebrate(GameObject& piece) {
             effect->texVal = 0;
             effect->ReLocate(piece.xpos() + piece.width() / 2.0f, piece.ypos() + piece.height() / 2.0f);
             effect->Begin();
-            inner_->AddEffect(effect);
+            m_colEffects.push_back(effect);
+            m_bEffectsOn = true;
         }
     }
     bool isValid = false;

@@ -129,4 +129,24 @@ std::shared_ptr<ParticleEffect> MakeParticleEffect(MediaContext& context, const 
     return nullptr;
 }
 
+bool WalkEffects(std::vector<std::shared_ptr<ParticleEffect>>& effects) {
+    if (effects.empty()) return false;
+    for (auto it = effects.begin(); it != effects.end();) {
+        const std::shared_ptr<ParticleEffect> effect = *it;
+        if (effect->Update()) {
+            it = effects.erase(it);
+        } else {
+            effect->Render();
+            ++it;
+        }
+    }
+    return true;
+}
+
+std::string EffectNames(const std::vector<std::shared_ptr<ParticleEffect>>& effects) {
+    std::string names;
+    for (const auto& effect : effects) names += (names.empty() ? "" : ",") + std::string(effect->ClassName());
+    return names;
+}
+
 }  // namespace pellavan

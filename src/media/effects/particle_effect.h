@@ -69,4 +69,11 @@ class ParticleEffect {
 // "colGalaxy2", "colWormhole"); nothing for any other name.
 std::shared_ptr<ParticleEffect> MakeParticleEffect(MediaContext& context, const std::string& className);
 
+// One walk of an effect list: each effect updates, a finished one is dropped, the others render. False
+// when the walk met no effect.
+bool WalkEffects(std::vector<std::shared_ptr<ParticleEffect>>& effects);
+
+// The class names of the effects in list order, comma-separated.
+std::string EffectNames(const std::vector<std::shared_ptr<ParticleEffect>>& effects);
+
 }  // namespace pellavan
