@@ -6,16 +6,19 @@
 #include <iostream>
 #include <thread>
 
+#include "app/double_press_filter.h"
 #include "app/game_session.h"
 #include "app/script.h"
 #include "app/script_runner.h"
 #include "app/session_recorder.h"
 #include "app/sound_service.h"
+#include "platform/bring_forward.h"
 #include "platform/exit_signal.h"
 #include "platform/headless_system.h"
 #include "platform/instance_lock.h"
 #include "platform/sdl/sdl_platform.h"
 #include "platform/stop_signals.h"
+#include "platform/user_data_folder.h"
 #include "text/game_files.h"
 
 namespace pellavan {
@@ -94,8 +97,20 @@ void Dispatch(const InputEvent& event, GameSession& session) {
             screen.Unload();
             break;
         case InputEvent::Kind::None:
+        case InputEvent::Kind::FocusLost:
+        case InputEvent::Kind::FocusGained:
             break;
     }
+}
+
+// A second start: says so, then brings the running game forward.
+int AlreadyRunning(const std::string& gamePath, pid_t holder) {
+    std::cerr << "pellavan: the game in " << gamePath << " is already running\n";
+    CreateSdlSystem(WindowOptions{})
+        ->ShowMessageBox("Pellavan", "The game is already running. It comes to the front now.",
+                         MessageBoxButtons::Ok);
+    AskToBringForward(holder);
+    return kExitFailure;
 }
 
 // The input event a script line stands for, if it is one.
@@ -161,28 +176,54 @@ int RunInteractive(const Options& options, const std::string& gamePath) {
         if (!script) return kExitUsage;
     }
     InstanceLock lock;
-    const InstanceLock::Result locked = lock.Acquire(gamePath + "/pellavan.lock");
-    if (locked == InstanceLock::Result::Held) {
-        std::cerr << "pellavan: the game in " << gamePath << " is already running\n";
-        return kExitFailure;
-    }
-    auto system = CreateSdlSystem(options.windowed);
-    auto clock = CreateSdlClock();
-    SoundService sound(*clock, true);
-    GameSession session(*system, *clock, sound.Engine(), options, gamePath);
+    const InstanceLock::Result locked = lock.Acquire(WritesFolder(gamePath) + "/pellavan.lock");
+    if (locked == InstanceLock::Result::Held) return AlreadyRunning(gamePath, lock.Holder());
+    WatchBringForwardRequests();
+    auto system = CreateSdlSystem(WindowOptions{options.windowed, options.wholeScaling});
+    auto realClock = CreateSdlClock();
+    // While the window is in the background the game waits: its clock stands, and so does its sound.
+    PausableClock gameClock(*realClock);
+    SoundService sound(gameClock, true);
+    auto setPaused = [&](bool paused) {
+        gameClock.SetPaused(paused);
+        sound.SetPaused(paused);
+    };
+    GameSession session(*system, gameClock, sound.Engine(), options, gamePath);
     if (!sound.NoDeviceReason().empty())
         session.Context().log.Diagnostic("no audio device (" + sound.NoDeviceReason() +
                                          "); the game runs without sound");
     if (locked == InstanceLock::Result::Unwritable) PlayWithoutSaving(session.Context(), lock.Problem());
     SessionRecorder recorder;
-    if (!options.record.empty() && !recorder.Open(options.record, clock->NowMs())) {
+    if (!options.record.empty() && !recorder.Open(options.record, gameClock.NowMs())) {
         std::cerr << "pellavan: cannot write " << options.record << '\n';
         return kExitUsage;
     }
     size_t next = 0;
     int64_t resumeAt = 0;  // a script `wait` lets the game run in real time until then
-    auto waitFor = [&](int64_t ms) { resumeAt = clock->NowMs() + ms; };
+    auto waitFor = [&](int64_t ms) { resumeAt = gameClock.NowMs() + ms; };
     // A black window that nothing can leave is no game: say so and end, the saved game untouched.
+    DoublePressFilter presses(options.doubleClickMs);
+    const void* screenSeen = nullptr;
+    auto noteScreen = [&] {
+        if (session.CurrentScreen() == screenSeen) return;
+        screenSeen = session.CurrentScreen();
+        presses.ScreenChanged();
+    };
+    // Input of the game's window, real or scripted, on its way to the game.
+    auto deliver = [&](const InputEvent& event) {
+        using Kind = InputEvent::Kind;
+        if (event.kind == Kind::FocusLost || event.kind == Kind::FocusGained) {
+            setPaused(event.kind == Kind::FocusLost);
+            return;
+        }
+        const bool press = event.form.empty() && event.kind == Kind::MouseDown;
+        if (press && presses.Drops(realClock->NowMs())) return;
+        if (press) presses.Pressed(realClock->NowMs());
+        // Where no window manager hands the focus back, a press on the window is the player coming back.
+        if (event.form.empty() && (press || event.kind == Kind::KeyPress)) setPaused(false);
+        Dispatch(event, session);
+        noteScreen();
+    };
     auto cannotStart = [&] {
         if (!session.TakeGameStarted() || session.HasFirstScreen()) return false;
         // A close or stop signal that came during start-up still ends in order.
@@ -195,22 +236,23 @@ int RunInteractive(const Options& options, const std::string& gamePath) {
         session.Start();
         if (cannotStart()) return kExitFailure;
         for (;;) {
-            const int64_t now = clock->NowMs();
+            const int64_t now = gameClock.NowMs();
             int64_t timeout = 100;
             if (auto due = session.Timers().NextDue()) timeout = std::clamp<int64_t>(*due - now, 0, timeout);
             if (script && next < script->size()) timeout = std::clamp<int64_t>(resumeAt - now, 0, timeout);
             for (const auto& event : system->WaitForInput(timeout)) {
-                recorder.Record(event, clock->NowMs());
-                Dispatch(event, session);
+                recorder.Record(event, gameClock.NowMs());
+                deliver(event);
                 if (cannotStart()) return kExitFailure;
             }
             session.Timers().FireDue();
-            while (script && next < script->size() && clock->NowMs() >= resumeAt) {
+            noteScreen();
+            while (script && next < script->size() && gameClock.NowMs() >= resumeAt) {
                 const ScriptCommand& command = (*script)[next++];
                 // Scripted input takes the path of real input, so a recording of a replay replays too.
                 if (auto input = AsInput(command)) {
-                    recorder.Record(*input, clock->NowMs());
-                    Dispatch(*input, session);
+                    recorder.Record(*input, gameClock.NowMs());
+                    deliver(*input);
                     if (cannotStart()) return kExitFailure;
                     continue;
                 }
@@ -218,7 +260,7 @@ int RunInteractive(const Options& options, const std::string& gamePath) {
                 if (!error.empty()) return ScriptFailure(options.script, command, error);
                 if (cannotStart()) return kExitFailure;
             }
-            if (script && next >= script->size() && clock->NowMs() >= resumeAt) return kExitOk;
+            if (script && next >= script->size() && gameClock.NowMs() >= resumeAt) return kExitOk;
         }
     } catch (const ExitSignal& signal) {
         return EndOfGame(session, signal);
