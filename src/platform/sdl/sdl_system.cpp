@@ -321,7 +321,7 @@ bool SdlSystem::OpenMainWindow(const std::string& caption) {
     // maps mouse positions back to frame coordinates.
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
     SDL_RenderSetLogicalSize(renderer_, kFrameWidth, kFrameHeight);
-    if (options_.wholeScaling) SDL_RenderSetIntegerScale(renderer_, SDL_TRUE);
+    ApplyScaling();
     SDL_SetWindowMinimumSize(window_, kFrameWidth / 4, kFrameHeight / 4);
     // A child's random keys stay with the game: on the full screen the desktop's shortcuts do not fire.
     SDL_SetWindowKeyboardGrab(window_, fullScreen_ ? SDL_TRUE : SDL_FALSE);
@@ -336,6 +336,15 @@ bool SdlSystem::OpenMainWindow(const std::string& caption) {
     ShowLastFrame();
     BringForward();
     return true;
+}
+
+void SdlSystem::ApplyScaling() {
+    if (!renderer_ || !options_.wholeScaling || shared_->DisplayLost()) return;
+    // Below one whole multiple the frame would be cut: it is scaled down to fit instead.
+    int width = 0, height = 0;
+    SDL_GetRendererOutputSize(renderer_, &width, &height);
+    const bool whole = width >= kFrameWidth && height >= kFrameHeight;
+    SDL_RenderSetIntegerScale(renderer_, whole ? SDL_TRUE : SDL_FALSE);
 }
 
 void SdlSystem::BringForward() {
@@ -603,8 +612,11 @@ void SdlSystem::Translate(const SDL_Event& event, std::vector<InputEvent>& out) 
 
 void SdlSystem::MainWindowEvent(const SDL_WindowEvent& event) {
     switch (event.event) {
-        case SDL_WINDOWEVENT_EXPOSED:
         case SDL_WINDOWEVENT_SIZE_CHANGED:
+            ApplyScaling();
+            ShowLastFrame();
+            break;
+        case SDL_WINDOWEVENT_EXPOSED:
             ShowLastFrame();
             break;
         case SDL_WINDOWEVENT_MINIMIZED:

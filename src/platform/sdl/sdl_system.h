@@ -100,6 +100,8 @@ class SdlSystem final : public System {
     // The window a message box goes above: a visible form (they lie over the main window), else the main one.
     SDL_Window* TopWindow() const;
 
+    // With whole-number scaling, the frame grows by whole multiples once the window holds one.
+    void ApplyScaling();
     void MainWindowEvent(const SDL_WindowEvent& event);
     void FormWindowEvent(const SDL_WindowEvent& event);
     // Once per batch of events: a FocusLost when the game's windows lost the keyboard or the main window

@@ -172,6 +172,12 @@ TEST_F(SdlSystemTest, MousePositionsAreFrameCoordinatesUnderLetterboxing) {
              return std::vector{Click(w, 340, 250), Click(w, 1100, 250)};
          },
          "down 100,50 b1;", true},
+        // A window smaller than the frame scales it down to fit all the same.
+        {true, 400, 300,
+         [](Uint32 w) {
+             return std::vector{Click(w, 0, 0), Click(w, 399, 299)};
+         },
+         "down 0,0 b1;down 798,598 b1;", true},
     };
     for (const Case& c : cases) {
         SdlSystem system(WindowOptions{c.windowed, c.wholeScaling});
@@ -286,6 +292,29 @@ TEST_F(SdlSystemTest, AFrameLikeTheOneShownIsNotPresentedAgain) {
     changed.pixels.back() = 0x0000FF;
     system.PresentFrame(changed);
     EXPECT_EQ(centre(), 0x00FF00u) << "a frame that differs is shown";
+}
+
+TEST_F(SdlSystemTest, AMinimisedOrHiddenWindowDrawsNothingUntilItIsBack) {
+    SdlSystem system(WindowOptions{true});
+    ASSERT_TRUE(system.OpenMainWindow("test"));
+    system.WaitForInput(0);
+    const Uint32 main = system.MainWindowId();
+    SDL_Surface* shown = SDL_GetWindowSurface(SDL_GetWindowFromID(main));
+    ASSERT_TRUE(shown);
+    auto centre = [&] {
+        return static_cast<const uint32_t*>(shown->pixels)[shown->h / 2 * (shown->pitch / 4) + shown->w / 2] &
+               0xFFFFFFu;
+    };
+    for (Uint8 away : {Uint8(SDL_WINDOWEVENT_MINIMIZED), Uint8(SDL_WINDOWEVENT_HIDDEN)}) {
+        system.PresentFrame(Frame(800, 600, 0x00FF00));
+        Push(WindowEvent(main, away));
+        system.WaitForInput(0);
+        system.PresentFrame(Frame(800, 600, 0x0000FF));
+        EXPECT_EQ(centre(), 0x00FF00u) << int(away);
+        Push(WindowEvent(main, SDL_WINDOWEVENT_RESTORED));
+        system.WaitForInput(0);
+        EXPECT_EQ(centre(), 0x0000FFu) << "back, it shows the latest frame";
+    }
 }
 
 // Sets an environment variable for the life of the object, then puts the old value back.
