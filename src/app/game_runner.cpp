@@ -175,10 +175,10 @@ int RunInteractive(const Options& options, const std::string& gamePath) {
         script = LoadScript(options.script);
         if (!script) return kExitUsage;
     }
+    WatchBringForwardRequests();  // before the lock names this run, so no request can end it
     InstanceLock lock;
     const InstanceLock::Result locked = lock.Acquire(WritesFolder(gamePath) + "/pellavan.lock");
     if (locked == InstanceLock::Result::Held) return AlreadyRunning(gamePath, lock.Holder());
-    WatchBringForwardRequests();
     auto system = CreateSdlSystem(WindowOptions{options.windowed, options.wholeScaling});
     auto realClock = CreateSdlClock();
     // While the window is in the background the game waits: its clock stands, and so does its sound.

@@ -93,7 +93,7 @@ TEST(RealWindow, WindowKeysScreenshotEscapeAndAPauseWhileTheWindowIsAway) {
     if (!HaveXvfbAndXdotool()) GTEST_SKIP() << "Xvfb or xdotool is not installed";
     RealWindow window;
     // After the first dump: Alt+Enter, F11, F12 and Escape, then the window is away for three seconds.
-    window.Run("wait 3000\ndump\nwait 4000\ndump\nclose\n",
+    window.Run("wait 3000\ndump\nwait 6000\ndump\nclose\n",
                "size() { xdotool getwindowgeometry $W | sed -n 's/.*Geometry: //p'; }\n"
                "size; xdotool key alt+Return; sleep 1; size; xdotool key F11; sleep 1; size\n"
                "xdotool key F12 Escape; sleep 0.5\n"
@@ -117,11 +117,11 @@ TEST(RealWindow, WindowKeysScreenshotEscapeAndAPauseWhileTheWindowIsAway) {
     EXPECT_NE(window.work.Read("err.txt").find("screenshot saved as " + shot.string()), std::string::npos);
 
     // The game's clock stood while the window was away: the script's wait took the three seconds longer,
-    // the frame counter counted only the four seconds of play, and the sound stopped.
+    // the frame counter counted only the six seconds of play, and the sound stopped.
     EXPECT_GE((secondDumpAt - awayAt) / 1'000'000, 3000);
     const std::vector<int> frames = window.Frames();
     ASSERT_EQ(frames.size(), 2u);
-    EXPECT_LE(frames[1] - frames[0], 4000 / 50 + 5);
+    EXPECT_LE(frames[1] - frames[0], 6000 / 50 + 5);
     EXPECT_GE(LongestSilenceWithin(window.work.Read("sound.raw")), 2.5);
 }
 
@@ -145,13 +145,15 @@ TEST(RealWindow, TheSecondPressOfADoubleClickThatChangedTheScreenIsDropped) {
 TEST(RealWindow, ASecondStartSaysSoAndBringsTheRunningGameForward) {
     if (!HaveXvfbAndXdotool()) GTEST_SKIP() << "Xvfb or xdotool is not installed";
     RealWindow window;
-    window.Run("wait 1000\ndump\nwait 30000\n",
-               "xdotool windowunmap $W; sleep 0.5\n"
-               "xdotool search --onlyvisible --name '^Dravenly' | wc -l\n" +
-                   std::string(PELLAVAN_BINARY) + " --windowed --game-dir " + window.game.Path() +
-                   " >second.txt 2>&1; echo $?\n"
-                   "sleep 1; xdotool search --onlyvisible --name '^Dravenly' | wc -l\n"
-                   "kill -TERM $p\n");
+    window.Run(
+        "wait 1000\ndump\nwait 30000\n",
+        "xdotool windowunmap $W; sleep 0.5\n"
+        "xdotool search --onlyvisible --name '^Dravenly' | wc -l\n" +
+            std::string(PELLAVAN_BINARY) + " --windowed --game-dir " + window.game.Path() +
+            " >second.txt 2>&1; echo $?\n"
+            "for i in $(seq 100); do visible=$(xdotool search --onlyvisible --name '^Dravenly' | wc -l); "
+            "[ $visible -ge 1 ] && break; sleep 0.1; done; echo $visible\n"
+            "kill -TERM $p\n");
     EXPECT_EQ(window.work.Read("driver.txt"), "0\n1\n1\n") << window.work.Read("second.txt");
     EXPECT_EQ(window.bin.Read("zenity.log"), "The game is already running. It comes to the front now.\n");
     EXPECT_EQ(window.work.Read("status.txt"), "0\n");

@@ -237,6 +237,7 @@ MessageBoxAnswer SdlSystem::ShowMessageBox(const std::string& title, const std::
                                                [this] { return !EndWanted(); });
     }
     if (shownByDesktop) {
+        GiveKeyboardBack();
         const size_t index = shownByDesktop->button.value_or(list.size() - 1);
         return static_cast<MessageBoxAnswer>(list[index].buttonid);
     }
@@ -258,9 +259,16 @@ MessageBoxAnswer SdlSystem::ShowMessageBox(const std::string& title, const std::
                         " (the box could not be shown: " + SDL_GetError() + ")");
         return static_cast<MessageBoxAnswer>(list.front().buttonid);
     }
+    GiveKeyboardBack();
     // Closed without choosing: the same as pressing Escape.
     if (chosen < 0) chosen = list.back().buttonid;
     return static_cast<MessageBoxAnswer>(chosen);
+}
+
+void SdlSystem::GiveKeyboardBack() {
+    // Without a window manager the keyboard of a closed box goes nowhere; the window below it takes it.
+    SDL_Window* top = TopWindow();
+    if (top && !shared_->DisplayLost()) SDL_SetWindowInputFocus(top);
 }
 
 void SdlSystem::Beep() {

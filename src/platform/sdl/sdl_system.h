@@ -102,6 +102,8 @@ class SdlSystem final : public System {
 
     // With whole-number scaling, the frame grows by whole multiples once the window holds one.
     void ApplyScaling();
+    // After a message box: the window it lay over takes the keyboard again.
+    void GiveKeyboardBack();
     void MainWindowEvent(const SDL_WindowEvent& event);
     void FormWindowEvent(const SDL_WindowEvent& event);
     // Once per batch of events: a FocusLost when the game's windows lost the keyboard or the main window
