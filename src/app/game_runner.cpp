@@ -6,12 +6,12 @@
 #include <iostream>
 #include <thread>
 
-#include "app/double_press_filter.h"
 #include "app/game_session.h"
 #include "app/script.h"
 #include "app/script_runner.h"
 #include "app/session_recorder.h"
 #include "app/sound_service.h"
+#include "app/window_input.h"
 #include "platform/bring_forward.h"
 #include "platform/exit_signal.h"
 #include "platform/headless_system.h"
@@ -181,14 +181,11 @@ int RunInteractive(const Options& options, const std::string& gamePath) {
     if (locked == InstanceLock::Result::Held) return AlreadyRunning(gamePath, lock.Holder());
     auto system = CreateSdlSystem(WindowOptions{options.windowed, options.wholeScaling});
     auto realClock = CreateSdlClock();
-    // While the window is in the background the game waits: its clock stands, and so does its sound.
     PausableClock gameClock(*realClock);
     SoundService sound(gameClock, true);
-    auto setPaused = [&](bool paused) {
-        gameClock.SetPaused(paused);
-        sound.SetPaused(paused);
-    };
     GameSession session(*system, gameClock, sound.Engine(), options, gamePath);
+    WindowInput input(session, gameClock, *realClock, sound, options.doubleClickMs,
+                      [&session](const InputEvent& event) { Dispatch(event, session); });
     if (!sound.NoDeviceReason().empty())
         session.Context().log.Diagnostic("no audio device (" + sound.NoDeviceReason() +
                                          "); the game runs without sound");
@@ -202,28 +199,6 @@ int RunInteractive(const Options& options, const std::string& gamePath) {
     int64_t resumeAt = 0;  // a script `wait` lets the game run in real time until then
     auto waitFor = [&](int64_t ms) { resumeAt = gameClock.NowMs() + ms; };
     // A black window that nothing can leave is no game: say so and end, the saved game untouched.
-    DoublePressFilter presses(options.doubleClickMs);
-    const void* screenSeen = nullptr;
-    auto noteScreen = [&] {
-        if (session.CurrentScreen() == screenSeen) return;
-        screenSeen = session.CurrentScreen();
-        presses.ScreenChanged();
-    };
-    // Input of the game's window, real or scripted, on its way to the game.
-    auto deliver = [&](const InputEvent& event) {
-        using Kind = InputEvent::Kind;
-        if (event.kind == Kind::FocusLost || event.kind == Kind::FocusGained) {
-            setPaused(event.kind == Kind::FocusLost);
-            return;
-        }
-        const bool press = event.form.empty() && event.kind == Kind::MouseDown;
-        if (press && presses.Drops(realClock->NowMs())) return;
-        if (press) presses.Pressed(realClock->NowMs());
-        // Where no window manager hands the focus back, a press on the window is the player coming back.
-        if (event.form.empty() && (press || event.kind == Kind::KeyPress)) setPaused(false);
-        Dispatch(event, session);
-        noteScreen();
-    };
     auto cannotStart = [&] {
         if (!session.TakeGameStarted() || session.HasFirstScreen()) return false;
         // A close or stop signal that came during start-up still ends in order.
@@ -242,17 +217,17 @@ int RunInteractive(const Options& options, const std::string& gamePath) {
             if (script && next < script->size()) timeout = std::clamp<int64_t>(resumeAt - now, 0, timeout);
             for (const auto& event : system->WaitForInput(timeout)) {
                 recorder.Record(event, gameClock.NowMs());
-                deliver(event);
+                input.Deliver(event);
                 if (cannotStart()) return kExitFailure;
             }
             session.Timers().FireDue();
-            noteScreen();
+            input.NoteScreen();
             while (script && next < script->size() && gameClock.NowMs() >= resumeAt) {
                 const ScriptCommand& command = (*script)[next++];
                 // Scripted input takes the path of real input, so a recording of a replay replays too.
-                if (auto input = AsInput(command)) {
-                    recorder.Record(*input, gameClock.NowMs());
-                    deliver(*input);
+                if (auto scripted = AsInput(command)) {
+                    recorder.Record(*scripted, gameClock.NowMs());
+                    input.Deliver(*scripted);
                     if (cannotStart()) return kExitFailure;
                     continue;
                 }
