@@ -4,9 +4,10 @@ ASAN_BUILD ?= build-asan
 BENCH_BUILD ?= build-bench
 FUZZ_BUILD ?= build-fuzz
 JOBS       ?= $(shell nproc)
+PREFIX     ?= /usr/local
 FUZZ_SECONDS ?= 30
 
-.PHONY: all deps build game run test test-plain test-asan check-format bench fuzz clean
+.PHONY: all deps build game install run test test-plain test-asan check-format bench fuzz clean
 
 all: build
 
@@ -24,6 +25,11 @@ build: deps $(BUILD)/build.ninja
 # The program and the demo game's content, without the tests.
 game: deps $(BUILD)/build.ninja
 	cmake --build $(BUILD) -j $(JOBS) --target pellavan game_content
+
+# The program, the demo game, the menu entry and the icon below PREFIX (staged below DESTDIR when given).
+install: game
+	cmake --build $(BUILD) -j $(JOBS) --target desktop_icon
+	DESTDIR="$(DESTDIR)" cmake --install $(BUILD) --prefix "$(PREFIX)"
 
 run: game
 	@scripts/run-game.sh $(BUILD)/game/pellavan

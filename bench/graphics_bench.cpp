@@ -175,7 +175,7 @@ void BM_EndFrameVsOneFrameCopy(benchmark::State& state) {
     std::unique_ptr<System> window;
     if (which == EndFrameCase::DummyWindow) {
         SDL_SetHint(SDL_HINT_VIDEODRIVER, "dummy");
-        window = std::make_unique<SdlSystem>(true);
+        window = std::make_unique<SdlSystem>(WindowOptions{true});
         if (!window->OpenMainWindow("bench")) {
             state.SkipWithError("no window on the dummy video driver");
             return;

@@ -7,12 +7,17 @@ namespace pellavan {
 const char* UsageText() {
     return "usage: pellavan [--game-dir DIR] [--skip-dialogs] [--windowed] [--headless] [--script FILE|-]\n"
            "                [--seed N] [--record FILE] [--backend directdraw|gdi|direct3d]\n"
+           "                [--whole-scaling] [--double-click MS]\n"
            "       pellavan --check [--game-dir DIR]\n"
            "       pellavan --help\n"
            "\n"
-           "  --game-dir DIR     the game folder (default: the folder of the program)\n"
+           "  --game-dir DIR     the game folder (default: the folder of the program; for an installed\n"
+           "                     program, PREFIX/share/pellavan/demo)\n"
            "  --skip-dialogs     start the game at once, without the start window and its questions\n"
            "  --windowed         play in a window instead of on the full screen\n"
+           "  --whole-scaling    grow the picture only by whole multiples (sharp pixels, wider black bars)\n"
+           "  --double-click MS  a click this soon after one that changed the screen is the rest of a\n"
+           "                     double-click and does nothing (default 400; 0 keeps every click)\n"
            "  --headless         no window and no sound, on a virtual clock; needs --script\n"
            "  --script FILE|-    run the commands of FILE (- for standard input): wait, move, click, key,\n"
            "                     send, dump, shot, close, ui, uiclick\n"
@@ -22,6 +27,9 @@ const char* UsageText() {
            "  --check            check the game's data files instead of playing: every fault is printed as\n"
            "                     path:line: error|warning: text; exit status 1 when there is an error\n"
            "  -h, --help         print this help\n"
+           "\n"
+           "In a window: Alt+Enter or F11 switches between the full screen and a window; F12 saves a\n"
+           "screenshot in the pictures folder. The game pauses while its window is in the background.\n"
            "\n"
            "Exit status: 0 when the game or the script has ended, 2 for a command line or script error.";
 }
@@ -47,6 +55,16 @@ std::optional<Options> ParseCommandLine(const std::vector<std::string>& args, st
             options.skipDialogs = true;
         } else if (arg == "--windowed") {
             options.windowed = true;
+        } else if (arg == "--whole-scaling") {
+            options.wholeScaling = true;
+        } else if (arg == "--double-click") {
+            std::string text;
+            if (!value(text)) return std::nullopt;
+            auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), options.doubleClickMs);
+            if (ec != std::errc() || end != text.data() + text.size() || options.doubleClickMs < 0) {
+                error = "--double-click needs milliseconds, not '" + text + "'";
+                return std::nullopt;
+            }
         } else if (arg == "--headless") {
             options.headless = true;
         } else if (arg == "--game-dir") {

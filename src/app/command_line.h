@@ -10,6 +10,8 @@ struct Options {
     std::string gameDir;  // empty: the folder of the program file
     bool skipDialogs = false;
     bool windowed = false;
+    bool wholeScaling = false;  // the picture grows only by whole multiples
+    int doubleClickMs = 400;    // a press this soon after one that changed the screen is dropped
     bool headless = false;
     std::string script;  // file name, "-" for standard input, empty for none
     std::optional<uint64_t> seed;

@@ -11,11 +11,14 @@
 #include "app/script_runner.h"
 #include "app/session_recorder.h"
 #include "app/sound_service.h"
+#include "app/window_input.h"
+#include "platform/bring_forward.h"
 #include "platform/exit_signal.h"
 #include "platform/headless_system.h"
 #include "platform/instance_lock.h"
 #include "platform/sdl/sdl_platform.h"
 #include "platform/stop_signals.h"
+#include "platform/user_data_folder.h"
 #include "text/game_files.h"
 
 namespace pellavan {
@@ -94,8 +97,20 @@ void Dispatch(const InputEvent& event, GameSession& session) {
             screen.Unload();
             break;
         case InputEvent::Kind::None:
+        case InputEvent::Kind::FocusLost:
+        case InputEvent::Kind::FocusGained:
             break;
     }
+}
+
+// A second start: says so, then brings the running game forward.
+int AlreadyRunning(const std::string& gamePath, pid_t holder) {
+    std::cerr << "pellavan: the game in " << gamePath << " is already running\n";
+    CreateSdlSystem(WindowOptions{})
+        ->ShowMessageBox("Pellavan", "The game is already running. It comes to the front now.",
+                         MessageBoxButtons::Ok);
+    AskToBringForward(holder);
+    return kExitFailure;
 }
 
 // The input event a script line stands for, if it is one.
@@ -160,28 +175,29 @@ int RunInteractive(const Options& options, const std::string& gamePath) {
         script = LoadScript(options.script);
         if (!script) return kExitUsage;
     }
+    WatchBringForwardRequests();  // before the lock names this run, so no request can end it
     InstanceLock lock;
-    const InstanceLock::Result locked = lock.Acquire(gamePath + "/pellavan.lock");
-    if (locked == InstanceLock::Result::Held) {
-        std::cerr << "pellavan: the game in " << gamePath << " is already running\n";
-        return kExitFailure;
-    }
-    auto system = CreateSdlSystem(options.windowed);
-    auto clock = CreateSdlClock();
-    SoundService sound(*clock, true);
-    GameSession session(*system, *clock, sound.Engine(), options, gamePath);
+    const InstanceLock::Result locked = lock.Acquire(WritesFolder(gamePath) + "/pellavan.lock");
+    if (locked == InstanceLock::Result::Held) return AlreadyRunning(gamePath, lock.Holder());
+    auto system = CreateSdlSystem(WindowOptions{options.windowed, options.wholeScaling});
+    auto realClock = CreateSdlClock();
+    PausableClock gameClock(*realClock);
+    SoundService sound(gameClock, true);
+    GameSession session(*system, gameClock, sound.Engine(), options, gamePath);
+    WindowInput input(session, gameClock, *realClock, sound, options.doubleClickMs,
+                      [&session](const InputEvent& event) { Dispatch(event, session); });
     if (!sound.NoDeviceReason().empty())
         session.Context().log.Diagnostic("no audio device (" + sound.NoDeviceReason() +
                                          "); the game runs without sound");
     if (locked == InstanceLock::Result::Unwritable) PlayWithoutSaving(session.Context(), lock.Problem());
     SessionRecorder recorder;
-    if (!options.record.empty() && !recorder.Open(options.record, clock->NowMs())) {
+    if (!options.record.empty() && !recorder.Open(options.record, gameClock.NowMs())) {
         std::cerr << "pellavan: cannot write " << options.record << '\n';
         return kExitUsage;
     }
     size_t next = 0;
     int64_t resumeAt = 0;  // a script `wait` lets the game run in real time until then
-    auto waitFor = [&](int64_t ms) { resumeAt = clock->NowMs() + ms; };
+    auto waitFor = [&](int64_t ms) { resumeAt = gameClock.NowMs() + ms; };
     // A black window that nothing can leave is no game: say so and end, the saved game untouched.
     auto cannotStart = [&] {
         if (!session.TakeGameStarted() || session.HasFirstScreen()) return false;
@@ -195,22 +211,23 @@ int RunInteractive(const Options& options, const std::string& gamePath) {
         session.Start();
         if (cannotStart()) return kExitFailure;
         for (;;) {
-            const int64_t now = clock->NowMs();
+            const int64_t now = gameClock.NowMs();
             int64_t timeout = 100;
             if (auto due = session.Timers().NextDue()) timeout = std::clamp<int64_t>(*due - now, 0, timeout);
             if (script && next < script->size()) timeout = std::clamp<int64_t>(resumeAt - now, 0, timeout);
             for (const auto& event : system->WaitForInput(timeout)) {
-                recorder.Record(event, clock->NowMs());
-                Dispatch(event, session);
+                recorder.Record(event, gameClock.NowMs());
+                input.Deliver(event);
                 if (cannotStart()) return kExitFailure;
             }
             session.Timers().FireDue();
-            while (script && next < script->size() && clock->NowMs() >= resumeAt) {
+            input.NoteScreen();
+            while (script && next < script->size() && gameClock.NowMs() >= resumeAt) {
                 const ScriptCommand& command = (*script)[next++];
                 // Scripted input takes the path of real input, so a recording of a replay replays too.
-                if (auto input = AsInput(command)) {
-                    recorder.Record(*input, clock->NowMs());
-                    Dispatch(*input, session);
+                if (auto scripted = AsInput(command)) {
+                    recorder.Record(*scripted, gameClock.NowMs());
+                    input.Deliver(*scripted);
                     if (cannotStart()) return kExitFailure;
                     continue;
                 }
@@ -218,7 +235,7 @@ int RunInteractive(const Options& options, const std::string& gamePath) {
                 if (!error.empty()) return ScriptFailure(options.script, command, error);
                 if (cannotStart()) return kExitFailure;
             }
-            if (script && next >= script->size() && clock->NowMs() >= resumeAt) return kExitOk;
+            if (script && next >= script->size() && gameClock.NowMs() >= resumeAt) return kExitOk;
         }
     } catch (const ExitSignal& signal) {
         return EndOfGame(session, signal);

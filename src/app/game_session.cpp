@@ -4,6 +4,7 @@
 #include "media/graphics/device/graphics_devices.h"
 #include "media/graphics/device/photo_decoder.h"
 #include "platform/exit_signal.h"
+#include "platform/user_data_folder.h"
 #include "shell/settings.h"
 #include "shell/start_game.h"
 
@@ -16,6 +17,9 @@ GameSession::GameSession(System& system, const Clock& clock, AudioEngine& audio,
       context_(services_.context),
       screen_(context_),
       skipDialogs_(options.skipDialogs) {
+    // A game folder that cannot be written (an installed game) keeps what the game writes per user.
+    if (const std::string writes = WritesFolder(gamePath); writes != gamePath)
+        services_.files.KeepWritesIn(gamePath, writes);
     context_.audio = &audio;
     context_.MakeBackEnd = CreateBackEnd;
     context_.LoadPhoto = LoadPhotoFile;
@@ -52,6 +56,10 @@ void GameSession::Finish() {
 }  // namespace pellavan
 
 namespace pellavan {
+
+const void* GameSession::CurrentScreen() const {
+    return context_.TheLogicLayer ? context_.TheLogicLayer->m_ptrCurrentScreen.get() : nullptr;
+}
 
 bool GameSession::HasFirstScreen() const {
     return context_.TheLogicLayer && context_.TheLogicLayer->m_ptrCurrentScreen;

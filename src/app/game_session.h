@@ -34,6 +34,8 @@ class GameSession {
     void Finish();
     // False when start-up found no first screen to show: a real run has nothing to play, and no way out.
     bool HasFirstScreen() const;
+    // The screen shown now, to tell when it changes; nullptr before the game.
+    const void* CurrentScreen() const;
 
     GameContext& Context() { return context_; }
     GameScreen& Screen() { return screen_; }

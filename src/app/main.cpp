@@ -5,17 +5,18 @@
 
 #include "app/command_line.h"
 #include "app/content_check.h"
+#include "app/game_folder.h"
 #include "app/game_runner.h"
 
 namespace {
 
-// The game folder is the folder of the program file unless the command line names one.
+// The game folder beside the program file unless the command line names one.
 std::string GameFolder(const pellavan::Options& options) {
     namespace fs = std::filesystem;
     std::error_code ec;
     if (!options.gameDir.empty()) return fs::absolute(options.gameDir, ec).lexically_normal().string();
     const fs::path program = fs::read_symlink("/proc/self/exe", ec);
-    return ec ? fs::current_path(ec).string() : program.parent_path().string();
+    return pellavan::DefaultGameFolder(ec ? fs::current_path(ec).string() : program.parent_path().string());
 }
 
 }  // namespace

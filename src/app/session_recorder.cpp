@@ -12,7 +12,10 @@ bool SessionRecorder::Open(const std::string& path, int64_t startMs) {
 }
 
 void SessionRecorder::Record(const InputEvent& event, int64_t nowMs) {
-    if (!out_.is_open() || event.kind == InputEvent::Kind::None) return;
+    using Kind = InputEvent::Kind;
+    if (!out_.is_open() || event.kind == Kind::None || event.kind == Kind::FocusLost ||
+        event.kind == Kind::FocusGained)
+        return;
     // Of the small windows only presses can be played back, as uiclick lines.
     if (!event.form.empty() && event.kind != InputEvent::Kind::MouseDown) return;
     if (nowMs > lastMs_) out_ << "wait " << (nowMs - lastMs_) << '\n';
@@ -38,6 +41,8 @@ void SessionRecorder::Record(const InputEvent& event, int64_t nowMs) {
             out_ << "close\n";
             break;
         case InputEvent::Kind::None:
+        case InputEvent::Kind::FocusLost:
+        case InputEvent::Kind::FocusGained:
             break;
     }
     out_.flush();  // a session that ends abruptly keeps what was played

@@ -17,6 +17,8 @@ class SoundService {
     AudioEngine& Engine() { return *engine_; }
     // Why a real device was asked for and could not be opened; empty otherwise.
     const std::string& NoDeviceReason() const { return noDevice_; }
+    // Holds every sound where it is (the game's window lost its focus), or lets them go on.
+    void SetPaused(bool paused) { output_->SetPaused(paused); }
 
   private:
     std::unique_ptr<SoundDecoder> decoder_;

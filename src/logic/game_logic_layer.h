@@ -1,7 +1,9 @@
 #pragma once
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/game_object.h"
@@ -69,11 +71,14 @@ class GameLogicLayer : public MessageReceiver, public std::enable_shared_from_th
     int16_t m_nFrameCounter = 0;
 
   private:
+    std::optional<std::pair<int16_t, int16_t>> mouseAt_;  // where the mouse was last seen
     struct Routed;
     struct RouteRow;
     // The router's rows in the order they are tried.
     static const std::vector<RouteRow>& Routes();
     void ChangeCursor(const std::string& name);
+    // Puts the held cursor's hot spot at the mouse's last position, once the mouse has been anywhere.
+    void CursorToMouse();
     void ToolAnswer(const std::vector<std::string>& words);
     void SendToScreen(const std::vector<std::string>& words);
     void SubToy(bool starting);

@@ -224,6 +224,8 @@ void GameLogicLayer::ChangeCursor(const std::string& name) {
         if (m_ptrCursorsLayer) m_ptrCursorsLayer->RemoveChild(m_ptrCursorObject->ObjectName());
     }
     m_ptrCursorObject = GetGlobalObject(context_, name + "cursor");
+    // The new cursor shows under the mouse, not where it was left when it was last held.
+    CursorToMouse();
     if (m_ptrCursorObject && m_ptrCursorsLayer) {
         m_ptrCursorsLayer->AddChildObject(m_ptrCursorObject);
         m_ptrCursorObject->TurnOn();

@@ -18,10 +18,15 @@ void MoveTo(const GameObjectPtr& object, int x, int y) {
 }
 }  // namespace
 
+void GameLogicLayer::CursorToMouse() {
+    if (mouseAt_) MoveTo(m_ptrCursorObject, mouseAt_->first - kCursorDx, mouseAt_->second - kCursorDy);
+}
+
 void GameLogicLayer::MapMouseClick(int16_t x, int16_t y) {
     // Each delivery builds the action from the cursor held at that moment: a click that picks up a tool
     // changes the name (and sets the flag) before it would reach the screen below.
-    MoveTo(m_ptrCursorObject, x - kCursorDx, y - kCursorDy);
+    mouseAt_.emplace(x, y);
+    CursorToMouse();
     // The exit question is modal: a click beside it would otherwise act on the room behind it.
     if (m_bExitDialog) {
         if (m_ptrCursorsLayer) m_ptrCursorsLayer->UpdateGameObject(x, y, m_strCursorName + "mouseclick");
@@ -37,7 +42,8 @@ void GameLogicLayer::MapMouseClick(int16_t x, int16_t y) {
 
 void GameLogicLayer::MapMouseCoords(int16_t x, int16_t y) {
     if (context_.PersonalizeOn) MoveTo(m_ptrPersonCursor, x - kPersonDx, y - kPersonDy);
-    MoveTo(m_ptrCursorObject, x - kCursorDx, y - kCursorDy);
+    mouseAt_.emplace(x, y);
+    CursorToMouse();
     const std::string action = m_strCursorName + "mouseover";
     if (m_bExitDialog && m_ptrCursorsLayer) m_ptrCursorsLayer->UpdateGameObject(x, y, action);
     if (EqualsIgnoreCase(m_strToolsState, "on") && m_ptrToolsLayer)

@@ -174,6 +174,16 @@ std::string FileSystem::ToDiskPath(const std::string& path) const {
         if (c == '\\') c = '/';
     }
     if (IsTooLong(unified)) return unified;  // no disk takes it; the system refuses it when it is opened
+    const std::string below = BelowRedirectedFolder(unified);
+    if (!below.empty()) {
+        const std::string own = MatchOnDisk(userFolder_ + "/" + below);
+        struct stat info {};
+        if (::stat(own.c_str(), &info) == 0) return own;
+    }
+    return MatchOnDisk(unified);
+}
+
+std::string FileSystem::MatchOnDisk(const std::string& unified) const {
     std::string result;
     size_t pos = 0;
     if (!unified.empty() && unified[0] == '/') {
@@ -197,6 +207,41 @@ std::string FileSystem::ToDiskPath(const std::string& path) const {
     return result.empty() ? unified : result;
 }
 
+void FileSystem::KeepWritesIn(const std::string& gameFolder, const std::string& userFolder) {
+    gameFolder_ = gameFolder;
+    userFolder_ = userFolder;
+    while (gameFolder_.size() > 1 && gameFolder_.back() == '/') gameFolder_.pop_back();
+    while (userFolder_.size() > 1 && userFolder_.back() == '/') userFolder_.pop_back();
+}
+
+std::string FileSystem::BelowRedirectedFolder(const std::string& unified) const {
+    if (userFolder_.empty() || unified.size() <= gameFolder_.size() + 1 ||
+        unified.compare(0, gameFolder_.size(), gameFolder_) != 0 || unified[gameFolder_.size()] != '/')
+        return {};
+    return unified.substr(gameFolder_.size() + 1);
+}
+
+std::string FileSystem::WritePath(const std::string& path) const {
+    std::string unified = path;
+    for (char& c : unified) {
+        if (c == '\\') c = '/';
+    }
+    if (IsTooLong(unified) || BelowRedirectedFolder(unified).empty()) return ToDiskPath(path);
+    // The game folder's own names give the case, so the user's copy reads back under either spelling.
+    const std::string inGame = MatchOnDisk(unified);
+    const std::string own = MatchOnDisk(userFolder_ + "/" + BelowRedirectedFolder(inGame));
+    std::error_code ec;
+    fs::create_directories(ParentOf(own), ec);
+    return own;
+}
+
+void FileSystem::StartFromGameCopy(const std::string& path, const std::string& diskPath) const {
+    const std::string current = ToDiskPath(path);
+    if (current == diskPath) return;
+    std::error_code ec;
+    fs::copy_file(current, diskPath, fs::copy_options::skip_existing, ec);
+}
+
 bool FileSystem::FileExists(const std::string& path) const {
     struct stat info {};
     return ::stat(ToDiskPath(path).c_str(), &info) == 0 && S_ISREG(info.st_mode);
@@ -208,7 +253,8 @@ bool FileSystem::DirectoryExists(const std::string& path) const {
 }
 
 std::unique_ptr<TextStream> FileSystem::Open(const std::string& path, FileMode mode, std::string* why) {
-    const std::string disk = ToDiskPath(path);
+    const std::string disk = mode == FileMode::Read ? ToDiskPath(path) : WritePath(path);
+    if (mode == FileMode::Append) StartFromGameCopy(path, disk);
     if (mode != FileMode::Read) InvalidateParentOf(disk);
     std::string reason;
     auto stream = OpenOnDisk(disk, mode, reason);
@@ -217,12 +263,12 @@ std::unique_ptr<TextStream> FileSystem::Open(const std::string& path, FileMode m
 }
 
 std::string FileSystem::ReplaceFile(const std::string& path, const std::function<void(TextStream&)>& write) {
-    const std::string target = ToDiskPath(path);
+    const std::string target = WritePath(path);
     // The new content is made first, so a file that would not change is left alone: nothing is written,
     // synced or put at risk, and a start that writes back the same settings costs no disk traffic.
     TextCollector content;
     write(content);
-    if (auto current = FileTextStream::OpenForReading(target);
+    if (auto current = FileTextStream::OpenForReading(ToDiskPath(path));
         current && current->ReadAll() == content.Text())
         return {};
     const std::string partial = target + ".new";
@@ -266,7 +312,7 @@ std::string FileSystem::SyncFolder(const std::string& diskDirectory) {
 }
 
 bool FileSystem::DeleteFile(const std::string& path) {
-    const std::string disk = ToDiskPath(path);
+    const std::string disk = WritePath(path);
     InvalidateParentOf(disk);
     // Removing a directory entry needs no write permission on the file itself, so read-only files go too.
     return ::unlink(disk.c_str()) == 0;
@@ -280,7 +326,7 @@ bool FileSystem::CopyFile(const std::string& from, const std::string& to) {
 }
 
 bool FileSystem::CreateDirectory(const std::string& path) {
-    const std::string disk = ToDiskPath(path);
+    const std::string disk = WritePath(path);
     InvalidateParentOf(disk);
     std::error_code ec;
     fs::create_directories(disk, ec);
@@ -288,8 +334,8 @@ bool FileSystem::CreateDirectory(const std::string& path) {
 }
 
 bool FileSystem::Rename(const std::string& from, const std::string& to) {
-    const std::string source = ToDiskPath(from);
-    const std::string target = ToDiskPath(to);
+    const std::string source = WritePath(from);
+    const std::string target = WritePath(to);
     InvalidateParentOf(source);
     InvalidateParentOf(target);
     return RenameOnDisk(source, target).empty();

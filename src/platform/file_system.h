@@ -60,6 +60,11 @@ class FileSystem {
     // Forget what is known of a directory's listing; the file layer calls it for every write it makes.
     void Invalidate(const std::string& diskDirectory) const;
 
+    // For a game folder that cannot be written: every write below `gameFolder` goes to the same place below
+    // `userFolder` instead, and every read finds the user folder's file first, so the game folder's own
+    // files are the starting point (an appended file starts as a copy of the game's). Both are disk paths.
+    void KeepWritesIn(const std::string& gameFolder, const std::string& userFolder);
+
   protected:
     // The disk steps of writing, the seam where tests make the disk fail. Each returns or sets the reason.
     virtual std::unique_ptr<TextStream> OpenOnDisk(const std::string& diskPath, FileMode mode,
@@ -68,11 +73,18 @@ class FileSystem {
     virtual std::string SyncFolder(const std::string& diskDirectory);
 
   private:
+    // The disk path a write of `path` goes to; below the user folder its folders are made on the way.
+    std::string WritePath(const std::string& path) const;
+    // The part of a slash path below the game folder whose writes go elsewhere; "" when it is not below it.
+    std::string BelowRedirectedFolder(const std::string& unified) const;
+    std::string MatchOnDisk(const std::string& unified) const;
+    void StartFromGameCopy(const std::string& path, const std::string& diskPath) const;
     const std::vector<std::string>& Listing(const std::string& diskDirectory, bool refresh) const;
     std::string MatchComponent(const std::string& diskDirectory, const std::string& name) const;
     void InvalidateParentOf(const std::string& diskPath) const;
 
     mutable std::map<std::string, std::vector<std::string>> listings_;
+    std::string gameFolder_, userFolder_;
 };
 
 }  // namespace pellavan

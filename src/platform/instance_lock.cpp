@@ -5,11 +5,26 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdlib>
 #include <cstring>
+#include <string>
 
 namespace pellavan {
 
 namespace {
+pid_t ReadHolder(int fd) {
+    char text[32] = {};
+    const ssize_t got = ::pread(fd, text, sizeof text - 1, 0);
+    return got > 0 ? static_cast<pid_t>(std::atol(text)) : 0;
+}
+
+// A lock without the process id still locks; only bringing this run forward is lost then.
+void WriteHolder(int fd) {
+    const std::string text = std::to_string(::getpid()) + "\n";
+    if (::ftruncate(fd, 0) != 0) return;
+    [[maybe_unused]] const ssize_t written = ::pwrite(fd, text.data(), text.size(), 0);
+}
+
 std::string FolderOf(const std::string& diskPath) {
     const auto slash = diskPath.find_last_of('/');
     if (slash == std::string::npos) return ".";
@@ -32,10 +47,12 @@ InstanceLock::Result InstanceLock::Acquire(const std::string& diskPath) {
         if (fd < 0) return Result::Unwritable;
     }
     if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+        holder_ = ReadHolder(fd);
         ::close(fd);
         return Result::Held;
     }
     fd_ = fd;
+    if (problem_.empty()) WriteHolder(fd);
     if (problem_.empty() && ::access(FolderOf(diskPath).c_str(), W_OK) != 0) problem_ = std::strerror(errno);
     return problem_.empty() ? Result::Acquired : Result::Unwritable;
 }

@@ -1,4 +1,6 @@
 #pragma once
+#include <sys/types.h>
+
 #include <string>
 
 namespace pellavan {
@@ -17,12 +19,16 @@ class InstanceLock {
     InstanceLock(const InstanceLock&) = delete;
     InstanceLock& operator=(const InstanceLock&) = delete;
 
+    // The run that holds the lock writes its process id into the file, so a second run can find it.
     Result Acquire(const std::string& diskPath);
     const std::string& Problem() const { return problem_; }
+    // After Held: the process id the holder wrote; 0 when it wrote none.
+    pid_t Holder() const { return holder_; }
 
   private:
     int fd_ = -1;
     std::string problem_;
+    pid_t holder_ = 0;
 };
 
 }  // namespace pellavan

@@ -41,7 +41,8 @@ class FormWindow {
 
 // One input event of the main window or of a small window, in window pixels.
 struct InputEvent {
-    enum class Kind { None, KeyPress, MouseDown, MouseMove, Close };
+    // FocusLost: the main window lost the keyboard, or was minimised or hidden; FocusGained: it is back.
+    enum class Kind { None, KeyPress, MouseDown, MouseMove, Close, FocusLost, FocusGained };
     InputEvent() = default;
     InputEvent(Kind kind_, double x_ = 0, double y_ = 0, int key_ = 0, int button_ = 0,
                std::string form_ = {})

@@ -78,16 +78,23 @@ TEST(Script, AnUnknownCommandIsQuotedPrintably) {
 
 TEST(CommandLine, OptionsAndTheirErrors) {
     std::string error;
-    auto options = ParseCommandLine({"--game-dir", "g", "--headless", "--script", "-", "--seed", "42",
-                                     "--backend", "gdi", "--skip-dialogs", "--windowed", "--record", "r.txt"},
-                                    error);
+    auto options = ParseCommandLine(
+        {"--game-dir", "g", "--headless", "--script", "-", "--seed", "42", "--backend", "gdi",
+         "--skip-dialogs", "--windowed", "--record", "r.txt", "--whole-scaling", "--double-click", "250"},
+        error);
     ASSERT_TRUE(options) << error;
     EXPECT_EQ(options->gameDir, "g");
     EXPECT_EQ(options->seed, 42u);
     EXPECT_EQ(options->backend, "gdi");
-    EXPECT_TRUE(options->headless && options->skipDialogs && options->windowed);
-    for (std::vector<std::string> bad : std::vector<std::vector<std::string>>{
-             {"--headless"}, {"--seed", "x"}, {"--backend", "vulkan"}, {"--script"}, {"--fast"}}) {
+    EXPECT_TRUE(options->headless && options->skipDialogs && options->windowed && options->wholeScaling);
+    EXPECT_EQ(options->doubleClickMs, 250);
+    for (std::vector<std::string> bad : std::vector<std::vector<std::string>>{{"--headless"},
+                                                                              {"--seed", "x"},
+                                                                              {"--backend", "vulkan"},
+                                                                              {"--script"},
+                                                                              {"--fast"},
+                                                                              {"--double-click", "-5"},
+                                                                              {"--double-click", "soon"}}) {
         EXPECT_FALSE(ParseCommandLine(bad, error)) << bad[0];
     }
     const auto check = ParseCommandLine({"--check", "--game-dir", "g"}, error);

@@ -121,6 +121,22 @@ TEST(Router, ToolAnswersAndTheCursor) {
     EXPECT_FALSE(game.Send("cursor_ghost", nullptr, true));
 }
 
+TEST(Router, ANewlyChosenCursorShowsUnderTheMouse) {
+    Router game;
+    auto scalpel = std::make_shared<Recorder>(game.context);
+    scalpel->SetObjectName("scalpelcursor");
+    game.context.GlobalObjects->Add("scalpelcursor", scalpel);
+    scalpel->xval(10), scalpel->yval(20);
+    game.Send("cursor_scalpel");
+    EXPECT_EQ(scalpel->xpos(), 10) << "before the mouse has been anywhere the cursor stays";
+    game.Send("cursor_hand");
+    game.layer->MapMouseCoords(300, 200);
+    game.Send("cursor_scalpel");
+    // The hot spot is 16 pixels right and 8 down from the cursor's corner.
+    EXPECT_EQ(scalpel->xpos(), 300 - 16);
+    EXPECT_EQ(scalpel->ypos(), 200 - 8);
+}
+
 TEST(Router, HideObjIsNotEchoedToItsSender) {
     Router game;
     auto screen = game.layer->m_ptrCurrentScreen;

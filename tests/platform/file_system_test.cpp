@@ -104,3 +104,45 @@ TEST(FileSystem, FailedWritesAreSeenWithTheirReason) {
 
 }  // namespace
 }  // namespace pellavan
+
+namespace pellavan {
+namespace {
+
+TEST(FileSystem, ARedirectedGameFolderWritesToTheUserFolderAndReadsItFirst) {
+    testing::TempFolder game, user;
+    game.Write("Info/Floor1/log.txt", "shipped\r\n");
+    game.Write("Info/Floor1/plain.txt", "from the game\r\n");
+    FileSystem files;
+    files.KeepWritesIn(game.Path(), user.Path() + "/");
+    const std::string root = game.Path();
+
+    // An appended file starts as the game's copy; the folders take the game's case.
+    auto log = files.Open(root + "\\INFO\\floor1\\LOG.txt", FileMode::Append);
+    ASSERT_NE(log, nullptr);
+    log->WriteLine("added");
+    log->Close();
+    EXPECT_EQ(user.Read("Info/Floor1/log.txt"), "shipped\r\nadded\r\n");
+    EXPECT_EQ(files.Open(root + "\\info\\floor1\\log.txt", FileMode::Read)->ReadAll(),
+              "shipped\r\nadded\r\n");
+
+    // Untouched files are read from the game; a whole new file and a folder go to the user folder.
+    EXPECT_EQ(files.ToDiskPath(root + "\\info\\floor1\\PLAIN.txt"), root + "/Info/Floor1/plain.txt");
+    EXPECT_EQ(files.ReplaceFile(root + "\\userdata.txt", [](TextStream& s) { s.WriteLine("saved"); }), "");
+    EXPECT_TRUE(files.CreateDirectory(root + "\\Info\\Photos"));
+    EXPECT_EQ(user.Read("userdata.txt"), "saved\r\n");
+    EXPECT_TRUE(user.Exists("Info/Photos"));
+    EXPECT_TRUE(files.FileExists(root + "\\USERDATA.TXT"));
+
+    // Deleting removes the user's copy; the game's own copy is what is read again.
+    EXPECT_TRUE(files.DeleteFile(root + "\\userdata.txt"));
+    EXPECT_FALSE(files.FileExists(root + "\\userdata.txt"));
+    EXPECT_TRUE(files.DeleteFile(root + "\\Info\\Floor1\\log.txt"));
+    EXPECT_EQ(files.Open(root + "\\Info\\Floor1\\log.txt", FileMode::Read)->ReadAll(), "shipped\r\n");
+
+    EXPECT_EQ(game.Read("Info/Floor1/log.txt"), "shipped\r\n");
+    EXPECT_FALSE(game.Exists("userdata.txt"));
+    EXPECT_FALSE(game.Exists("Info/Photos"));
+}
+
+}  // namespace
+}  // namespace pellavan

@@ -18,6 +18,7 @@ TEST(InstanceLock, ASecondRunIsToldApartFromALockFileThatCannotBeMade) {
     InstanceLock first, second;
     EXPECT_EQ(first.Acquire(path), Result::Acquired);
     EXPECT_EQ(second.Acquire(path), Result::Held);
+    EXPECT_EQ(second.Holder(), ::getpid()) << "the holder wrote its process id";
     InstanceLock nowhere;
     EXPECT_EQ(nowhere.Acquire(folder.Path() + "/missing/pellavan.lock"), Result::Unwritable);
     EXPECT_EQ(nowhere.Problem(), "No such file or directory");

@@ -15,6 +15,8 @@ class AudioOutput {
     virtual void Unlock() = 0;
     // Mixes whatever the present time asks for; a real device's callback does this by itself.
     virtual void Sync() = 0;
+    // A paused output plays nothing and moves no voice on; a virtual one follows its clock instead.
+    virtual void SetPaused(bool /*paused*/) {}
 };
 
 // Holds the output's lock for a scope.

@@ -8,8 +8,14 @@
 
 namespace pellavan {
 
+// How the main window shows the game.
+struct WindowOptions {
+    bool windowed = false;      // a window instead of the full screen
+    bool wholeScaling = false;  // the frame grows only by whole multiples, the rest black
+};
+
 // Entry points of the SDL platform; nothing else of SDL is visible outside src/platform/sdl.
-std::unique_ptr<System> CreateSdlSystem(bool windowed);
+std::unique_ptr<System> CreateSdlSystem(const WindowOptions& options);
 std::unique_ptr<Clock> CreateSdlClock();
 // True when a video driver other than SDL's dummy one can open windows here.
 bool SdlDisplayAvailable();

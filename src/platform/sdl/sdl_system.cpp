@@ -11,6 +11,7 @@
 #include <cstring>
 #include <filesystem>
 
+#include "platform/bring_forward.h"
 #include "platform/file_browser.h"
 #include "platform/headless_system.h"
 #include "platform/platform_warnings.h"
@@ -18,6 +19,7 @@
 #include "platform/sdl/font_finder.h"
 #include "platform/sdl/form_painter.h"
 #include "platform/sdl/renderer_choice.h"
+#include "platform/sdl/screenshot.h"
 #include "platform/sdl/sdl_platform.h"
 #include "platform/sdl/x11_link.h"
 #include "platform/stop_signals.h"
@@ -190,7 +192,8 @@ FontCache& SdlShared::Fonts() {
     return *fonts_;
 }
 
-SdlSystem::SdlSystem(bool windowed) : windowed_(windowed), shared_(std::make_shared<SdlShared>()) {}
+SdlSystem::SdlSystem(const WindowOptions& options)
+    : options_(options), fullScreen_(!options.windowed), shared_(std::make_shared<SdlShared>()) {}
 
 SdlSystem::~SdlSystem() {
     CloseMainWindow();
@@ -230,11 +233,13 @@ MessageBoxAnswer SdlSystem::ShowMessageBox(const std::string& title, const std::
     std::vector<std::string> labels;
     for (const auto& button : list) labels.emplace_back(button.text);
     std::optional<DesktopBoxResult> shownByDesktop;
+    shared_->EnsureVideo();  // a box before any window still goes to the desktop's dialog program
     if (OnDesktop()) {
         shownByDesktop = ShowDesktopMessageBox(title, text, labels, X11WindowId(TopWindow()),
                                                [this] { return !EndWanted(); });
     }
     if (shownByDesktop) {
+        GiveKeyboardBack();
         const size_t index = shownByDesktop->button.value_or(list.size() - 1);
         return static_cast<MessageBoxAnswer>(list[index].buttonid);
     }
@@ -256,9 +261,16 @@ MessageBoxAnswer SdlSystem::ShowMessageBox(const std::string& title, const std::
                         " (the box could not be shown: " + SDL_GetError() + ")");
         return static_cast<MessageBoxAnswer>(list.front().buttonid);
     }
+    GiveKeyboardBack();
     // Closed without choosing: the same as pressing Escape.
     if (chosen < 0) chosen = list.back().buttonid;
     return static_cast<MessageBoxAnswer>(chosen);
+}
+
+void SdlSystem::GiveKeyboardBack() {
+    // Without a window manager the keyboard of a closed box goes nowhere; the window below it takes it.
+    SDL_Window* top = TopWindow();
+    if (top && !shared_->DisplayLost()) SDL_SetWindowInputFocus(top);
 }
 
 void SdlSystem::Beep() {
@@ -329,9 +341,10 @@ void SdlSystem::SetMainWindowIcon(const std::string& diskPath) {
 bool SdlSystem::OpenMainWindow(const std::string& caption) {
     if (window_) return true;
     if (!shared_->EnsureVideo()) return false;
-    Uint32 flags = SDL_WINDOW_SHOWN;
+    Uint32 flags = SDL_WINDOW_SHOWN | SDL_WINDOW_RESIZABLE;
     int width = kFrameWidth, height = kFrameHeight;
-    if (!windowed_) {
+    fullScreen_ = !options_.windowed;
+    if (fullScreen_) {
         flags |= SDL_WINDOW_BORDERLESS | SDL_WINDOW_FULLSCREEN_DESKTOP;
         // Already the size of the desktop, so the window covers it even where no window manager
         // carries out the full-screen request (the frame would otherwise be cut to 800 x 600).
@@ -354,13 +367,64 @@ bool SdlSystem::OpenMainWindow(const std::string& caption) {
     // maps mouse positions back to frame coordinates.
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
     SDL_RenderSetLogicalSize(renderer_, kFrameWidth, kFrameHeight);
+    ApplyScaling();
+    SDL_SetWindowMinimumSize(window_, kFrameWidth / 4, kFrameHeight / 4);
+    // A child's random keys stay with the game: on the full screen the desktop's shortcuts do not fire.
+    SDL_SetWindowKeyboardGrab(window_, fullScreen_ ? SDL_TRUE : SDL_FALSE);
     SDL_ShowCursor(cursorShown_ ? SDL_ENABLE : SDL_DISABLE);
     SDL_StartTextInput();
     WatchDisplay();
     mainEnabled_ = true;
     framePresented_ = false;
+    drawable_ = true;
+    minimised_ = false;
+    hasKeyboard_ = focused_ = true;
     ShowLastFrame();
+    BringForward();
     return true;
+}
+
+void SdlSystem::ApplyScaling() {
+    if (!renderer_ || !options_.wholeScaling || shared_->DisplayLost()) return;
+    // Below one whole multiple the frame would be cut: it is scaled down to fit instead.
+    int width = 0, height = 0;
+    SDL_GetRendererOutputSize(renderer_, &width, &height);
+    const bool whole = width >= kFrameWidth && height >= kFrameHeight;
+    SDL_RenderSetIntegerScale(renderer_, whole ? SDL_TRUE : SDL_FALSE);
+}
+
+void SdlSystem::BringForward() {
+    if (!window_ || shared_->DisplayLost()) return;
+    if (SDL_GetWindowFlags(window_) & SDL_WINDOW_MINIMIZED) SDL_RestoreWindow(window_);
+    SDL_ShowWindow(window_);
+    SDL_RaiseWindow(window_);
+    // Without a window manager nobody else gives a new window the keyboard, and Escape would never come.
+    SDL_SetWindowInputFocus(window_);
+}
+
+void SdlSystem::ToggleFullScreen() {
+    if (!window_ || shared_->DisplayLost()) return;
+    fullScreen_ = !fullScreen_;
+    if (fullScreen_) {
+        SDL_SetWindowBordered(window_, SDL_FALSE);
+        SDL_SetWindowFullscreen(window_, SDL_WINDOW_FULLSCREEN_DESKTOP);
+        CoverX11ScreenWithoutWindowManager(window_);
+    } else {
+        SDL_SetWindowFullscreen(window_, 0);
+        SDL_SetWindowBordered(window_, SDL_TRUE);
+        SDL_SetWindowSize(window_, kFrameWidth, kFrameHeight);
+        SDL_SetWindowPosition(window_, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED);
+    }
+    SDL_SetWindowKeyboardGrab(window_, fullScreen_ ? SDL_TRUE : SDL_FALSE);
+    ShowLastFrame();
+}
+
+std::string SdlSystem::SaveScreenshot() {
+    std::string error;
+    const std::string folder = picturesFolder_.empty() ? PicturesFolder() : picturesFolder_;
+    const std::string path = pellavan::SaveScreenshot(LastFrame(), folder, error);
+    PlatformWarning(path.empty() ? "no screenshot: " + error : "screenshot saved as " + path);
+    return path;
 }
 
 void SdlSystem::CloseMainWindow() {
@@ -386,7 +450,7 @@ void SdlSystem::CloseMainWindow() {
 void SdlSystem::PresentFrame(const FrameSource& source) {
     KeepFrameSource(source);
     framePresented_ = true;
-    if (!renderer_ || shared_->DisplayLost()) {
+    if (!renderer_ || shared_->DisplayLost() || !drawable_) {
         textureCurrent_ = false;
         return;
     }
@@ -417,7 +481,8 @@ bool SdlSystem::UploadFrame(const FramePixels& pixels) {
 }
 
 void SdlSystem::ShowLastFrame() {
-    if (!renderer_ || shared_->DisplayLost()) return;
+    // A minimised or hidden window is not drawn: nobody sees it, and it would keep a core busy.
+    if (!renderer_ || shared_->DisplayLost() || !drawable_) return;
     if (framePresented_ && !textureCurrent_) {
         const Frame& frame = LastFrame();
         const FramePixels pixels{frame.pixels.data(), frame.width, frame.height, frame.width * 4};
@@ -436,6 +501,7 @@ void SdlSystem::ShowSystemCursor(bool show) {
 
 std::vector<InputEvent> SdlSystem::WaitForInput(int64_t timeoutMs) {
     ReapChildren();
+    if (TakeBringForwardRequest()) BringForward();
     std::vector<InputEvent> events;
     // A stop signal, the loss of the display or a close while a message box was up closes the game as
     // closing its window does.
@@ -455,6 +521,8 @@ std::vector<InputEvent> SdlSystem::WaitForInput(int64_t timeoutMs) {
         Translate(event, events);
         got = SDL_PollEvent(&event);
     }
+    // Only where the focus ends up counts, not how it passed through the windows on its way.
+    ReportFocus(events);
     return events;
 }
 
@@ -528,15 +596,17 @@ void SdlSystem::Translate(const SDL_Event& event, std::vector<InputEvent>& out) 
                 if (event.window.event == SDL_WINDOWEVENT_EXPOSED) RepaintForm(event.window.windowID);
                 if (event.window.event == SDL_WINDOWEVENT_CLOSE)
                     EmitFormInput(InputEvent::Kind::Close, event.window.windowID, 0, 0, 0, out);
+                FormWindowEvent(event.window);
             } else if (event.window.event == SDL_WINDOWEVENT_CLOSE) {
                 if (mainEnabled_) emit({InputEvent::Kind::Close});
-            } else if (event.window.event == SDL_WINDOWEVENT_EXPOSED ||
-                       event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
-                ShowLastFrame();
+            } else {
+                MainWindowEvent(event.window);
             }
             break;
         case SDL_KEYDOWN:
-            if (mainInput && event.key.windowID == mainId && event.key.keysym.sym == SDLK_ESCAPE) {
+            if (mainId == 0 || event.key.windowID != mainId) break;
+            if (WindowKey(event.key.keysym, event.key.repeat != 0)) break;
+            if (mainInput && event.key.keysym.sym == SDLK_ESCAPE) {
                 InputEvent input{InputEvent::Kind::KeyPress};
                 input.key = 27;
                 emit(input);
@@ -586,6 +656,82 @@ void SdlSystem::Translate(const SDL_Event& event, std::vector<InputEvent>& out) 
     }
 }
 
+void SdlSystem::MainWindowEvent(const SDL_WindowEvent& event) {
+    switch (event.event) {
+        case SDL_WINDOWEVENT_SIZE_CHANGED:
+            ApplyScaling();
+            ShowLastFrame();
+            break;
+        case SDL_WINDOWEVENT_EXPOSED:
+            ShowLastFrame();
+            break;
+        case SDL_WINDOWEVENT_MINIMIZED:
+            minimised_ = true;
+            drawable_ = false;
+            break;
+        case SDL_WINDOWEVENT_HIDDEN:  // also while SDL remakes the window for its renderer
+            drawable_ = false;
+            break;
+        case SDL_WINDOWEVENT_RESTORED:
+        case SDL_WINDOWEVENT_SHOWN:
+        case SDL_WINDOWEVENT_MAXIMIZED:
+            minimised_ = false;
+            drawable_ = true;
+            ShowLastFrame();
+            break;
+        case SDL_WINDOWEVENT_FOCUS_LOST:
+            hasKeyboard_ = false;
+            break;
+        case SDL_WINDOWEVENT_FOCUS_GAINED:
+            hasKeyboard_ = true;
+            break;
+        default:
+            break;
+    }
+}
+
+void SdlSystem::FormWindowEvent(const SDL_WindowEvent& event) {
+    // The dialogs are the game too: the keyboard going to one of them is no focus loss.
+    if (!window_ || !IsFormWindow(event.windowID)) return;
+    if (event.event == SDL_WINDOWEVENT_FOCUS_GAINED) hasKeyboard_ = true;
+    if (event.event == SDL_WINDOWEVENT_FOCUS_LOST) hasKeyboard_ = false;
+    // Without a window manager a hidden window's keyboard goes nowhere: it goes back to the game.
+    if (event.event == SDL_WINDOWEVENT_HIDDEN && !TopWindowIsForm()) SDL_SetWindowInputFocus(window_);
+}
+
+void SdlSystem::ReportFocus(std::vector<InputEvent>& out) {
+    if (!window_) return;
+    const bool focused = hasKeyboard_ && !minimised_;
+    if (focused == focused_) return;
+    focused_ = focused;
+    out.push_back(InputEvent{focused ? InputEvent::Kind::FocusGained : InputEvent::Kind::FocusLost});
+}
+
+bool SdlSystem::IsFormWindow(Uint32 windowId) const {
+    for (const auto& form : Forms()) {
+        auto* sdlForm = dynamic_cast<SdlForm*>(form.get());
+        if (sdlForm && sdlForm->WindowId() == windowId) return true;
+    }
+    return false;
+}
+
+bool SdlSystem::TopWindowIsForm() const {
+    return TopWindow() != window_;
+}
+
+bool SdlSystem::WindowKey(const SDL_Keysym& key, bool repeat) {
+    const bool toggle = key.sym == SDLK_F11 ||
+                        ((key.sym == SDLK_RETURN || key.sym == SDLK_KP_ENTER) && (key.mod & KMOD_ALT) != 0);
+    if (!toggle && key.sym != SDLK_F12) return false;
+    if (repeat) return true;  // a held key acts once
+    if (toggle) {
+        ToggleFullScreen();
+    } else {
+        SaveScreenshot();
+    }
+    return true;
+}
+
 void SdlSystem::EmitFormInput(InputEvent::Kind kind, Uint32 windowId, int x, int y, int button,
                               std::vector<InputEvent>& out) const {
     for (const auto& form : Forms()) {
@@ -629,17 +775,22 @@ std::unique_ptr<FormWindow> SdlSystem::CreateForm(const std::string& name) {
     return std::make_unique<SdlForm>(name, shared_);
 }
 
-std::unique_ptr<System> CreateSdlSystem(bool windowed) {
-    return std::make_unique<SdlSystem>(windowed);
+std::unique_ptr<System> CreateSdlSystem(const WindowOptions& options) {
+    return std::make_unique<SdlSystem>(options);
 }
 
 bool SdlDisplayAvailable() {
+    // A video driver the environment names is honoured, even one that shows nothing (a session recorded
+    // without a screen); otherwise only a desktop counts, not SDL's own stand-ins for one.
+    const char* named = std::getenv("SDL_VIDEODRIVER");
+    const bool driverNamed = named && *named;
     const char* x11 = std::getenv("DISPLAY");
     const char* wayland = std::getenv("WAYLAND_DISPLAY");
-    if ((!x11 || !*x11) && (!wayland || !*wayland)) return false;
+    if (!driverNamed && (!x11 || !*x11) && (!wayland || !*wayland)) return false;
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return false;
     const char* driver = SDL_GetCurrentVideoDriver();
-    const bool real = driver && std::strcmp(driver, "dummy") != 0 && std::strcmp(driver, "offscreen") != 0;
+    const bool real =
+        driverNamed || (driver && std::strcmp(driver, "dummy") != 0 && std::strcmp(driver, "offscreen") != 0);
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
     return real;
 }

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/sdl/sdl_platform.h"
 #include "platform/system.h"
 
 namespace pellavan {
@@ -39,7 +40,7 @@ class SdlShared {
 // The real system: SDL windows, message boxes and input.
 class SdlSystem final : public System {
   public:
-    explicit SdlSystem(bool windowed);
+    explicit SdlSystem(const WindowOptions& options);
     ~SdlSystem() override;
     SdlSystem(const SdlSystem&) = delete;
     SdlSystem& operator=(const SdlSystem&) = delete;
@@ -68,6 +69,15 @@ class SdlSystem final : public System {
 
     // SDL's id of the main window; 0 while it is closed.
     Uint32 MainWindowId() const { return window_ ? SDL_GetWindowID(window_) : 0; }
+    // Alt+Enter and F11: between the full screen and a window of the frame's size.
+    void ToggleFullScreen();
+    bool FullScreen() const { return fullScreen_; }
+    // F12: the last frame as a PNG in the user's pictures folder (another folder for tests); says where in
+    // the log and returns the file's path, "" when it could not be written.
+    std::string SaveScreenshot();
+    void SetPicturesFolder(const std::string& folder) { picturesFolder_ = folder; }
+    // Brings the main window forward and gives it the keyboard, also where no window manager does that.
+    void BringForward();
 
   protected:
     std::unique_ptr<FormWindow> CreateForm(const std::string& name) override;
@@ -92,7 +102,27 @@ class SdlSystem final : public System {
     // The window a message box goes above: a visible form (they lie over the main window), else the main one.
     SDL_Window* TopWindow() const;
 
-    const bool windowed_;
+    // With whole-number scaling, the frame grows by whole multiples once the window holds one.
+    void ApplyScaling();
+    // After a message box: the window it lay over takes the keyboard again.
+    void GiveKeyboardBack();
+    void MainWindowEvent(const SDL_WindowEvent& event);
+    void FormWindowEvent(const SDL_WindowEvent& event);
+    // Once per batch of events: a FocusLost when the game's windows lost the keyboard or the main window
+    // was minimised, a FocusGained when that has ended.
+    void ReportFocus(std::vector<InputEvent>& out);
+    bool IsFormWindow(Uint32 windowId) const;
+    bool TopWindowIsForm() const;
+    // The keys the window itself takes; true when the key was one of them.
+    bool WindowKey(const SDL_Keysym& key, bool repeat);
+
+    const WindowOptions options_;
+    bool fullScreen_;
+    bool drawable_ = true;  // neither minimised nor hidden
+    bool minimised_ = false;
+    bool hasKeyboard_ = true;  // one of the game's windows has the keyboard
+    bool focused_ = true;      // as last reported
+    std::string picturesFolder_;
     std::shared_ptr<SdlShared> shared_;
     SDL_Window* window_ = nullptr;
     SDL_Renderer* renderer_ = nullptr;

@@ -1,6 +1,7 @@
 #include "platform/sdl/x11_link.h"
 
 #include <SDL_syswm.h>
+#include <X11/Xatom.h>
 #include <X11/extensions/shape.h>
 
 #include <vector>
@@ -24,7 +25,36 @@ void OnIoErrorExit(Display*, void*) {
     if (watch.lost) watch.lost(watch.data);
 }
 
+bool WindowManagerRuns(Display* display) {
+    const Atom check = XInternAtom(display, "_NET_SUPPORTING_WM_CHECK", True);
+    if (check == None) return false;
+    Atom type = None;
+    int format = 0;
+    unsigned long count = 0, after = 0;
+    unsigned char* data = nullptr;
+    const int status = XGetWindowProperty(display, DefaultRootWindow(display), check, 0, 1, False, XA_WINDOW,
+                                          &type, &format, &count, &after, &data);
+    const bool runs = status == Success && type == XA_WINDOW && count == 1;
+    if (data) XFree(data);
+    return runs;
+}
+
 }  // namespace
+
+bool CoverX11ScreenWithoutWindowManager(SDL_Window* window) {
+    SDL_SysWMinfo info;
+    SDL_VERSION(&info.version);
+    if (!window || !SDL_GetWindowWMInfo(window, &info) || info.subsystem != SDL_SYSWM_X11) return false;
+    Display* display = info.info.x11.display;
+    if (WindowManagerRuns(display)) return false;
+    const int screen = DefaultScreen(display);
+    XMoveResizeWindow(display, info.info.x11.window, 0, 0,
+                      static_cast<unsigned>(DisplayWidth(display, screen)),
+                      static_cast<unsigned>(DisplayHeight(display, screen)));
+    XRaiseWindow(display, info.info.x11.window);
+    XFlush(display);
+    return true;
+}
 
 void WatchDisplayLoss(SDL_Window* window, void (*lost)(void*), void* data) {
     SDL_SysWMinfo info;

@@ -16,4 +16,8 @@ unsigned long X11WindowId(SDL_Window* window);
 // window, through the X shape extension; false where there is no such display.
 bool ShapeX11Window(SDL_Window* window, const Frame& image, uint32_t seeThrough);
 
+// Where no window manager runs (which would carry out a full-screen request), puts an X11 window over the
+// whole screen itself; false when a window manager does it or the display is no X11 one.
+bool CoverX11ScreenWithoutWindowManager(SDL_Window* window);
+
 }  // namespace pellavan

@@ -7,6 +7,7 @@
 #include <thread>
 
 #include "media/sound/device/sound_devices.h"
+#include "support/test_game.h"
 
 namespace pellavan {
 namespace {
@@ -24,12 +25,14 @@ class SdlAudioOutputTest : public ::testing::Test {
     VirtualClock clock;
 };
 
-// The dummy driver plays nowhere: the game gets the virtual output, and sounds still last their length.
-TEST_F(SdlAudioOutputTest, WithoutARealDeviceFallsBackToTheVirtualOutput) {
+// A driver SDL does not have gives no device: the game gets the virtual output, and sounds still last
+// their length.
+TEST_F(SdlAudioOutputTest, WithoutADeviceFallsBackToTheVirtualOutput) {
+    ::setenv("SDL_AUDIODRIVER", "nosuchdriver", 1);
     std::string noDevice;
     const auto output = CreateSdlAudioOutput(mixer, clock, noDevice);
     ASSERT_TRUE(output);
-    EXPECT_NE(noDevice.find("dummy"), std::string::npos);
+    EXPECT_NE(noDevice, "");
     Mixer::VoiceId voice;
     {
         AudioLock lock(*output);
@@ -40,6 +43,41 @@ TEST_F(SdlAudioOutputTest, WithoutARealDeviceFallsBackToTheVirtualOutput) {
     clock.Set(1001);
     AudioLock lock(*output);
     EXPECT_TRUE(mixer.ReachedEnd(voice));
+}
+
+// The driver the environment names is the one used, silent ones too: "disk" writes what the game plays.
+TEST_F(SdlAudioOutputTest, TheDriverTheEnvironmentNamesIsUsed) {
+    testing::TempFolder folder;
+    const std::string recording = folder.Path() + "/sound.raw";
+    ::setenv("SDL_AUDIODRIVER", "disk", 1);
+    ::setenv("SDL_DISKAUDIOFILE", recording.c_str(), 1);
+    std::string noDevice;
+    auto output = CreateSdlAudioOutput(mixer, clock, noDevice);
+    ASSERT_TRUE(output);
+    EXPECT_EQ(noDevice, "");
+    Mixer::VoiceId voice;
+    {
+        AudioLock lock(*output);
+        voice = mixer.CreateVoice();
+        mixer.SetBuffer(voice, Tone(0.05));
+        mixer.Run(voice);
+    }
+    const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    bool ended = false;
+    while (!ended && std::chrono::steady_clock::now() < giveUp) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        AudioLock lock(*output);
+        ended = mixer.ReachedEnd(voice);
+    }
+    EXPECT_TRUE(ended) << "the virtual output would wait for its clock";
+    {
+        AudioLock lock(*output);
+        mixer.DestroyVoice(voice);
+    }
+    output.reset();
+    ::unsetenv("SDL_DISKAUDIOFILE");
+    EXPECT_NE(folder.Read("sound.raw").find_first_not_of('\0'), std::string::npos)
+        << "the tone is in the recording";
 }
 
 // The dummy driver still runs SDL's audio thread: control calls under the lock meet the callback.

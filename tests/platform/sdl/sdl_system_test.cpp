@@ -1,5 +1,6 @@
 #include "platform/sdl/sdl_system.h"
 
+#include <SDL_image.h>
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -75,13 +76,19 @@ std::string Describe(const std::vector<InputEvent>& events) {
             case Kind::None:
                 out += "none;";
                 break;
+            case Kind::FocusLost:
+                out += "focuslost;";
+                break;
+            case Kind::FocusGained:
+                out += "focusgained;";
+                break;
         }
     }
     return out;
 }
 
 TEST_F(SdlSystemTest, TranslatesMainWindowInput) {
-    SdlSystem system(true);
+    SdlSystem system(WindowOptions{true});
     ASSERT_TRUE(system.OpenMainWindow("test"));
     const Uint32 main = system.MainWindowId();
     const Uint32 other = main + 100;
@@ -99,6 +106,14 @@ TEST_F(SdlSystemTest, TranslatesMainWindowInput) {
          {Motion(main, 1, 2), Motion(main, 3, 4), Click(main, 5, 6), Motion(main, 7, 8)},
          "move 3,4;down 5,6 b1;move 7,8;"},
         {"close once", {WindowEvent(main, SDL_WINDOWEVENT_CLOSE), SDL_Event{SDL_QUIT}}, "close;"},
+        {"focus lost", {WindowEvent(main, SDL_WINDOWEVENT_FOCUS_LOST)}, "focuslost;"},
+        {"focus back", {WindowEvent(main, SDL_WINDOWEVENT_FOCUS_GAINED)}, "focusgained;"},
+        {"a flicker of focus is nothing",
+         {WindowEvent(main, SDL_WINDOWEVENT_FOCUS_LOST), WindowEvent(main, SDL_WINDOWEVENT_FOCUS_GAINED)},
+         ""},
+        {"minimised counts as gone", {WindowEvent(main, SDL_WINDOWEVENT_MINIMIZED)}, "focuslost;"},
+        {"hidden while SDL remakes it does not", {WindowEvent(main, SDL_WINDOWEVENT_HIDDEN)}, ""},
+        {"restored", {WindowEvent(main, SDL_WINDOWEVENT_RESTORED)}, "focusgained;"},
         {"other windows' input",
          {Key(other, SDLK_ESCAPE), Click(other, 1, 1), WindowEvent(other, SDL_WINDOWEVENT_CLOSE)},
          ""},
@@ -124,6 +139,7 @@ TEST_F(SdlSystemTest, MousePositionsAreFrameCoordinatesUnderLetterboxing) {
         int windowWidth, windowHeight;  // 0: as opened
         std::vector<SDL_Event> (*events)(Uint32);
         std::string expected;
+        bool wholeScaling = false;
     };
     const Case cases[] = {
         // The dummy desktop is 1024 x 768: full screen scales by 1.28 without bars.
@@ -150,9 +166,21 @@ TEST_F(SdlSystemTest, MousePositionsAreFrameCoordinatesUnderLetterboxing) {
              return std::vector{Click(w, 400, 310), Click(w, 400, 200)};
          },
          "down 400,10 b1;"},
+        // 1280 x 1000 with whole-number scaling keeps the scale at 1: the frame sits in the middle.
+        {true, 1280, 1000,
+         [](Uint32 w) {
+             return std::vector{Click(w, 340, 250), Click(w, 1100, 250)};
+         },
+         "down 100,50 b1;", true},
+        // A window smaller than the frame scales it down to fit all the same.
+        {true, 400, 300,
+         [](Uint32 w) {
+             return std::vector{Click(w, 0, 0), Click(w, 399, 299)};
+         },
+         "down 0,0 b1;down 798,598 b1;", true},
     };
     for (const Case& c : cases) {
-        SdlSystem system(c.windowed);
+        SdlSystem system(WindowOptions{c.windowed, c.wholeScaling});
         ASSERT_TRUE(system.OpenMainWindow("test"));
         SDL_Window* window = SDL_GetWindowFromID(system.MainWindowId());
         if (c.windowWidth) SDL_SetWindowSize(window, c.windowWidth, c.windowHeight);
@@ -163,10 +191,61 @@ TEST_F(SdlSystemTest, MousePositionsAreFrameCoordinatesUnderLetterboxing) {
     }
 }
 
+TEST_F(SdlSystemTest, WindowKeysSwitchTheFullScreenAndTakeScreenshotsWithoutReachingTheGame) {
+    const std::filesystem::path pictures = std::filesystem::path(::testing::TempDir()) / "pellavan_pictures";
+    std::filesystem::remove_all(pictures);
+    SdlSystem system(WindowOptions{true});
+    ASSERT_TRUE(system.OpenMainWindow("test"));
+    system.SetPicturesFolder(pictures.string());
+    system.PresentFrame(Frame(800, 600, 0x00FF00));
+    const Uint32 main = system.MainWindowId();
+    SDL_Window* window = SDL_GetWindowFromID(main);
+    auto fullScreen = [window] { return (SDL_GetWindowFlags(window) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0; };
+    auto key = [main](SDL_Keycode code, Uint16 mod, bool repeat) {
+        SDL_Event e = Key(main, code);
+        e.key.keysym.mod = mod;
+        e.key.repeat = repeat ? 1 : 0;
+        return e;
+    };
+    struct Case {
+        const char* name;
+        SDL_Event event;
+        bool fullScreenAfter;
+    };
+    const Case cases[] = {
+        {"F11", key(SDLK_F11, KMOD_NONE, false), true},
+        {"held F11 acts once", key(SDLK_F11, KMOD_NONE, true), true},
+        {"Alt+Enter", key(SDLK_RETURN, KMOD_LALT, false), false},
+        {"Enter alone", key(SDLK_RETURN, KMOD_NONE, false), false},
+        {"F12", key(SDLK_F12, KMOD_NONE, false), false},
+    };
+    for (const Case& c : cases) {
+        Push(c.event);
+        EXPECT_EQ(Describe(system.WaitForInput(0)), "") << c.name;
+        EXPECT_EQ(fullScreen(), c.fullScreenAfter) << c.name;
+        EXPECT_EQ(system.FullScreen(), c.fullScreenAfter) << c.name;
+    }
+    std::vector<std::filesystem::path> shots;
+    for (const auto& entry : std::filesystem::directory_iterator(pictures)) shots.push_back(entry.path());
+    ASSERT_EQ(shots.size(), 1u);
+    EXPECT_EQ(shots[0].extension(), ".png");
+    SDL_Surface* loaded = IMG_Load(shots[0].c_str());
+    ASSERT_TRUE(loaded) << IMG_GetError();
+    SDL_Surface* shot = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_XRGB8888, 0);
+    SDL_FreeSurface(loaded);
+    ASSERT_TRUE(shot);
+    EXPECT_EQ(shot->w, 800);
+    Uint8 r = 0, g = 0, b = 0;
+    SDL_GetRGB(static_cast<const Uint32*>(shot->pixels)[0], shot->format, &r, &g, &b);
+    EXPECT_EQ(g, 0xFF);
+    SDL_FreeSurface(shot);
+    EXPECT_NE(system.SaveScreenshot(), shots[0].string()) << "a second shot does not overwrite the first";
+}
+
 TEST_F(SdlSystemTest, FormsOutliveTheSystemMembersSafely) {
     // The base class destroys the forms after SdlSystem's own members; their windows must still close
     // cleanly.
-    auto system = std::make_unique<SdlSystem>(true);
+    auto system = std::make_unique<SdlSystem>(WindowOptions{true});
     FormContent content;
     content.width = 200, content.height = 80, content.bevelBorder = true;
     FormLabel label;
@@ -182,7 +261,7 @@ TEST_F(SdlSystemTest, FormsOutliveTheSystemMembersSafely) {
 }
 
 TEST_F(SdlSystemTest, PresentFrameKeepsTheLastFrame) {
-    SdlSystem system(false);
+    SdlSystem system(WindowOptions{false});
     Frame frame(800, 600, 0x00FF00);
     system.PresentFrame(frame);  // before the window opens: kept, shown once it does
     ASSERT_TRUE(system.OpenMainWindow("test"));
@@ -195,7 +274,7 @@ TEST_F(SdlSystemTest, PresentFrameKeepsTheLastFrame) {
 }
 
 TEST_F(SdlSystemTest, AFrameLikeTheOneShownIsNotPresentedAgain) {
-    SdlSystem system(true);
+    SdlSystem system(WindowOptions{true});
     ASSERT_TRUE(system.OpenMainWindow("test"));
     SDL_Window* window = SDL_GetWindowFromID(system.MainWindowId());
     SDL_Surface* shown = SDL_GetWindowSurface(window);  // where the dummy driver's renderer draws
@@ -213,6 +292,29 @@ TEST_F(SdlSystemTest, AFrameLikeTheOneShownIsNotPresentedAgain) {
     changed.pixels.back() = 0x0000FF;
     system.PresentFrame(changed);
     EXPECT_EQ(centre(), 0x00FF00u) << "a frame that differs is shown";
+}
+
+TEST_F(SdlSystemTest, AMinimisedOrHiddenWindowDrawsNothingUntilItIsBack) {
+    SdlSystem system(WindowOptions{true});
+    ASSERT_TRUE(system.OpenMainWindow("test"));
+    system.WaitForInput(0);
+    const Uint32 main = system.MainWindowId();
+    SDL_Surface* shown = SDL_GetWindowSurface(SDL_GetWindowFromID(main));
+    ASSERT_TRUE(shown);
+    auto centre = [&] {
+        return static_cast<const uint32_t*>(shown->pixels)[shown->h / 2 * (shown->pitch / 4) + shown->w / 2] &
+               0xFFFFFFu;
+    };
+    for (Uint8 away : {Uint8(SDL_WINDOWEVENT_MINIMIZED), Uint8(SDL_WINDOWEVENT_HIDDEN)}) {
+        system.PresentFrame(Frame(800, 600, 0x00FF00));
+        Push(WindowEvent(main, away));
+        system.WaitForInput(0);
+        system.PresentFrame(Frame(800, 600, 0x0000FF));
+        EXPECT_EQ(centre(), 0x00FF00u) << int(away);
+        Push(WindowEvent(main, SDL_WINDOWEVENT_RESTORED));
+        system.WaitForInput(0);
+        EXPECT_EQ(centre(), 0x0000FFu) << "back, it shows the latest frame";
+    }
 }
 
 // Sets an environment variable for the life of the object, then puts the old value back.
@@ -242,13 +344,18 @@ class ScopedEnv {
     bool hadOld_ = false;
 };
 
-TEST_F(SdlSystemTest, NoDisplayWithoutADisplayVariableOrOnTheDummyDriver) {
+TEST_F(SdlSystemTest, TheDriverTheEnvironmentNamesIsADisplaySdlsOwnFallbackIsNot) {
+    ScopedEnv named("SDL_VIDEODRIVER", nullptr);
     {
         ScopedEnv x11("DISPLAY", nullptr), wayland("WAYLAND_DISPLAY", nullptr);
         EXPECT_FALSE(SdlDisplayAvailable());
+        ScopedEnv dummy("SDL_VIDEODRIVER", "dummy");
+        EXPECT_TRUE(SdlDisplayAvailable());
+        ScopedEnv missing("SDL_VIDEODRIVER", "nosuchdriver");
+        EXPECT_FALSE(SdlDisplayAvailable());
     }
     ScopedEnv x11("DISPLAY", ":97");
-    EXPECT_FALSE(SdlDisplayAvailable());  // the dummy driver chosen in SetUp is no display
+    EXPECT_FALSE(SdlDisplayAvailable());  // no X server there: the dummy driver chosen in SetUp is no display
 }
 
 TEST_F(SdlSystemTest, OpenAddressHandsTheAddressToXdgOpenUntouched) {
@@ -265,7 +372,7 @@ TEST_F(SdlSystemTest, OpenAddressHandsTheAddressToXdgOpenUntouched) {
     const std::string path = dir.string() + ":" + (std::getenv("PATH") ? std::getenv("PATH") : "");
     ScopedEnv env("PATH", path.c_str());
 
-    SdlSystem system(true);
+    SdlSystem system(WindowOptions{true});
     const std::string address = "http://example.invalid/a b?x=1&y=$(id);`id`";
     system.OpenAddress(address);
     for (int i = 0; i < 200 && !std::filesystem::exists(log); ++i) {

@@ -47,6 +47,7 @@ class SdlAudioOutput final : public AudioOutput {
     void Lock() override { SDL_LockAudioDevice(device_); }
     void Unlock() override { SDL_UnlockAudioDevice(device_); }
     void Sync() override {}
+    void SetPaused(bool paused) override { SDL_PauseAudioDevice(device_, paused ? 1 : 0); }
 
   private:
     // Runs on SDL's audio thread with the device lock held.
@@ -59,10 +60,6 @@ class SdlAudioOutput final : public AudioOutput {
     Mixer& mixer_;
     SDL_AudioDeviceID device_ = 0;
 };
-
-bool IsSilentDriver(const char* driver) {
-    return driver && (std::strcmp(driver, "dummy") == 0 || std::strcmp(driver, "disk") == 0);
-}
 
 }  // namespace
 
@@ -78,18 +75,9 @@ std::unique_ptr<AudioOutput> OpenSdlAudioDevice(Mixer& mixer, std::string& error
 
 std::unique_ptr<AudioOutput> CreateSdlAudioOutput(Mixer& mixer, const Clock& clock, std::string& reason) {
     reason.clear();
-    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
-        reason = SDL_GetError();
-    } else {
-        const char* driver = SDL_GetCurrentAudioDriver();
-        if (IsSilentDriver(driver)) {
-            reason = std::string("only SDL's ") + driver + " audio driver is available";
-        } else if (auto output = OpenSdlAudioDevice(mixer, reason)) {
-            SDL_QuitSubSystem(SDL_INIT_AUDIO);  // the output holds its own reference
-            return output;
-        }
-        SDL_QuitSubSystem(SDL_INIT_AUDIO);
-    }
+    // SDL takes the driver SDL_AUDIODRIVER names, silent ones too ("disk" records a session's sound), and
+    // picks a silent one only when named; without a device the game plays on the virtual output.
+    if (auto output = OpenSdlAudioDevice(mixer, reason)) return output;
     return std::make_unique<VirtualAudioOutput>(clock, mixer);
 }
 

@@ -1,0 +1,92 @@
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <set>
+
+#include "support/test_game.h"
+
+namespace pellavan {
+namespace {
+
+using testing::TempFolder;
+namespace fs = std::filesystem;
+
+int Shell(const std::string& command) {
+    const int raw = std::system(command.c_str());
+    return WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
+}
+
+// Everything below a folder, as relative paths.
+std::set<std::string> FilesBelow(const fs::path& root) {
+    std::set<std::string> names;
+    for (const auto& entry : fs::recursive_directory_iterator(root))
+        names.insert(fs::relative(entry.path(), root).string());
+    return names;
+}
+
+// The program installed below a staging folder, its game folder then made read-only as a package's is.
+struct Installed {
+    TempFolder stage, data, work;
+    std::string program, gameFolder;
+
+    Installed() {
+        const std::string install = "DESTDIR=" + stage.Path() + " cmake --install " + PELLAVAN_BUILD_DIR +
+                                    " --prefix /usr >" + work.Path() + "/install.txt 2>&1";
+        EXPECT_EQ(Shell(install), 0) << work.Read("install.txt");
+        program = stage.Path() + "/usr/bin/pellavan";
+        gameFolder = stage.Path() + "/usr/share/pellavan/demo";
+        Shell("chmod -R a-w " + gameFolder);
+    }
+    ~Installed() { Shell("chmod -R u+w " + stage.Path()); }
+
+    // Runs the installed program headless with no --game-dir: it finds its game beside it.
+    std::string Play(const std::string& script) {
+        work.Write("script.txt", script);
+        const std::string run = "XDG_DATA_HOME=" + data.Path() + " " + program +
+                                " --headless --skip-dialogs --script " + work.Path() + "/script.txt >" +
+                                work.Path() + "/out.txt 2>" + work.Path() + "/err.txt";
+        EXPECT_EQ(Shell(run), 0) << work.Read("err.txt");
+        return work.Read("out.txt");
+    }
+    std::string Saved(const std::string& name) const { return data.Read("pellavan/demo/" + name); }
+};
+
+TEST(Install, PutsTheProgramTheGameAMenuEntryAndTheIconWhereTheDesktopLooks) {
+    Installed installed;
+    for (const char* file :
+         {"usr/bin/pellavan", "usr/share/pellavan/demo/Info/screens.txt",
+          "usr/share/applications/pellavan.desktop", "usr/share/icons/hicolor/scalable/apps/pellavan.svg",
+          "usr/share/icons/hicolor/256x256/apps/pellavan.png"}) {
+        EXPECT_TRUE(installed.stage.Exists(file)) << file;
+    }
+    if (Shell("command -v desktop-file-validate >/dev/null 2>&1") != 0)
+        GTEST_SKIP() << "desktop-file-validate is not installed";
+    const std::string entry = installed.stage.Path() + "/usr/share/applications/pellavan.desktop";
+    EXPECT_EQ(Shell("desktop-file-validate " + entry + " >" + installed.work.Path() + "/valid.txt 2>&1"), 0);
+    EXPECT_EQ(installed.work.Read("valid.txt"), "");
+}
+
+TEST(Install, AReadOnlyGameKeepsWhatItWritesInTheUsersDataFolderAndReadsItBack) {
+    Installed installed;
+    const std::set<std::string> shipped = FilesBelow(installed.gameFolder);
+    // Into the tool room, where the stethoscope and the bandage are won, then "exitgame" saves the game.
+    installed.Play(
+        "wait 500\nclick 400 300\nwait 300\nclick 290 300\nwait 6000\nclick 220 280\nwait 6500\n"
+        "click 450 280\nwait 1500\nsend exitgame\n");
+    EXPECT_EQ(FilesBelow(installed.gameFolder), shipped) << "the game folder is left as it was";
+    EXPECT_EQ(installed.Saved("GameRunning.txt"), "Off\r\n");
+    EXPECT_NE(installed.Saved("userdata.txt").find("stethoscopetool"), std::string::npos);
+    EXPECT_NE(installed.Saved("HelpSys.txt"), "");
+
+    // The next start finds the saved tray and hints there; a run that is killed leaves its marker there.
+    const std::string out = installed.Play("wait 500\ndump\n");
+    EXPECT_NE(out.find("stethoscopetool"), std::string::npos) << out;
+    EXPECT_EQ(out.find("help=0,0,0,0,0"), std::string::npos) << out;
+    EXPECT_EQ(installed.Saved("GameRunning.txt"), "On\r\n");
+    EXPECT_EQ(FilesBelow(installed.gameFolder), shipped);
+}
+
+}  // namespace
+}  // namespace pellavan
