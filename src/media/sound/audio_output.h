@@ -15,6 +15,8 @@ class AudioOutput {
     virtual void Unlock() = 0;
     // Mixes whatever the present time asks for; a real device's callback does this by itself.
     virtual void Sync() = 0;
+    // A real device's callback mixes on a thread of its own, where nothing may wait.
+    virtual bool MixesOnItsOwnThread() const { return false; }
 };
 
 // Holds the output's lock for a scope.

@@ -12,9 +12,8 @@ namespace pellavan {
 namespace {
 
 std::shared_ptr<const PcmBuffer> Tone(double seconds) {
-    auto buffer = std::make_shared<PcmBuffer>();
-    buffer->samples.assign(static_cast<size_t>(seconds * PcmBuffer::kRate) * PcmBuffer::kChannels, 1000);
-    return buffer;
+    return std::make_shared<PcmBuffer>(
+        std::vector<int16_t>(static_cast<size_t>(seconds * PcmBuffer::kRate) * PcmBuffer::kChannels, 1000));
 }
 
 class SdlAudioOutputTest : public ::testing::Test {

@@ -47,6 +47,7 @@ class SdlAudioOutput final : public AudioOutput {
     void Lock() override { SDL_LockAudioDevice(device_); }
     void Unlock() override { SDL_UnlockAudioDevice(device_); }
     void Sync() override {}
+    bool MixesOnItsOwnThread() const override { return true; }
 
   private:
     // Runs on SDL's audio thread with the device lock held.
