@@ -173,6 +173,9 @@ bool SdlShared::EnsureVideo() {
         // that activates the window is still a click, as players expect.
         SDL_SetHint(SDL_HINT_QUIT_ON_LAST_WINDOW_CLOSE, "0");
         SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+        // A window drawn in software (no GPU renderer, or a message's form) goes to the display directly,
+        // not through an OpenGL texture that a software rasterizer would copy again every frame.
+        SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
         if (SDL_InitSubSystem(SDL_INIT_VIDEO) == 0) {
             videoState_ = VideoState::Ready;
         } else {
