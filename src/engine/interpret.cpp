@@ -17,10 +17,10 @@
 
 namespace pellavan {
 
-std::string GenericGameObject::ReplaceDirectives(const std::string& word) const {
+std::string GenericGameObject::ReplaceDirectives(std::string word) const {
     // Every directive starts with '<': a word without one has nothing to replace.
     if (word.find('<') == std::string::npos) return word;
-    std::string result = word;
+    std::string result = std::move(word);
     // One name directive.
     if (ContainsIgnoreCase(result, "<rootobjectname>")) {
         result = SF_replace(result, "<rootobjectname>", RootObjectName(m_ObjectName));
