@@ -388,9 +388,15 @@ void SdlSystem::ShowLastFrame() {
         const FramePixels pixels{frame.pixels.data(), frame.width, frame.height, frame.width * 4};
         if (UploadFrame(pixels)) textureFingerprint_ = FingerprintOf(pixels);
     }
-    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, SDL_ALPHA_OPAQUE);
-    SDL_RenderClear(renderer_);
-    if (framePresented_ && texture_) SDL_RenderCopy(renderer_, texture_, nullptr, nullptr);
+    // Black shows only around a frame smaller than the window; a frame that fills it covers everything.
+    const bool frameShown = framePresented_ && texture_;
+    int outputWidth = 0, outputHeight = 0;
+    SDL_GetRendererOutputSize(renderer_, &outputWidth, &outputHeight);
+    if (!frameShown || outputWidth != textureWidth_ || outputHeight != textureHeight_) {
+        SDL_SetRenderDrawColor(renderer_, 0, 0, 0, SDL_ALPHA_OPAQUE);
+        SDL_RenderClear(renderer_);
+    }
+    if (frameShown) SDL_RenderCopy(renderer_, texture_, nullptr, nullptr);
     SDL_RenderPresent(renderer_);
 }
 
