@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "cpu_time.h"
+#include "media/sound/audio_engine.h"
 #include "media/sound/device/sound_devices.h"
 #include "media/sound/mixer.h"
 
@@ -82,14 +83,32 @@ void BM_DecodeTheGamesShortWmaClips(benchmark::State& state) {
 }
 BENCHMARK(BM_DecodeTheGamesShortWmaClips)->Unit(benchmark::kMillisecond);
 
+// What loading the demo's music costs before it can play (its first seconds), against decoding it whole,
+// which is what loading it cost before long sounds were decoded as they play.
+void BM_LoadTheMusicVsDecodingItWhole(benchmark::State& state) {
+    const std::string music = std::string(PELLAVAN_GAME_DIR) + "/Info/doodle.wma";
+    auto decoder = CreateFfmpegDecoder();
+    std::string error;
+    if (!decoder->Decode(music, error)) {
+        state.SkipWithError(("the demo's music: " + error).c_str());
+        return;
+    }
+    Interleaved timed;
+    timed.Run(
+        state,
+        [&] { benchmark::DoNotOptimize(decoder->DecodeStart(music, AudioEngine::kFirstFrames, error)); },
+        [&] { benchmark::DoNotOptimize(decoder->Decode(music, error)); });
+    timed.Report(state, "load", "whole_decode");
+}
+BENCHMARK(BM_LoadTheMusicVsDecodingItWhole)->UseManualTime()->Iterations(20)->Unit(benchmark::kMillisecond);
+
 // One second of output with N voices running at mixed settings; the counter is the cost of one voice for
 // one second of sound.
 void BM_MixOneSecond(benchmark::State& state) {
     const auto voices = static_cast<int>(state.range(0));
-    auto buffer = std::make_shared<PcmBuffer>();
-    buffer->samples.resize(10 * PcmBuffer::kRate * PcmBuffer::kChannels);
-    for (size_t i = 0; i < buffer->samples.size(); ++i)
-        buffer->samples[i] = static_cast<int16_t>((i * 37) % 2000);
+    std::vector<int16_t> samples(10 * PcmBuffer::kRate * PcmBuffer::kChannels);
+    for (size_t i = 0; i < samples.size(); ++i) samples[i] = static_cast<int16_t>((i * 37) % 2000);
+    auto buffer = std::make_shared<PcmBuffer>(std::move(samples));
     Mixer mixer;
     for (int v = 0; v < voices; ++v) {
         const Mixer::VoiceId id = mixer.CreateVoice();

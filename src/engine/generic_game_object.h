@@ -90,7 +90,7 @@ class GenericGameObject : public GameObject, public std::enable_shared_from_this
     ObjectReport Report() const override;
 
     // A statement's second word with the object's directives (<objectname>, <currentstate> ...) replaced.
-    std::string ReplaceDirectives(const std::string& word) const;
+    std::string ReplaceDirectives(std::string word) const;
     // Runs the object's script of that name with the given action text.
     void RunScript(const std::string& name, const std::string& action);
     // Keeps a started effect, which the Direct3D drawing then updates and draws until it has finished.

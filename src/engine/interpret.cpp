@@ -1,4 +1,5 @@
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/animation_frame.h"
@@ -16,8 +17,10 @@
 
 namespace pellavan {
 
-std::string GenericGameObject::ReplaceDirectives(const std::string& word) const {
-    std::string result = word;
+std::string GenericGameObject::ReplaceDirectives(std::string word) const {
+    // Every directive starts with '<': a word without one has nothing to replace.
+    if (word.find('<') == std::string::npos) return word;
+    std::string result = std::move(word);
     // One name directive.
     if (ContainsIgnoreCase(result, "<rootobjectname>")) {
         result = SF_replace(result, "<rootobjectname>", RootObjectName(m_ObjectName));
@@ -43,43 +46,64 @@ std::string GenericGameObject::ReplaceDirectives(const std::string& word) const 
     return SF_replace(result, "<incrementstate>", IncrementStateName(current));
 }
 
+namespace {
+
+// The first two words of a statement; empty words between spaces do not count.
+struct FirstWords {
+    std::string_view first, second;
+    size_t count = 0;  // 0, 1 or 2: how many of them there are
+};
+
+FirstWords SplitFirstWords(std::string_view statement) {
+    FirstWords words;
+    for (size_t start = 0; start < statement.size() && words.count < 2;) {
+        size_t end = statement.find(' ', start);
+        if (end == std::string_view::npos) end = statement.size();
+        if (end > start)
+            (words.count++ == 0 ? words.first : words.second) = statement.substr(start, end - start);
+        start = end + 1;
+    }
+    return words;
+}
+
+}  // namespace
+
 void GenericGameObject::Interpret(const std::string& statement, bool verifyMode, bool& isValid) {
-    auto words = SplitWords(statement, " ");
-    if (words.empty()) {
+    const FirstWords split = SplitFirstWords(statement);
+    if (split.count == 0) {
         if (verifyMode) isValid = false;
         return;
     }
-    if (words.size() >= 2) words[1] = ReplaceDirectives(words[1]);
-    const std::string& first = words[0];
+    const std::string_view first = split.first;
     const bool known = EqualsIgnoreCase(first, "mtp") || EqualsIgnoreCase(first, "change") ||
                        EqualsIgnoreCase(first, "runsound") || EqualsIgnoreCase(first, "runstate");
     // A statement that needs a second word and has none is skipped.
-    if (known && words.size() < 2) {
+    if (known && split.count < 2) {
         if (verifyMode) isValid = false;
         return;
     }
+    std::string second = split.count < 2 ? std::string() : ReplaceDirectives(std::string(split.second));
     if (EqualsIgnoreCase(first, "mtp")) {
-        std::string message = words[1];
-        Derived()->NotifyParent(message, verifyMode, isValid);
+        Derived()->NotifyParent(second, verifyMode, isValid);
     } else if (EqualsIgnoreCase(first, "change")) {
         if (verifyMode) {
-            isValid = StateCheck(words[1]);
+            isValid = StateCheck(second);
         } else {
-            Derived()->ProcessState(words[1]);
+            Derived()->ProcessState(second);
         }
     } else if (EqualsIgnoreCase(first, "runsound")) {
         if (verifyMode) {
-            isValid = SoundCheck(words[1]);
-        } else if (!ContainsIgnoreCase(words[1], "<puzzlestate>")) {
-            RunSound(words[1]);
+            isValid = SoundCheck(second);
+        } else if (!ContainsIgnoreCase(second, "<puzzlestate>")) {
+            RunSound(second);
         } else {
             RunQuestionSound();
         }
     } else if (EqualsIgnoreCase(first, "runstate")) {
         if (verifyMode) {
-            isValid = StateCheck(words[1]);
+            isValid = StateCheck(second);
         } else {
-            RunTemporaryState(words[1]);
+            RunTemporaryState(second);
         }
     } else if (ContainsIgnoreCase(first, "showtype")) {
         std::string message = statement;

@@ -1,5 +1,7 @@
 #include <algorithm>
+#include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/engine_context.h"
@@ -22,22 +24,35 @@ struct MessageWords {
     bool hasTarget = false;
 };
 
+// Empty words (doubled, leading or trailing underscores) do not count, and the rest is joined without them.
 MessageWords Split(const std::string& message) {
-    const auto words = SplitWords(message, "_");
     MessageWords result;
-    if (!words.empty()) result.command = words[0];
-    if (words.size() > 1) {
-        result.target = words[1];
-        result.hasTarget = true;
+    size_t index = 0;
+    for (size_t start = 0; start < message.size();) {
+        size_t end = message.find('_', start);
+        if (end == std::string::npos) end = message.size();
+        if (end > start) {
+            const std::string_view word(message.data() + start, end - start);
+            if (index == 0) {
+                result.command = word;
+            } else if (index == 1) {
+                result.target = word;
+                result.hasTarget = true;
+            } else {
+                if (index > 2) result.rest += '_';
+                result.rest += word;
+            }
+            ++index;
+        }
+        start = end + 1;
     }
-    for (size_t i = 2; i < words.size(); ++i) result.rest += (i > 2 ? "_" : "") + words[i];
     return result;
 }
 
-bool Has(const std::string& word, const char* text) {
+bool Has(const std::string& word, std::string_view text) {
     return ContainsIgnoreCase(word, text);
 }
-bool Is(const std::string& word, const char* text) {
+bool Is(const std::string& word, std::string_view text) {
     return EqualsIgnoreCase(word, text);
 }
 
@@ -52,16 +67,25 @@ void GenericGameObject::LogWarning(const char* warning, const std::string& messa
 struct GenericGameObject::Handled {
     std::string& text;
     MessageWords words;
-    std::vector<GameObjectPtr> children;
+    const ChildList& live;
     bool verifyMode;
     bool& isValid;
+    std::optional<std::vector<GameObjectPtr>> snapshot;
+
+    // Taken on first use, which every row reaches before it changes anything: the same as when it came.
+    const std::vector<GameObjectPtr>& Children() {
+        if (!snapshot) snapshot = live.Snapshot();
+        return *snapshot;
+    }
 
     bool Named(const GameObjectPtr& c) const { return EqualsIgnoreCase(c->ObjectName(), words.target); }
     bool Typed(const GameObjectPtr& c) const { return EqualsIgnoreCase(c->ObjectType(), words.target); }
-    size_t CountNamed() const {
+    size_t CountNamed() {
+        const auto& children = Children();
         return std::count_if(children.begin(), children.end(), [&](auto& c) { return Named(c); });
     }
-    size_t CountTyped() const {
+    size_t CountTyped() {
+        const auto& children = Children();
         return std::count_if(children.begin(), children.end(), [&](auto& c) { return Typed(c); });
     }
     // A message that needs a target and has none is ignored (and invalid in verify mode).
@@ -82,16 +106,19 @@ struct GenericGameObject::Handled {
 };
 
 // One row of an object's message table: the command words it takes (contained in, or equal to, the first
-// word) and what it does, verify mode's answer included. The first row that takes a message handles it.
+// word, whatever its case) and what it does, verify mode's answer included. The first row that takes a
+// message handles it. The words are written in lower case, so they are looked for in the lowered command.
 struct GenericGameObject::MessageRow {
     enum class Match { Contains, Equals };
-    std::vector<const char*> commands;
+    std::vector<std::string_view> commands;
     Match match;
     void (*handle)(GenericGameObject& self, Handled& m);
 
-    bool Takes(const std::string& command) const {
-        for (const char* word : commands) {
-            if (match == Match::Contains ? Has(command, word) : Is(command, word)) return true;
+    bool Takes(std::string_view loweredCommand) const {
+        for (const std::string_view word : commands) {
+            if (match == Match::Contains ? loweredCommand.find(word) != std::string_view::npos
+                                         : loweredCommand == word)
+                return true;
         }
         return false;
     }
@@ -109,7 +136,7 @@ const std::vector<GenericGameObject::MessageRow>& GenericGameObject::MessageRows
                  if (m.CountNamed() == 0) m.isValid = false;
                  return;
              }
-             for (const auto& c : m.children)
+             for (const auto& c : m.Children())
                  if (m.Named(c)) c->SetVisible(true);
          }},
         // Runs one of the object's scripts; verify: checks the script.
@@ -139,7 +166,7 @@ const std::vector<GenericGameObject::MessageRow>& GenericGameObject::MessageRows
              if (!m.verifyMode) {
                  const bool hide = Has(m.words.command, "hidetype");
                  const bool off = !hide && Has(m.words.command, "turnofftype");
-                 for (const auto& c : m.children) {
+                 for (const auto& c : m.Children()) {
                      if (!m.Typed(c)) continue;
                      c->SetVisible(!hide && !off);
                      if (off) c->TurnOff();
@@ -161,7 +188,7 @@ const std::vector<GenericGameObject::MessageRow>& GenericGameObject::MessageRows
                      self.LogWarning(kWarningObject, m.text);
                  }
              } else {
-                 for (const auto& c : m.children)
+                 for (const auto& c : m.Children())
                      if (m.Named(c)) c->SetVisible(false);
              }
              self.NotifyParent(m.text, m.verifyMode, m.isValid);
@@ -186,7 +213,7 @@ const std::vector<GenericGameObject::MessageRow>& GenericGameObject::MessageRows
                  }
                  return;
              }
-             for (const auto& c : m.children)
+             for (const auto& c : m.Children())
                  if (m.Typed(c)) c->SetVisible(true);
          }},
         // Hands the rest of the message to every child of a type; verify: theirs, a warning without one.
@@ -195,7 +222,7 @@ const std::vector<GenericGameObject::MessageRow>& GenericGameObject::MessageRows
          [](GenericGameObject& self, Handled& m) {
              if (m.MissesTarget()) return;
              const GameObjectPtr sender = self.shared_from_this();
-             for (const auto& c : m.children) {
+             for (const auto& c : m.Children()) {
                  if (!m.Typed(c)) continue;
                  std::string inner = m.words.rest;
                  c->HandleMessage(inner, sender, m.verifyMode, m.isValid);
@@ -208,17 +235,17 @@ const std::vector<GenericGameObject::MessageRow>& GenericGameObject::MessageRows
          M::Contains,
          [](GenericGameObject& self, Handled& m) {
              if (m.MissesTarget()) return;
+             // Nothing has changed since the message came: the live list is the one it came to.
              GameObjectPtr target;
-             for (const auto& c : m.children) {
-                 if (m.Named(c)) {
-                     target = c;
+             for (const auto& entry : m.live.Entries()) {
+                 if (m.Named(entry.value)) {
+                     target = entry.value;
                      break;
                  }
              }
              if (!target && Is(m.words.target, "doctor")) target = GetGlobalObject(self.context_, "doctor");
              if (!target) return;
-             std::string inner = m.words.rest;
-             target->HandleMessage(inner, self.shared_from_this(), m.verifyMode, m.isValid);
+             target->HandleMessage(m.words.rest, self.shared_from_this(), m.verifyMode, m.isValid);
          }},
         // Goes up to the router.
         {{"toscreen"},
@@ -255,7 +282,7 @@ const std::vector<GenericGameObject::MessageRow>& GenericGameObject::MessageRows
          [](GenericGameObject& self, Handled& m) {
              if (m.MissesTarget()) return;
              const size_t matched = m.CountNamed();
-             for (const auto& c : m.children)
+             for (const auto& c : m.Children())
                  if (m.Named(c)) self.Derived()->RemoveChild(c->ObjectName());
              if (matched == 0) {
                  self.NotifyParent(m.text, m.verifyMode, m.isValid);
@@ -285,9 +312,10 @@ const std::vector<GenericGameObject::MessageRow>& GenericGameObject::MessageRows
 
 void GenericGameObject::HandleMessage(std::string& message, const GameObjectPtr& /*child*/, bool verifyMode,
                                       bool& isValid) {
-    Handled handled{message, Split(message), m_Children.Snapshot(), verifyMode, isValid};
+    Handled handled{message, Split(message), m_Children, verifyMode, isValid, std::nullopt};
+    const std::string command = ToLower(handled.words.command);
     for (const MessageRow& row : MessageRows()) {
-        if (!row.Takes(handled.words.command)) continue;
+        if (!row.Takes(command)) continue;
         row.handle(*this, handled);
         return;
     }

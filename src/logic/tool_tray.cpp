@@ -1,4 +1,5 @@
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/global_lookups.h"
@@ -28,7 +29,9 @@ void Place(const GameObjectPtr& child, int x) {
 
 void ScreenObject::HandleMessage(std::string& message, const GameObjectPtr& child, bool verifyMode,
                                  bool& isValid) {
-    auto has = [&](const char* text) { return ContainsIgnoreCase(message, text); };
+    // The words asked about are lower case: they are looked for in the lowered message.
+    const std::string lowered = ToLower(message);
+    auto has = [&](std::string_view text) { return lowered.find(text) != std::string::npos; };
     // A global object joins; the tray scrolls so the newest tool shows.
     if (has("addglobalobj")) {
         inner_->HandleMessage(message, child, verifyMode, isValid);

@@ -5,16 +5,17 @@
 namespace pellavan {
 
 uint64_t FingerprintOf(const FramePixels& pixels) {
-    // Four independent lanes keep the multiplies from waiting on each other, so this runs at the speed
+    // Eight independent lanes keep the multiplies from waiting on each other, so this runs at the speed
     // of reading the frame.
+    constexpr int kLanes = 8;
     constexpr uint64_t kPrime = 0x9E3779B97F4A7C15ull;
-    uint64_t lane[4] = {1, 2, 3, 4};
+    uint64_t lane[kLanes] = {1, 2, 3, 4, 5, 6, 7, 8};
     const auto* row = static_cast<const unsigned char*>(pixels.data);
     const size_t rowBytes = static_cast<size_t>(pixels.width) * 4;
     for (int y = 0; y < pixels.height; ++y, row += pixels.pitch) {
         size_t at = 0;
-        for (; at + 32 <= rowBytes; at += 32) {
-            for (int k = 0; k < 4; ++k) {
+        for (; at + 8 * kLanes <= rowBytes; at += 8 * kLanes) {
+            for (int k = 0; k < kLanes; ++k) {
                 uint64_t word;
                 std::memcpy(&word, row + at + 8 * k, 8);
                 lane[k] = (lane[k] ^ word) * kPrime;

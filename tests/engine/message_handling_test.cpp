@@ -91,6 +91,9 @@ TEST(ObjectMessages, RoutingDownAndUp) {
     Room game;
     game.Send("toobj_lucy_changestate_better2");
     EXPECT_EQ(game.Child("lucy")->CurrentState(), "better2");
+    // Neither case nor empty words between underscores matter on the way.
+    game.Send("_ToObj__LUCY_ChangeState__default_");
+    EXPECT_EQ(game.Child("lucy")->CurrentState(), "default");
     game.Send("totype_patient_changestate_better1");
     EXPECT_EQ(game.Child("nurse")->CurrentState(), "better1");
     EXPECT_EQ(game.Child("lucy")->CurrentState(), "better1");

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "media/sound/audio_output.h"
+#include "media/sound/decode_ahead.h"
 #include "media/sound/mixer.h"
 #include "media/sound/sound_cache.h"
 #include "media/sound/sound_decoder.h"
@@ -16,12 +17,20 @@ class AudioEngine {
     // Decoded sounds that nothing plays are kept up to this many bytes (about 47 s of sound).
     static constexpr size_t kIdleSoundBytes = 8u << 20;
 
-    AudioEngine(SoundDecoder& decoder, Mixer& mixer, AudioOutput& output,
-                size_t idleSoundBytes = kIdleSoundBytes)
-        : decoder_(decoder), mixer_(mixer), output_(output), cache_(idleSoundBytes) {}
+    // What a long sound has decoded when it is loaded: enough to start at once.
+    static constexpr size_t kFirstFrames = 3 * PcmBuffer::kRate;
+    // How far ahead of a real device's reading a long sound is kept decoded.
+    static constexpr size_t kLeadFrames = 5 * PcmBuffer::kRate;
 
-    // The decoded sound of a file; a file decoded recently costs nothing. Failures are not cached, so a
-    // file put in place later can still be played.
+    AudioEngine(SoundDecoder& decoder, Mixer& mixer, AudioOutput& output,
+                size_t idleSoundBytes = kIdleSoundBytes);
+    ~AudioEngine();
+    AudioEngine(const AudioEngine&) = delete;
+    AudioEngine& operator=(const AudioEngine&) = delete;
+
+    // The decoded sound of a file; a file decoded recently costs nothing. A long sound has its start
+    // decoded, the rest follows as it is played. Failures are not cached, so a file put in place later
+    // can still be played.
     std::shared_ptr<const PcmBuffer> Load(const std::string& diskPath, std::string& error);
 
     Mixer& GetMixer() { return mixer_; }
@@ -32,6 +41,7 @@ class AudioEngine {
     Mixer& mixer_;
     AudioOutput& output_;
     SoundCache cache_;
+    std::unique_ptr<DecodeAhead> decodeAhead_;  // with a device that reads on its own thread only
 };
 
 }  // namespace pellavan

@@ -17,6 +17,8 @@ class AudioOutput {
     virtual void Sync() = 0;
     // A paused output plays nothing and moves no voice on; a virtual one follows its clock instead.
     virtual void SetPaused(bool /*paused*/) {}
+    // A real device's callback mixes on a thread of its own, where nothing may wait.
+    virtual bool MixesOnItsOwnThread() const { return false; }
 };
 
 // Holds the output's lock for a scope.

@@ -1,6 +1,7 @@
 #include "media/sound/dshow_obj.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "media/media_context.h"
 #include "media/sound/audio_engine.h"
@@ -25,11 +26,14 @@ void DShowObj::Initialize(const std::string& fileName) {
     Remove();
     AudioEngine* audio = context_.audio;
     if (!audio) return;
-    // "RenderFile": the whole file is decoded once; a failure shows the file and the decoder's own words.
+    // "RenderFile": the file is decoded once (a long one from its start on, the rest as it plays); a
+    // failure shows the file and the decoder's own words.
     std::string error;
     auto buffer = audio->Load(context_.files.ToDiskPath(fileName), error);
     if (!buffer) context_.system.ShowMessageBox("Pellavan", fileName + ": " + error, MessageBoxButtons::Ok);
     fileName_ = fileName;
+    buffer_ = buffer;
+    faultTold_ = false;
     AudioLock lock(audio->Output());
     Mixer& mixer = audio->GetMixer();
     voice_ = mixer.CreateVoice();
@@ -75,6 +79,10 @@ void DShowObj::SetRate(double rate) {
 }
 
 void DShowObj::SetPosition(double position) {
+    // The sound is decoded up to the new position and a little beyond, so it can play on from there.
+    if (buffer_ && position > 0 && std::isfinite(position))
+        buffer_->DecodeUpTo(static_cast<size_t>(std::min(position, 1e9) * PcmBuffer::kRate) +
+                            AudioEngine::kFirstFrames);
     WithGraph(false, [position](Mixer& mixer, int voice) {
         return mixer.SetPosition(voice, std::clamp(position, 0.0, mixer.Duration(voice))), true;
     });
@@ -101,13 +109,23 @@ double DShowObj::GetPosition() const {
 }
 
 double DShowObj::GetDuration() const {
+    if (buffer_) buffer_->DecodeAll();
     return WithGraph(0.0, [](Mixer& mixer, int voice) { return mixer.Duration(voice); });
 }
 
 bool DShowObj::StillPlaying(int32_t /*timeoutMs*/) const {
     // Never waits: the mixer knows at once whether the voice has reached its end.
     if (!started_) return false;
-    return WithGraph(false, [](Mixer& mixer, int voice) { return !mixer.ReachedEnd(voice); });
+    const bool playing = WithGraph(false, [](Mixer& mixer, int voice) { return !mixer.ReachedEnd(voice); });
+    if (!playing) WarnOfLateFault();
+    return playing;
+}
+
+void DShowObj::WarnOfLateFault() const {
+    if (faultTold_ || !buffer_ || !buffer_->Complete()) return;
+    faultTold_ = true;
+    if (const std::string error = buffer_->Error(); !error.empty())
+        context_.log.Warn(fileName_, 0, "the sound stops early: " + error);
 }
 
 bool DShowObj::IsRunning() const {
@@ -121,6 +139,7 @@ void DShowObj::Remove() {
         context_.audio->GetMixer().DestroyVoice(voice_);
     }
     voice_ = -1;
+    buffer_.reset();
     started_ = false;
     fileName_.clear();  // a removed player builds its file again when asked
 }

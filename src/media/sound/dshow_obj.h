@@ -1,6 +1,9 @@
 #pragma once
 #include <cstdint>
+#include <memory>
 #include <string>
+
+#include "media/sound/pcm_buffer.h"
 
 namespace pellavan {
 
@@ -44,8 +47,13 @@ class DShowObj {
     template <class Result, class Use>
     Result WithGraph(Result none, Use use) const;
 
+    // A fault found while decoding after the start ends the sound there; it is told once, as a warning.
+    void WarnOfLateFault() const;
+
     MediaContext& context_;
     std::string fileName_;
+    std::shared_ptr<const PcmBuffer> buffer_;  // also the voice's; decoded further here, never under the lock
+    mutable bool faultTold_ = false;
     int voice_ = -1;
     bool started_ = false;  // played and not stopped since
 };

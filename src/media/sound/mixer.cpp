@@ -64,7 +64,10 @@ void Mixer::Run(VoiceId voice) {
     if (!v || !v->buffer) return;
     // Started at its end, a voice has nothing left to play: it is finished at once, as a player
     // reports completion straight away when run there.
-    if (v->position >= static_cast<double>(v->buffer->Frames())) {
+    const auto at = static_cast<size_t>(v->position);
+    if (decodeWhileMixing_) v->buffer->DecodeUpTo(at + 1);
+    const PcmBuffer::View view = v->buffer->Read();
+    if (view.complete && v->position >= static_cast<double>(view.frames)) {
         v->running = false;
         v->reachedEnd = true;
         return;
@@ -123,8 +126,11 @@ double Mixer::Rate(VoiceId voice) const {
 void Mixer::SetPosition(VoiceId voice, double seconds) {
     Voice* v = Find(voice);
     if (!v) return;
-    const double frames = v->buffer ? static_cast<double>(v->buffer->Frames()) : 0.0;
     const double position = std::isfinite(seconds) ? seconds * PcmBuffer::kRate : 0.0;
+    if (v->buffer && decodeWhileMixing_ && position > 0)
+        v->buffer->DecodeUpTo(static_cast<size_t>(std::min(position, 1e15)) + 1);
+    // A sound still decoding is clamped to what is there; its player decoded up to the position first.
+    const double frames = v->buffer ? static_cast<double>(v->buffer->Frames()) : 0.0;
     v->position = std::clamp(position, 0.0, frames);
     v->reachedEnd = false;
 }
@@ -162,8 +168,13 @@ void Mixer::MixChunk(int16_t* out, size_t frames) {
         if (!v.running || !v.buffer) continue;
         // The audio thread must not touch the reference count: the UI thread owns the shared_ptr.
         const PcmBuffer* buffer = v.buffer.get();
-        const int16_t* samples = buffer->samples.data();
-        const size_t length = buffer->Frames();
+        // The frames this chunk reads, the successor of the last one included.
+        const size_t needed = static_cast<size_t>(v.position + static_cast<double>(frames) * v.rate) + 2;
+        if (decodeWhileMixing_) buffer->DecodeUpTo(needed);
+        buffer->Want(needed);
+        const PcmBuffer::View view = buffer->Read();
+        const int16_t* samples = view.samples;
+        const size_t length = view.frames;
         const double end = static_cast<double>(length);
 
         const float gain = Gain(v.volume);
@@ -186,6 +197,8 @@ void Mixer::MixChunk(int16_t* out, size_t frames) {
         } else {
             for (; n < frames && position < end; ++n) {
                 const size_t i = static_cast<size_t>(position);
+                // A successor not decoded yet is waited for rather than held.
+                if (i + 1 >= length && !view.complete) break;
                 const float f = static_cast<float>(position - static_cast<double>(i));
                 const int16_t* a = samples + i * 2;
                 // The last frame has no successor to lean towards; it is held.
@@ -195,7 +208,9 @@ void Mixer::MixChunk(int16_t* out, size_t frames) {
                 position += v.rate;
             }
         }
-        if (position >= end) {
+        // Short of the end of a sound still decoding, the voice waits where it is: the rest of the chunk
+        // is silent, and it goes on once the decoder has caught up.
+        if (view.complete && position >= end) {
             position = end;
             v.running = false;
             v.reachedEnd = true;

@@ -41,6 +41,10 @@ class Mixer {
     double Position(VoiceId voice) const;
     double Duration(VoiceId voice) const;
 
+    // Where sounds still decoding get their next frames: decoded on the mixing thread when it may wait
+    // for them (the virtual device, the UI thread), else by a decoder keeping ahead (a real device).
+    void DecodeWhileMixing(bool on) { decodeWhileMixing_ = on; }
+
     // Adds `frames` frames of every running voice into `out` (interleaved stereo), which it overwrites.
     void Mix(int16_t* out, size_t frames);
 
@@ -61,6 +65,7 @@ class Mixer {
 
     std::vector<Voice> voices_;
     std::vector<float> accumulator_;
+    bool decodeWhileMixing_ = true;
 };
 
 }  // namespace pellavan

@@ -4,7 +4,7 @@ namespace pellavan {
 
 namespace {
 size_t BytesOf(const PcmBuffer& sound) {
-    return sound.samples.size() * sizeof(int16_t);
+    return sound.Frames() * PcmBuffer::kChannels * sizeof(int16_t);
 }
 }  // namespace
 

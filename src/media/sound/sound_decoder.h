@@ -10,7 +10,16 @@ namespace pellavan {
 class SoundDecoder {
   public:
     virtual ~SoundDecoder() = default;
+    // The whole file.
     virtual std::shared_ptr<const PcmBuffer> Decode(const std::string& diskPath, std::string& error) = 0;
+    // At least the first `firstFrames` frames (or the whole file, when shorter); a decoder may leave the
+    // rest of a long file to be decoded as the buffer is asked for it. A fault after the start ends the
+    // sound there and is kept as the buffer's Error.
+    virtual std::shared_ptr<const PcmBuffer> DecodeStart(const std::string& diskPath, size_t firstFrames,
+                                                         std::string& error) {
+        (void)firstFrames;
+        return Decode(diskPath, error);
+    }
 };
 
 }  // namespace pellavan

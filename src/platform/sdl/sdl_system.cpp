@@ -177,6 +177,9 @@ bool SdlShared::EnsureVideo() {
         // that activates the window is still a click, as players expect.
         SDL_SetHint(SDL_HINT_QUIT_ON_LAST_WINDOW_CLOSE, "0");
         SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+        // A window drawn in software (no GPU renderer, or a message's form) goes to the display directly,
+        // not through an OpenGL texture that a software rasterizer would copy again every frame.
+        SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
         if (SDL_InitSubSystem(SDL_INIT_VIDEO) == 0) {
             videoState_ = VideoState::Ready;
         } else {
@@ -488,9 +491,15 @@ void SdlSystem::ShowLastFrame() {
         const FramePixels pixels{frame.pixels.data(), frame.width, frame.height, frame.width * 4};
         if (UploadFrame(pixels)) textureFingerprint_ = FingerprintOf(pixels);
     }
-    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, SDL_ALPHA_OPAQUE);
-    SDL_RenderClear(renderer_);
-    if (framePresented_ && texture_) SDL_RenderCopy(renderer_, texture_, nullptr, nullptr);
+    // Black shows only around a frame smaller than the window; a frame that fills it covers everything.
+    const bool frameShown = framePresented_ && texture_;
+    int outputWidth = 0, outputHeight = 0;
+    SDL_GetRendererOutputSize(renderer_, &outputWidth, &outputHeight);
+    if (!frameShown || outputWidth != textureWidth_ || outputHeight != textureHeight_) {
+        SDL_SetRenderDrawColor(renderer_, 0, 0, 0, SDL_ALPHA_OPAQUE);
+        SDL_RenderClear(renderer_);
+    }
+    if (frameShown) SDL_RenderCopy(renderer_, texture_, nullptr, nullptr);
     SDL_RenderPresent(renderer_);
 }
 

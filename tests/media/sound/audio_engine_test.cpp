@@ -18,9 +18,7 @@ class ScriptedDecoder final : public SoundDecoder {
             error = "No such file or directory";
             return nullptr;
         }
-        auto buffer = std::make_shared<PcmBuffer>();
-        buffer->samples.assign(present[diskPath] * 2, 1);
-        return buffer;
+        return std::make_shared<PcmBuffer>(std::vector<int16_t>(present[diskPath] * 2, 1));
     }
     std::map<std::string, size_t> present;
     std::map<std::string, int> calls;

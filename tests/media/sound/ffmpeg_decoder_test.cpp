@@ -30,7 +30,8 @@ TEST(FfmpegDecoder, DecodesToStereo44kWithTheFilesDurationAndPitch) {
         std::string error;
         const auto pcm = decoder->Decode(Fixture(c.file), error);
         ASSERT_TRUE(pcm) << c.file << ": " << error;
-        ASSERT_EQ(pcm->samples.size() % 2, 0u);
+        ASSERT_TRUE(pcm->Complete());
+        const int16_t* samples = pcm->Read().samples;
         EXPECT_NEAR(pcm->Duration(), c.seconds, 0.003) << c.file;
 
         // Half-cycles counted with a dead band, so coding noise around zero adds none, and timed from the
@@ -38,7 +39,7 @@ TEST(FfmpegDecoder, DecodesToStereo44kWithTheFilesDurationAndPitch) {
         int peak = 0, sign = 0, channelsDiffer = 0, halfCycles = 0;
         size_t first = 0, last = 0;
         for (size_t f = 0; f < pcm->Frames(); ++f) {
-            const int left = pcm->samples[2 * f], right = pcm->samples[2 * f + 1];
+            const int left = samples[2 * f], right = samples[2 * f + 1];
             peak = std::max(peak, std::abs(left));
             channelsDiffer += std::abs(left - right) > 1;
             const int now = left > 2000 ? 1 : left < -2000 ? -1 : sign;
@@ -93,6 +94,46 @@ TEST(FfmpegDecoder, TruncatedFilesDecodeWhatIsThereOrFail) {
         }
     }
     std::filesystem::remove_all(folder);
+}
+
+// The demo's music (about three minutes) starts with its first seconds; the rest, decoded as it is asked
+// for, is exactly what a whole decode gives. A cut copy ends where its data does.
+TEST(FfmpegDecoder, ALongFileStartsAtOnceAndDecodesOnToTheWholeSound) {
+    const std::string music = std::string(PELLAVAN_GAME_DIR) + "/Info/doodle.wma";
+    FfmpegDecoder decoder;
+    std::string error;
+    const auto whole = decoder.Decode(music, error);
+    ASSERT_TRUE(whole) << error;
+    ASSERT_GT(whole->Duration(), 2.0 * FfmpegDecoder::kLongSoundSeconds);
+
+    const auto start = decoder.DecodeStart(music, 3 * PcmBuffer::kRate, error);
+    ASSERT_TRUE(start) << error;
+    EXPECT_FALSE(start->Complete());
+    EXPECT_GE(start->Frames(), 3u * PcmBuffer::kRate);
+    EXPECT_LT(start->Frames(), 4u * PcmBuffer::kRate);
+    start->DecodeAll();
+    ASSERT_TRUE(start->Complete());
+    ASSERT_EQ(start->Frames(), whole->Frames());
+    EXPECT_TRUE(std::equal(start->Read().samples, start->Read().samples + 2 * start->Frames(),
+                           whole->Read().samples));
+    EXPECT_EQ(start->Error(), "");
+
+    const auto shortClip = decoder.DecodeStart(Fixture("tone.wma"), 100, error);
+    ASSERT_TRUE(shortClip);
+    EXPECT_TRUE(shortClip->Complete()) << "a short clip is decoded whole";
+
+    const std::filesystem::path cut = std::filesystem::path(::testing::TempDir()) / "pellavan-cut-music.wma";
+    {
+        std::ifstream in(music, std::ios::binary);
+        const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        std::ofstream(cut, std::ios::binary) << bytes.substr(0, bytes.size() / 2);
+    }
+    const auto half = decoder.DecodeStart(cut.string(), 3 * PcmBuffer::kRate, error);
+    ASSERT_TRUE(half) << error;
+    half->DecodeAll();
+    EXPECT_TRUE(half->Complete());
+    EXPECT_NEAR(half->Duration(), whole->Duration() / 2, 5.0);
+    std::filesystem::remove(cut);
 }
 
 }  // namespace

@@ -10,19 +10,19 @@ namespace pellavan {
 namespace {
 
 std::shared_ptr<const PcmBuffer> Constant(size_t frames, int16_t left, int16_t right) {
-    auto buffer = std::make_shared<PcmBuffer>();
-    for (size_t i = 0; i < frames; ++i) buffer->samples.insert(buffer->samples.end(), {left, right});
-    return buffer;
+    std::vector<int16_t> samples;
+    for (size_t i = 0; i < frames; ++i) samples.insert(samples.end(), {left, right});
+    return std::make_shared<PcmBuffer>(std::move(samples));
 }
 
 // Every frame different, so a skipped, repeated or misplaced frame shows.
 std::shared_ptr<const PcmBuffer> Ramp(size_t frames, int step = 1) {
-    auto buffer = std::make_shared<PcmBuffer>();
+    std::vector<int16_t> samples;
     for (size_t i = 0; i < frames; ++i) {
         const auto v = static_cast<int16_t>(static_cast<int>(i) * step % 30000);
-        buffer->samples.insert(buffer->samples.end(), {v, static_cast<int16_t>(-v)});
+        samples.insert(samples.end(), {v, static_cast<int16_t>(-v)});
     }
-    return buffer;
+    return std::make_shared<PcmBuffer>(std::move(samples));
 }
 
 std::vector<int16_t> MixFrames(Mixer& mixer, size_t frames) {
@@ -72,7 +72,7 @@ TEST_F(MixerTest, PlaysSamplesUnchangedAcrossChunksAndCallsThenSilence) {
     std::vector<int16_t> out = MixFrames(mixer, 13);
     const std::vector<int16_t> rest = MixFrames(mixer, frames - 13 + 50);
     out.insert(out.end(), rest.begin(), rest.end());
-    for (size_t i = 0; i < frames * 2; ++i) ASSERT_EQ(out[i], ramp->samples[i]) << "sample " << i;
+    for (size_t i = 0; i < frames * 2; ++i) ASSERT_EQ(out[i], ramp->Read().samples[i]) << "sample " << i;
     for (size_t i = frames * 2; i < out.size(); ++i) ASSERT_EQ(out[i], 0) << "after the end, sample " << i;
 }
 

@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <thread>
 
+#include "media/sound/audio_engine.h"
 #include "media/sound/device/sound_devices.h"
 #include "support/test_game.h"
 
@@ -13,9 +14,8 @@ namespace pellavan {
 namespace {
 
 std::shared_ptr<const PcmBuffer> Tone(double seconds) {
-    auto buffer = std::make_shared<PcmBuffer>();
-    buffer->samples.assign(static_cast<size_t>(seconds * PcmBuffer::kRate) * PcmBuffer::kChannels, 1000);
-    return buffer;
+    return std::make_shared<PcmBuffer>(
+        std::vector<int16_t>(static_cast<size_t>(seconds * PcmBuffer::kRate) * PcmBuffer::kChannels, 1000));
 }
 
 class SdlAudioOutputTest : public ::testing::Test {
@@ -102,6 +102,41 @@ TEST_F(SdlAudioOutputTest, TheDeviceCallbackPlaysVoicesToTheirEnd) {
     }
     EXPECT_TRUE(ended);
     AudioLock lock(*output);
+    mixer.DestroyVoice(voice);
+}
+
+// A long sound played by the device's own thread goes past its first decoded seconds: a decoder keeps
+// ahead of the callback, which never decodes itself, and the sound is not decoded whole at once.
+TEST_F(SdlAudioOutputTest, ALongSoundPlaysOnPastItsFirstSecondsOnTheDevicesThread) {
+    std::string error;
+    const auto output = OpenSdlAudioDevice(mixer, error);
+    ASSERT_TRUE(output) << error;
+    const auto decoder = CreateFfmpegDecoder();
+    AudioEngine engine(*decoder, mixer, *output);
+    const auto music = engine.Load(std::string(PELLAVAN_GAME_DIR) + "/Info/doodle.wma", error);
+    ASSERT_TRUE(music) << error;
+    ASSERT_FALSE(music->Complete());
+    Mixer::VoiceId voice;
+    {
+        AudioLock lock(*output);
+        voice = mixer.CreateVoice();
+        mixer.SetBuffer(voice, music);
+        mixer.SetVolume(voice, Mixer::kSilent);
+        mixer.SetRate(voice, 8.0);  // eight seconds of sound for each second of waiting
+        mixer.Run(voice);
+    }
+    const double pastTheStart = 2.0 * AudioEngine::kFirstFrames / PcmBuffer::kRate;
+    double position = 0;
+    const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+    while (position < pastTheStart && std::chrono::steady_clock::now() < giveUp) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        AudioLock lock(*output);
+        position = mixer.Position(voice);
+    }
+    EXPECT_GE(position, pastTheStart);
+    AudioLock lock(*output);
+    EXPECT_TRUE(mixer.Running(voice));
+    EXPECT_FALSE(music->Complete());
     mixer.DestroyVoice(voice);
 }
 

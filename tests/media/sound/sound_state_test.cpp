@@ -44,6 +44,33 @@ TEST(SoundState, AFreeStandingSoundPlaysForItsDurationFromTheWmaTwin) {
     EXPECT_EQ(game.TakeOutput(), "");
 }
 
+// A long sound is decoded as it plays; its player still knows its whole length and can be moved anywhere.
+TEST(SoundState, ALongSoundPlaysFromAnyPositionToItsRealEnd) {
+    SoundGame game;
+    game.folder.Write("Info/music.wma",
+                      testing::TempFolder::ReadFile(std::string(PELLAVAN_GAME_DIR) + "/Info/doodle.wma"));
+    DShowObj player(game.context);
+    player.Initialize(game.Path("\\Info\\music.wma"));
+    player.Play();
+    game.Wait(1000);
+    EXPECT_NEAR(player.GetPosition(), 1.0, 0.01);
+    player.SetPosition(60);  // far beyond what is decoded
+    game.Wait(500);
+    EXPECT_NEAR(player.GetPosition(), 60.5, 0.01);
+    const double duration = player.GetDuration();
+    ASSERT_GT(duration, 61.0);
+    player.SetPosition(duration - 0.5);
+    EXPECT_NEAR(player.GetPosition(), duration - 0.5, 0.01);
+    game.Wait(400);
+    EXPECT_TRUE(player.StillPlaying(0));
+    game.Wait(200);
+    EXPECT_FALSE(player.StillPlaying(0));
+    player.Play();  // again from the start
+    game.Wait(100);
+    EXPECT_TRUE(player.StillPlaying(0));
+    EXPECT_EQ(game.TakeOutput(), "");
+}
+
 TEST(SoundState, PlayerClampsVolumeRateAndPosition) {
     SoundGame game;
     game.Put("tone.wma", "Info/a.wma");

@@ -10,9 +10,8 @@ namespace pellavan {
 namespace {
 
 std::shared_ptr<const PcmBuffer> Silence(double seconds) {
-    auto buffer = std::make_shared<PcmBuffer>();
-    buffer->samples.resize(static_cast<size_t>(seconds * PcmBuffer::kRate) * PcmBuffer::kChannels);
-    return buffer;
+    return std::make_shared<PcmBuffer>(
+        std::vector<int16_t>(static_cast<size_t>(seconds * PcmBuffer::kRate) * PcmBuffer::kChannels));
 }
 
 class VirtualAudioOutputTest : public ::testing::Test {

@@ -52,6 +52,8 @@ class ChannelLayout {
     AVChannelLayout layout_{};
 };
 
+constexpr size_t kAllFrames = SIZE_MAX / PcmBuffer::kChannels;
+
 std::string AvError(int code) {
     char text[AV_ERROR_MAX_STRING_SIZE] = {};
     av_strerror(code, text, sizeof text);
@@ -61,8 +63,8 @@ std::string AvError(int code) {
 // One file's decode: the contexts live exactly as long as this object, whichever way it ends.
 class Decoding {
   public:
-    // Returns 0 or the FFmpeg error code of the first call that failed.
-    int Run(const std::string& path) {
+    // Opens the file and its decoder. Returns 0 or the FFmpeg error code of the first call that failed.
+    int Open(const std::string& path) {
         AVFormatContext* rawFormat = nullptr;
         if (int rc = avformat_open_input(&rawFormat, path.c_str(), nullptr, nullptr); rc < 0) return rc;
         format_.reset(rawFormat);
@@ -84,29 +86,48 @@ class Decoding {
         packet_.reset(av_packet_alloc());
         frame_.reset(av_frame_alloc());
         if (!packet_ || !frame_) return AVERROR(ENOMEM);
-        Reserve();
-
-        for (;;) {
-            const int rc = av_read_frame(format_.get(), packet_.get());
-            if (rc == AVERROR_EOF) break;
-            if (rc < 0) return rc;
-            int sent = 0;
-            if (packet_->stream_index == stream_) sent = avcodec_send_packet(codec_.get(), packet_.get());
-            av_packet_unref(packet_.get());
-            if (sent < 0) return sent;
-            if (int drained = Drain(); drained < 0) return drained;
-        }
-        if (int rc = avcodec_send_packet(codec_.get(), nullptr); rc < 0) return rc;
-        if (int rc = Drain(); rc < 0) return rc;
-        return FlushResampler();
+        return 0;
     }
 
-    std::vector<int16_t> TakeSamples() { return std::move(samples_); }
+    // Decodes one more packet into the samples, or at the file's end what the decoder and the resampler
+    // still hold. Returns 0 while there is more, 1 at the end, or an FFmpeg error code.
+    int Step() {
+        const int rc = av_read_frame(format_.get(), packet_.get());
+        if (rc == AVERROR_EOF) {
+            if (int sent = avcodec_send_packet(codec_.get(), nullptr); sent < 0) return sent;
+            if (int drained = Drain(); drained < 0) return drained;
+            const int flushed = FlushResampler();
+            return flushed < 0 ? flushed : 1;
+        }
+        if (rc < 0) return rc;
+        int sent = 0;
+        if (packet_->stream_index == stream_) sent = avcodec_send_packet(codec_.get(), packet_.get());
+        av_packet_unref(packet_.get());
+        if (sent < 0) return sent;
+        const int drained = Drain();
+        return drained < 0 ? drained : 0;
+    }
 
-  private:
-    // The stream's length, where the container knows it, spares regrowing the buffer while decoding.
-    // Only a plausible length is trusted: a broken header must not reserve gigabytes.
-    void Reserve() {
+    // Decodes until `frames` frames are held or the file is over: 0 with more to come, 1 at the end, or
+    // an FFmpeg error code.
+    int DecodeFrames(size_t frames) {
+        for (;;) {
+            if (samples_.size() >= frames * PcmBuffer::kChannels) return 0;
+            if (const int rc = Step(); rc != 0) return rc;
+        }
+    }
+
+    // The whole file. Returns 0 or the FFmpeg error code of the first call that failed.
+    int Run(const std::string& path) {
+        if (int rc = Open(path); rc < 0) return rc;
+        Reserve();
+        const int rc = DecodeFrames(kAllFrames);
+        return rc < 0 ? rc : 0;
+    }
+
+    // The sound's length as the file's header gives it, in frames of the mixer's rate; 0 when it does not
+    // or the figure is implausible (a broken header must not reserve gigabytes).
+    size_t ExpectedFrames() const {
         constexpr double kLongestTrusted = 15 * 60;
         const AVStream* s = format_->streams[stream_];
         double seconds = 0;
@@ -114,11 +135,20 @@ class Decoding {
             seconds = static_cast<double>(s->duration) * av_q2d(s->time_base);
         else if (format_->duration > 0)
             seconds = static_cast<double>(format_->duration) / AV_TIME_BASE;
-        if (seconds > 0 && seconds <= kLongestTrusted)
-            samples_.reserve(static_cast<size_t>(std::ceil(seconds * PcmBuffer::kRate) + 4096) *
-                             PcmBuffer::kChannels);
+        if (!(seconds > 0 && seconds <= kLongestTrusted)) return 0;
+        return static_cast<size_t>(std::ceil(seconds * PcmBuffer::kRate));
     }
 
+    // Hands over what is decoded and goes on decoding into `into`'s storage.
+    void TakeSamples(std::vector<int16_t>& into) { samples_.swap(into); }
+
+    // The stream's length, where the container knows it, spares regrowing the buffer while decoding.
+    void Reserve() {
+        if (const size_t frames = ExpectedFrames(); frames > 0)
+            samples_.reserve((frames + 4096) * PcmBuffer::kChannels);
+    }
+
+  private:
     int Drain() {
         for (;;) {
             const int rc = avcodec_receive_frame(codec_.get(), frame_.get());
@@ -198,6 +228,24 @@ class Decoding {
     std::vector<int16_t> samples_;
 };
 
+// The rest of a long file, decoded a piece at a time as the buffer asks for it.
+class DecodingSource final : public PcmSource {
+  public:
+    explicit DecodingSource(std::unique_ptr<Decoding> decoding) : decoding_(std::move(decoding)) {}
+
+    bool DecodeMore(std::vector<int16_t>& out, std::string& error) override {
+        constexpr size_t kPieceFrames = 8192;
+        decoding_->TakeSamples(out);
+        const int rc = decoding_->DecodeFrames(kPieceFrames);
+        decoding_->TakeSamples(out);
+        if (rc < 0) error = AvError(rc);
+        return rc == 0;
+    }
+
+  private:
+    std::unique_ptr<Decoding> decoding_;
+};
+
 }  // namespace
 
 FfmpegDecoder::FfmpegDecoder() {
@@ -211,9 +259,29 @@ std::shared_ptr<const PcmBuffer> FfmpegDecoder::Decode(const std::string& diskPa
         error = AvError(rc);
         return nullptr;
     }
-    auto buffer = std::make_shared<PcmBuffer>();
-    buffer->samples = decoding.TakeSamples();
-    return buffer;
+    std::vector<int16_t> samples;
+    decoding.TakeSamples(samples);
+    return std::make_shared<PcmBuffer>(std::move(samples));
+}
+
+std::shared_ptr<const PcmBuffer> FfmpegDecoder::DecodeStart(const std::string& diskPath, size_t firstFrames,
+                                                            std::string& error) {
+    auto decoding = std::make_unique<Decoding>();
+    int rc = decoding->Open(diskPath);
+    const size_t expected = rc < 0 ? 0 : decoding->ExpectedFrames();
+    // A file whose header gives no length, or a short one, is decoded whole, as Decode does.
+    const bool whole = expected < kLongSoundSeconds * PcmBuffer::kRate;
+    if (rc >= 0 && whole) decoding->Reserve();
+    if (rc >= 0) rc = decoding->DecodeFrames(whole ? kAllFrames : firstFrames);
+    if (rc < 0) {
+        error = AvError(rc);
+        return nullptr;
+    }
+    std::vector<int16_t> start;
+    decoding->TakeSamples(start);
+    if (rc == 1) return std::make_shared<PcmBuffer>(std::move(start));
+    return std::make_shared<PcmBuffer>(std::move(start),
+                                       std::make_unique<DecodingSource>(std::move(decoding)), expected);
 }
 
 std::unique_ptr<SoundDecoder> CreateFfmpegDecoder() {

@@ -48,6 +48,7 @@ class SdlAudioOutput final : public AudioOutput {
     void Unlock() override { SDL_UnlockAudioDevice(device_); }
     void Sync() override {}
     void SetPaused(bool paused) override { SDL_PauseAudioDevice(device_, paused ? 1 : 0); }
+    bool MixesOnItsOwnThread() const override { return true; }
 
   private:
     // Runs on SDL's audio thread with the device lock held.
