@@ -2,12 +2,16 @@
 
 namespace pellavan {
 
-namespace {
-
-uint32_t Little(const uint8_t* at, int bytes) {
+uint32_t LittleEndian(const uint8_t* at, int bytes) {
     uint32_t value = 0;
     for (int i = bytes - 1; i >= 0; --i) value = (value << 8) | at[i];
     return value;
+}
+
+namespace {
+
+uint32_t Little(const uint8_t* at, int bytes) {
+    return LittleEndian(at, bytes);
 }
 
 struct Layout {

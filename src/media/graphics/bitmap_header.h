@@ -9,6 +9,9 @@ namespace pellavan {
 constexpr int64_t kLargestPictureSide = 32767;
 constexpr int64_t kLargestPicturePixels = int64_t{1} << 25;
 
+// The unsigned number stored in `bytes` bytes at `at`, lowest byte first, as bitmap files store them.
+uint32_t LittleEndian(const uint8_t* at, int bytes);
+
 // The bytes a bitmap file's header needs to be judged.
 constexpr size_t kBitmapHeaderBytes = 34;
 

@@ -1,8 +1,10 @@
 #include "media/graphics/device/sdl_bitmap.h"
 
 #include <cstring>
+#include <vector>
 
 #include "media/graphics/bitmap_header.h"
+#include "media/graphics/plain_bitmap.h"
 #include "media/media_context.h"
 #include "text/data_file_reader.h"
 #include "text/game_files.h"
@@ -16,39 +18,53 @@ struct RwCloser {
     void operator()(SDL_RWops* file) const { SDL_RWclose(file); }
 };
 
+// The bitmap's pixels as 0x00RRGGBB, from a decoder's surface of any layout.
+std::optional<Frame> PixelsOf(SDL_Surface* raw, std::string& reason) {
+    Frame frame(raw->w, raw->h);
+    SurfacePtr view = ViewOfFrame(frame);
+    SDL_SetSurfaceBlendMode(raw, SDL_BLENDMODE_NONE);
+    if (!view || SDL_BlitSurface(raw, nullptr, view.get(), nullptr) != 0) {
+        reason = SDL_GetError();
+        return std::nullopt;
+    }
+    for (uint32_t& pixel : frame.pixels) pixel &= 0x00FFFFFFu;
+    return frame;
+}
+
 // Decodes the bitmap at `diskPath` after its header has passed the size checks; nothing and `reason` else.
-SurfacePtr DecodeCheckedBitmap(const std::string& diskPath, std::string& reason) {
+// The common 24-bit layout is read in one pass over the bytes its rows need; SDL decodes every other one.
+std::optional<Frame> DecodeCheckedBitmap(const std::string& diskPath, std::string& reason) {
     std::unique_ptr<SDL_RWops, RwCloser> file(SDL_RWFromFile(diskPath.c_str(), "rb"));
     if (!file) {
         reason = SDL_GetError();
-        return nullptr;
+        return std::nullopt;
     }
-    uint8_t header[kBitmapHeaderBytes] = {};
+    uint8_t header[kPlainBitmapHeaderBytes] = {};
     const size_t count = SDL_RWread(file.get(), header, 1, sizeof header);
     const Sint64 size = SDL_RWsize(file.get());
     reason = BitmapHeaderProblem(header, count, size < 0 ? 0 : static_cast<uint64_t>(size));
-    if (!reason.empty() || SDL_RWseek(file.get(), 0, RW_SEEK_SET) != 0) return nullptr;
+    if (!reason.empty() || SDL_RWseek(file.get(), 0, RW_SEEK_SET) != 0) return std::nullopt;
+    if (const size_t extent = PlainBitmapExtent(header, count)) {
+        std::vector<uint8_t> bytes(extent);
+        if (SDL_RWread(file.get(), bytes.data(), 1, extent) == extent) {
+            if (auto frame = DecodePlainBitmap(bytes.data(), bytes.size())) return frame;
+        }
+        if (SDL_RWseek(file.get(), 0, RW_SEEK_SET) != 0) return std::nullopt;
+    }
     SurfacePtr raw(SDL_LoadBMP_RW(file.get(), 0));
-    if (!raw) reason = SDL_GetError();
-    return raw;
+    if (!raw) {
+        reason = SDL_GetError();
+        return std::nullopt;
+    }
+    return PixelsOf(raw.get(), reason);
 }
 }  // namespace
 
 std::optional<LoadedBitmap> LoadBitmapFile(MediaContext& context, const std::string& path, bool quiet) {
     if (!PathFitsTheSystem(context, path)) return std::nullopt;
     std::string reason;
-    if (SurfacePtr raw = DecodeCheckedBitmap(context.files.ToDiskPath(path), reason)) {
-        // The plain copy is made straight from the decoder's surface, which is freed on return.
-        LoadedBitmap bitmap;
-        bitmap.pixels = Frame(raw->w, raw->h);
-        SurfacePtr view = ViewOfFrame(bitmap.pixels);
-        SDL_SetSurfaceBlendMode(raw.get(), SDL_BLENDMODE_NONE);
-        if (view && SDL_BlitSurface(raw.get(), nullptr, view.get(), nullptr) == 0) {
-            for (uint32_t& pixel : bitmap.pixels.pixels) pixel &= 0x00FFFFFFu;
-            return bitmap;
-        }
-        reason = SDL_GetError();
-    }
+    if (auto pixels = DecodeCheckedBitmap(context.files.ToDiskPath(path), reason))
+        return LoadedBitmap{std::move(*pixels)};
     if (!quiet) WarnData(context, path, "cannot load the picture: " + reason);
     return std::nullopt;
 }

@@ -1,0 +1,73 @@
+#include "media/graphics/plain_bitmap.h"
+
+#include <bit>
+#include <cstring>
+
+#include "media/graphics/bitmap_header.h"
+
+namespace pellavan {
+
+namespace {
+
+uint32_t Little(const uint8_t* at, int bytes) {
+    return LittleEndian(at, bytes);
+}
+
+struct PlainLayout {
+    int64_t width = 0, height = 0;
+    bool topDown = false;
+    uint64_t start = 0, rowBytes = 0;
+    uint64_t Extent() const { return start + rowBytes * static_cast<uint64_t>(height); }
+};
+
+std::optional<PlainLayout> ReadLayout(const uint8_t* data, size_t size) {
+    if (size < kPlainBitmapHeaderBytes || data[0] != 'B' || data[1] != 'M') return std::nullopt;
+    const uint32_t infoSize = Little(data + 14, 4);
+    if (infoSize < 40 || Little(data + 26, 2) != 1 || Little(data + 28, 2) != 24 || Little(data + 30, 4) != 0)
+        return std::nullopt;
+    PlainLayout layout;
+    layout.width = static_cast<int32_t>(Little(data + 18, 4));
+    const int64_t storedHeight = static_cast<int32_t>(Little(data + 22, 4));
+    layout.topDown = storedHeight < 0;
+    layout.height = layout.topDown ? -storedHeight : storedHeight;
+    if (layout.width <= 0 || layout.height <= 0 || layout.width > 32767 || layout.height > 32767)
+        return std::nullopt;
+    layout.start = Little(data + 10, 4) != 0 ? Little(data + 10, 4) : 14ull + infoSize;
+    layout.rowBytes = (static_cast<uint64_t>(layout.width) * 3 + 3) / 4 * 4;
+    return layout;
+}
+
+}  // namespace
+
+size_t PlainBitmapExtent(const uint8_t* header, size_t count) {
+    const auto layout = ReadLayout(header, count);
+    return layout ? static_cast<size_t>(layout->Extent()) : 0;
+}
+
+std::optional<Frame> DecodePlainBitmap(const uint8_t* data, size_t size) {
+    const auto layout = ReadLayout(data, size);
+    if (!layout || layout->Extent() > size) return std::nullopt;
+    const int64_t width = layout->width, height = layout->height;
+    Frame frame(static_cast<int>(width), static_cast<int>(height));
+    uint32_t* out = frame.pixels.data();
+    for (int64_t y = 0; y < height; ++y) {
+        const uint64_t row = static_cast<uint64_t>(layout->topDown ? y : height - 1 - y);
+        const uint8_t* in = data + layout->start + layout->rowBytes * row;
+        int64_t x = 0;
+        // On a little-endian machine four pixels are three words: B0 G0 R0 B1 | G1 R1 B2 G2 | R2 B3 G3 R3.
+        if constexpr (std::endian::native == std::endian::little) {
+            for (; x + 4 <= width; x += 4, in += 12, out += 4) {
+                uint32_t w[3];
+                std::memcpy(w, in, sizeof w);
+                out[0] = w[0] & 0x00FFFFFFu;
+                out[1] = w[0] >> 24 | (w[1] & 0xFFFFu) << 8;
+                out[2] = w[1] >> 16 | (w[2] & 0xFFu) << 16;
+                out[3] = w[2] >> 8;
+            }
+        }
+        for (; x < width; ++x, in += 3) *out++ = in[0] | in[1] << 8 | in[2] << 16;
+    }
+    return frame;
+}
+
+}  // namespace pellavan

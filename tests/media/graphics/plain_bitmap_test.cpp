@@ -1,0 +1,103 @@
+#include "media/graphics/plain_bitmap.h"
+
+#include <SDL.h>
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace pellavan {
+namespace {
+
+void PutLittle(std::vector<uint8_t>& bytes, size_t at, uint32_t value, int count) {
+    for (int i = 0; i < count; ++i) bytes[at + i] = static_cast<uint8_t>(value >> (8 * i));
+}
+
+struct Layout {
+    int width, height;
+    bool topDown;
+    uint32_t infoSize;
+    int bitsPerPixel = 24;
+    uint32_t compression = 0;
+};
+
+// A bitmap file of that layout whose pixel (x, y) has its own colour, rows padded to four bytes.
+std::vector<uint8_t> MakeFile(const Layout& l) {
+    const size_t rowBytes = (static_cast<size_t>(l.width) * l.bitsPerPixel / 8 + 3) / 4 * 4;
+    const size_t start = 14 + l.infoSize;
+    std::vector<uint8_t> bytes(start + rowBytes * l.height, 0);
+    bytes[0] = 'B';
+    bytes[1] = 'M';
+    PutLittle(bytes, 2, static_cast<uint32_t>(bytes.size()), 4);
+    PutLittle(bytes, 10, static_cast<uint32_t>(start), 4);
+    PutLittle(bytes, 14, l.infoSize, 4);
+    PutLittle(bytes, 18, static_cast<uint32_t>(l.width), 4);
+    PutLittle(bytes, 22, static_cast<uint32_t>(l.topDown ? -l.height : l.height), 4);
+    PutLittle(bytes, 26, 1, 2);
+    PutLittle(bytes, 28, static_cast<uint32_t>(l.bitsPerPixel), 2);
+    PutLittle(bytes, 30, l.compression, 4);
+    for (int y = 0; y < l.height; ++y) {
+        const size_t row = l.topDown ? y : l.height - 1 - y;
+        for (int x = 0; x < l.width; ++x) {
+            uint8_t* pixel = &bytes[start + row * rowBytes + static_cast<size_t>(x) * l.bitsPerPixel / 8];
+            pixel[0] = static_cast<uint8_t>(x * 40 + 1);                                    // blue
+            pixel[1] = static_cast<uint8_t>(y * 30 + 2);                                    // green
+            if (l.bitsPerPixel >= 24) pixel[2] = static_cast<uint8_t>(x * 7 + y * 11 + 3);  // red
+        }
+    }
+    return bytes;
+}
+
+// What SDL's own decoder makes of the same bytes, as 0x00RRGGBB.
+Frame DecodedBySdl(const std::vector<uint8_t>& bytes) {
+    SDL_Surface* raw = SDL_LoadBMP_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), 1);
+    EXPECT_TRUE(raw) << SDL_GetError();
+    if (!raw) return {};
+    SDL_Surface* rgb = SDL_ConvertSurfaceFormat(raw, SDL_PIXELFORMAT_XRGB8888, 0);
+    SDL_FreeSurface(raw);
+    Frame frame(rgb->w, rgb->h);
+    for (int y = 0; y < rgb->h; ++y)
+        for (int x = 0; x < rgb->w; ++x)
+            frame.pixels[static_cast<size_t>(y) * rgb->w + x] =
+                static_cast<const uint32_t*>(rgb->pixels)[static_cast<size_t>(y) * rgb->pitch / 4 + x] &
+                0xFFFFFF;
+    SDL_FreeSurface(rgb);
+    return frame;
+}
+
+TEST(PlainBitmap, ReadsTheCommonLayoutExactlyAsTheGeneralDecoder) {
+    // Widths 1 to 5 give every row padding; both row orders; the short and the later info headers.
+    for (const Layout& l : {Layout{1, 3, false, 40}, Layout{2, 2, true, 40}, Layout{3, 4, false, 108},
+                            Layout{4, 1, true, 124}, Layout{5, 5, false, 40}}) {
+        const auto bytes = MakeFile(l);
+        EXPECT_EQ(PlainBitmapExtent(bytes.data(), bytes.size()), bytes.size()) << l.width;
+        const auto plain = DecodePlainBitmap(bytes.data(), bytes.size());
+        ASSERT_TRUE(plain) << l.width;
+        const Frame general = DecodedBySdl(bytes);
+        EXPECT_EQ(plain->width, general.width);
+        EXPECT_EQ(plain->height, general.height);
+        EXPECT_EQ(plain->pixels, general.pixels) << "width " << l.width << " top-down " << l.topDown;
+    }
+}
+
+TEST(PlainBitmap, LeavesEveryOtherLayoutToTheGeneralDecoder) {
+    auto cut = MakeFile({4, 4, false, 40});
+    cut.pop_back();
+    auto notBitmap = MakeFile({2, 2, false, 40});
+    notBitmap[0] = 'X';
+    const std::vector<std::vector<uint8_t>> others = {
+        MakeFile({4, 4, false, 40, 32}),
+        MakeFile({4, 4, false, 40, 16}),
+        MakeFile({4, 4, false, 40, 24, 1}),
+        MakeFile({4, 4, false, 12 + 28, 8}),
+        cut,
+        notBitmap,
+    };
+    for (size_t i = 0; i < others.size(); ++i)
+        EXPECT_FALSE(DecodePlainBitmap(others[i].data(), others[i].size())) << "case " << i;
+    EXPECT_EQ(PlainBitmapExtent(others[0].data(), others[0].size()), 0u);
+    EXPECT_EQ(PlainBitmapExtent(cut.data(), 20), 0u) << "too little of the header to judge";
+}
+
+}  // namespace
+}  // namespace pellavan
