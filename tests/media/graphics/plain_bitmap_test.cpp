@@ -41,7 +41,7 @@ std::vector<uint8_t> MakeFile(const Layout& l) {
         for (int x = 0; x < l.width; ++x) {
             uint8_t* pixel = &bytes[start + row * rowBytes + static_cast<size_t>(x) * l.bitsPerPixel / 8];
             pixel[0] = static_cast<uint8_t>(x * 40 + 1);                                    // blue
-            pixel[1] = static_cast<uint8_t>(y * 30 + 2);                                    // green
+            if (l.bitsPerPixel >= 16) pixel[1] = static_cast<uint8_t>(y * 30 + 2);          // green
             if (l.bitsPerPixel >= 24) pixel[2] = static_cast<uint8_t>(x * 7 + y * 11 + 3);  // red
         }
     }
