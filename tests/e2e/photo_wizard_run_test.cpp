@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "media/graphics/bitmap_fixtures.h"
 #include "media/graphics/photo_fixtures.h"
 #include "support/test_game.h"
 
@@ -24,19 +25,7 @@ bool Near(uint32_t a, uint32_t b) {
 
 // A picture file read back with SDL, 0x00RRGGBB per pixel.
 Frame ReadPicture(const std::string& path) {
-    SDL_Surface* loaded = SDL_LoadBMP(path.c_str());
-    EXPECT_TRUE(loaded) << path << ": " << SDL_GetError();
-    if (!loaded) return {};
-    SDL_Surface* rgb = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_XRGB8888, 0);
-    SDL_FreeSurface(loaded);
-    Frame frame(rgb->w, rgb->h);
-    for (int y = 0; y < rgb->h; ++y)
-        for (int x = 0; x < rgb->w; ++x)
-            frame.pixels[static_cast<size_t>(y) * rgb->w + x] =
-                static_cast<const uint32_t*>(rgb->pixels)[static_cast<size_t>(y) * rgb->pitch / 4 + x] &
-                0xFFFFFF;
-    SDL_FreeSurface(rgb);
-    return frame;
+    return testing::DecodedBySdl(SDL_RWFromFile(path.c_str(), "rb"));
 }
 
 // A parent walks every window before the game: the options, the wizard's four stages with a phone photo

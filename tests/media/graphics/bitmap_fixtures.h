@@ -28,6 +28,24 @@ inline SDL_Surface* MakeRgbSurface(int w, int h, const std::function<uint32_t(in
     return surface;
 }
 
+// What SDL decodes from a bitmap file's bytes (the RW is taken and closed), as 0x00RRGGBB per pixel; an
+// empty frame after a failure.
+inline Frame DecodedBySdl(SDL_RWops* bytes) {
+    SDL_Surface* raw = SDL_LoadBMP_RW(bytes, 1);
+    EXPECT_TRUE(raw) << SDL_GetError();
+    if (!raw) return {};
+    SDL_Surface* rgb = SDL_ConvertSurfaceFormat(raw, SDL_PIXELFORMAT_XRGB8888, 0);
+    SDL_FreeSurface(raw);
+    Frame frame(rgb->w, rgb->h);
+    for (int y = 0; y < rgb->h; ++y)
+        for (int x = 0; x < rgb->w; ++x)
+            frame.pixels[static_cast<size_t>(y) * rgb->w + x] =
+                static_cast<const uint32_t*>(rgb->pixels)[static_cast<size_t>(y) * rgb->pitch / 4 + x] &
+                0xFFFFFF;
+    SDL_FreeSurface(rgb);
+    return frame;
+}
+
 // Writes a 24-bit Windows bitmap of w x h whose pixel (x, y) is colour(x, y), 0x00RRGGBB.
 inline void WriteBitmap(const std::string& path, int w, int h,
                         const std::function<uint32_t(int, int)>& colour) {

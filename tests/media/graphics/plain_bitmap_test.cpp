@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "media/graphics/bitmap_fixtures.h"
+
 namespace pellavan {
 namespace {
 
@@ -48,21 +50,9 @@ std::vector<uint8_t> MakeFile(const Layout& l) {
     return bytes;
 }
 
-// What SDL's own decoder makes of the same bytes, as 0x00RRGGBB.
+// What SDL's own decoder makes of the same bytes.
 Frame DecodedBySdl(const std::vector<uint8_t>& bytes) {
-    SDL_Surface* raw = SDL_LoadBMP_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), 1);
-    EXPECT_TRUE(raw) << SDL_GetError();
-    if (!raw) return {};
-    SDL_Surface* rgb = SDL_ConvertSurfaceFormat(raw, SDL_PIXELFORMAT_XRGB8888, 0);
-    SDL_FreeSurface(raw);
-    Frame frame(rgb->w, rgb->h);
-    for (int y = 0; y < rgb->h; ++y)
-        for (int x = 0; x < rgb->w; ++x)
-            frame.pixels[static_cast<size_t>(y) * rgb->w + x] =
-                static_cast<const uint32_t*>(rgb->pixels)[static_cast<size_t>(y) * rgb->pitch / 4 + x] &
-                0xFFFFFF;
-    SDL_FreeSurface(rgb);
-    return frame;
+    return testing::DecodedBySdl(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())));
 }
 
 TEST(PlainBitmap, ReadsTheCommonLayoutExactlyAsTheGeneralDecoder) {
