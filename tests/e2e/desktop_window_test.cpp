@@ -52,7 +52,8 @@ struct RealWindow {
                 "/sound.raw; unset SDL_VIDEODRIVER\n"
                 "Xvfb -displayfd 3 -nolisten tcp -screen 0 1024x768x24 3>display.txt 2>/dev/null & x=$!\n"
                 "while [ ! -s display.txt ]; do sleep 0.1; done; export DISPLAY=:$(cat display.txt)\n"
-                "timeout -s KILL 60 " +
+                // The output files exist before the driver starts, so its first look never misses them.
+                ": >out.txt; : >err.txt\ntimeout -s KILL 60 " +
                 game_ +
                 " >out.txt 2>err.txt & p=$!; export p\n"
                 "timeout 60 sh -c '. ./driver.sh' >driver.txt 2>&1\n"
