@@ -2,6 +2,8 @@
 
 #include <csignal>
 
+#include "platform/stop_signals.h"
+
 namespace pellavan {
 
 namespace {
@@ -15,11 +17,7 @@ extern "C" void OnBringForward(int) {
 }  // namespace
 
 void WatchBringForwardRequests() {
-    struct sigaction action {};
-    action.sa_handler = OnBringForward;
-    action.sa_flags = SA_RESTART;
-    sigemptyset(&action.sa_mask);
-    sigaction(SIGUSR1, &action, nullptr);
+    CatchSignal(SIGUSR1, OnBringForward);
 }
 
 bool TakeBringForwardRequest() {

@@ -1,6 +1,7 @@
 #include "platform/file_browser.h"
 
 #include <algorithm>
+#include <cctype>
 #include <filesystem>
 
 #include "platform/text_compare.h"
@@ -30,8 +31,8 @@ bool Fits(const std::string& name, size_t n, const std::string& pattern, size_t 
         return false;
     }
     if (n == name.size()) return false;
-    const bool same =
-        pattern[p] == '?' || ToLower(std::string(1, pattern[p])) == ToLower(std::string(1, name[n]));
+    const bool same = pattern[p] == '?' || std::tolower(static_cast<unsigned char>(pattern[p])) ==
+                                               std::tolower(static_cast<unsigned char>(name[n]));
     return same && Fits(name, n + 1, pattern, p + 1);
 }
 
@@ -51,13 +52,8 @@ void AddButton(FormContent& content, const std::string& name, int x, int y, int 
 }  // namespace
 
 bool MatchesFilter(const std::string& name, const std::string& patterns) {
-    size_t start = 0;
-    while (start <= patterns.size()) {
-        const size_t end = std::min(patterns.find(';', start), patterns.size());
-        const std::string pattern = patterns.substr(start, end - start);
-        if (!pattern.empty() && Fits(name, 0, pattern, 0)) return true;
-        start = end + 1;
-    }
+    for (const std::string& pattern : SplitPatterns(patterns))
+        if (Fits(name, 0, pattern, 0)) return true;
     return false;
 }
 

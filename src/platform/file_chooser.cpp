@@ -1,32 +1,34 @@
 #include "platform/file_chooser.h"
 
-#include <spawn.h>
 #include <sys/wait.h>
-#include <unistd.h>
 
 #include <cctype>
-#include <cerrno>
 #include <filesystem>
 
-extern char** environ;
+#include "platform/child_process.h"
 
 namespace pellavan {
+
+std::vector<std::string> SplitPatterns(const std::string& patterns) {
+    std::vector<std::string> words;
+    size_t start = 0;
+    while (start <= patterns.size()) {
+        const size_t end = std::min(patterns.find(';', start), patterns.size());
+        if (end > start) words.push_back(patterns.substr(start, end - start));
+        start = end + 1;
+    }
+    return words;
+}
 
 namespace {
 // The patterns of "*.jpg;*.jpeg" as separate words, each also in capitals.
 std::vector<std::string> PatternWords(const std::string& patterns) {
     std::vector<std::string> words;
-    size_t start = 0;
-    while (start <= patterns.size()) {
-        const size_t end = std::min(patterns.find(';', start), patterns.size());
-        std::string word = patterns.substr(start, end - start);
-        if (!word.empty()) {
-            std::string upper = word;
-            for (char& c : upper) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-            words.push_back(word);
-            if (upper != word) words.push_back(upper);
-        }
-        start = end + 1;
+    for (const std::string& word : SplitPatterns(patterns)) {
+        std::string upper = word;
+        for (char& c : upper) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+        words.push_back(word);
+        if (upper != word) words.push_back(upper);
     }
     return words;
 }
@@ -37,41 +39,6 @@ std::string Joined(const std::vector<std::string>& words) {
     return text;
 }
 
-struct ChildRun {
-    bool started = false;
-    int status = -1;
-    std::string output;
-};
-
-// Runs `command` (found on PATH, no shell) with its standard output read into the result.
-ChildRun RunChild(const std::vector<std::string>& command) {
-    ChildRun run;
-    int pipeEnds[2];
-    if (::pipe(pipeEnds) != 0) return run;
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_adddup2(&actions, pipeEnds[1], STDOUT_FILENO);
-    posix_spawn_file_actions_addclose(&actions, pipeEnds[0]);
-    posix_spawn_file_actions_addclose(&actions, pipeEnds[1]);
-    std::vector<char*> argv;
-    for (const auto& word : command) argv.push_back(const_cast<char*>(word.c_str()));
-    argv.push_back(nullptr);
-    pid_t child = 0;
-    run.started = posix_spawnp(&child, argv[0], &actions, nullptr, argv.data(), environ) == 0;
-    posix_spawn_file_actions_destroy(&actions);
-    ::close(pipeEnds[1]);
-    if (run.started) {
-        char buffer[4096];
-        ssize_t count = 0;
-        while ((count = ::read(pipeEnds[0], buffer, sizeof buffer)) > 0 || (count < 0 && errno == EINTR)) {
-            if (count > 0) run.output.append(buffer, static_cast<size_t>(count));
-        }
-        while (::waitpid(child, &run.status, 0) < 0 && errno == EINTR) {
-        }
-    }
-    ::close(pipeEnds[0]);
-    return run;
-}
 }  // namespace
 
 std::vector<std::string> ZenityCommand(const std::string& title, const std::vector<FileFilter>& filters) {

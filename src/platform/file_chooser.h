@@ -18,6 +18,9 @@ struct FileChoice {
     std::string problem;
 };
 
+// The patterns of "*.jpg;*.jpeg" as separate words, empty ones left out.
+std::vector<std::string> SplitPatterns(const std::string& patterns);
+
 // The command lines of the two desktop choosers, the first filter selected. Patterns are matched with and
 // without capitals, as a phone names its photos "IMG_0001.JPG".
 std::vector<std::string> ZenityCommand(const std::string& title, const std::vector<FileFilter>& filters);

@@ -164,15 +164,23 @@ std::string FileSystem::MatchComponent(const std::string& diskDirectory, const s
     return name;
 }
 
+namespace {
+
+std::string WithSlashes(std::string path) {
+    for (char& c : path) {
+        if (c == '\\') c = '/';
+    }
+    return path;
+}
+
+}  // namespace
+
 bool FileSystem::IsTooLong(const std::string& path) {
     return path.size() >= PATH_MAX;
 }
 
 std::string FileSystem::ToDiskPath(const std::string& path) const {
-    std::string unified = path;
-    for (char& c : unified) {
-        if (c == '\\') c = '/';
-    }
+    const std::string unified = WithSlashes(path);
     if (IsTooLong(unified)) return unified;  // no disk takes it; the system refuses it when it is opened
     const std::string below = BelowRedirectedFolder(unified);
     if (!below.empty()) {
@@ -222,10 +230,7 @@ std::string FileSystem::BelowRedirectedFolder(const std::string& unified) const 
 }
 
 std::string FileSystem::WritePath(const std::string& path) const {
-    std::string unified = path;
-    for (char& c : unified) {
-        if (c == '\\') c = '/';
-    }
+    const std::string unified = WithSlashes(path);
     if (IsTooLong(unified) || BelowRedirectedFolder(unified).empty()) return ToDiskPath(path);
     // The game folder's own names give the case, so the user's copy reads back under either spelling.
     const std::string inGame = MatchOnDisk(unified);

@@ -5,6 +5,9 @@ namespace pellavan {
 // A hang-up of the terminal, Ctrl+C and SIGTERM ask the game to end through its orderly exit: from the
 // moment this is called they only raise a flag that the main loop reads.
 void WatchStopSignals();
+// Has `handler` called on `signal`, with reads and waits that it interrupts going on afterwards.
+void CatchSignal(int signal, void (*handler)(int));
+
 // True once one of those signals has arrived.
 bool StopSignalled();
 

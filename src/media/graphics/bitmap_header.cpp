@@ -10,10 +10,6 @@ uint32_t LittleEndian(const uint8_t* at, int bytes) {
 
 namespace {
 
-uint32_t Little(const uint8_t* at, int bytes) {
-    return LittleEndian(at, bytes);
-}
-
 struct Layout {
     int64_t width = 0, height = 0;
     uint32_t bitsPerPixel = 0, compression = 0, infoSize = 0, pixelOffset = 0;
@@ -28,18 +24,18 @@ bool IsUncompressed(uint32_t compression) {
 std::string BitmapHeaderProblem(const uint8_t* header, size_t count, uint64_t fileSize) {
     if (count < 26 || header[0] != 'B' || header[1] != 'M') return "the file is not a bitmap";
     Layout bmp;
-    bmp.pixelOffset = Little(header + 10, 4);
-    bmp.infoSize = Little(header + 14, 4);
+    bmp.pixelOffset = LittleEndian(header + 10, 4);
+    bmp.infoSize = LittleEndian(header + 14, 4);
     if (bmp.infoSize == 12) {  // the old header with 16-bit sizes and no compression
-        bmp.width = Little(header + 18, 2);
-        bmp.height = Little(header + 20, 2);
-        bmp.bitsPerPixel = Little(header + 24, 2);
+        bmp.width = LittleEndian(header + 18, 2);
+        bmp.height = LittleEndian(header + 20, 2);
+        bmp.bitsPerPixel = LittleEndian(header + 24, 2);
     } else {
         if (count < kBitmapHeaderBytes || bmp.infoSize < 16) return "the bitmap header is cut short";
-        bmp.width = static_cast<int32_t>(Little(header + 18, 4));
-        bmp.height = static_cast<int32_t>(Little(header + 22, 4));
-        bmp.bitsPerPixel = Little(header + 28, 2);
-        bmp.compression = bmp.infoSize >= 20 ? Little(header + 30, 4) : 0;
+        bmp.width = static_cast<int32_t>(LittleEndian(header + 18, 4));
+        bmp.height = static_cast<int32_t>(LittleEndian(header + 22, 4));
+        bmp.bitsPerPixel = LittleEndian(header + 28, 2);
+        bmp.compression = bmp.infoSize >= 20 ? LittleEndian(header + 30, 4) : 0;
     }
     if (bmp.height < 0) bmp.height = -bmp.height;  // rows stored top to bottom
     const std::string size = std::to_string(bmp.width) + " x " + std::to_string(bmp.height);

@@ -9,10 +9,6 @@ namespace pellavan {
 
 namespace {
 
-uint32_t Little(const uint8_t* at, int bytes) {
-    return LittleEndian(at, bytes);
-}
-
 struct PlainLayout {
     int64_t width = 0, height = 0;
     bool topDown = false;
@@ -22,17 +18,18 @@ struct PlainLayout {
 
 std::optional<PlainLayout> ReadLayout(const uint8_t* data, size_t size) {
     if (size < kPlainBitmapHeaderBytes || data[0] != 'B' || data[1] != 'M') return std::nullopt;
-    const uint32_t infoSize = Little(data + 14, 4);
-    if (infoSize < 40 || Little(data + 26, 2) != 1 || Little(data + 28, 2) != 24 || Little(data + 30, 4) != 0)
+    const uint32_t infoSize = LittleEndian(data + 14, 4);
+    if (infoSize < 40 || LittleEndian(data + 26, 2) != 1 || LittleEndian(data + 28, 2) != 24 ||
+        LittleEndian(data + 30, 4) != 0)
         return std::nullopt;
     PlainLayout layout;
-    layout.width = static_cast<int32_t>(Little(data + 18, 4));
-    const int64_t storedHeight = static_cast<int32_t>(Little(data + 22, 4));
+    layout.width = static_cast<int32_t>(LittleEndian(data + 18, 4));
+    const int64_t storedHeight = static_cast<int32_t>(LittleEndian(data + 22, 4));
     layout.topDown = storedHeight < 0;
     layout.height = layout.topDown ? -storedHeight : storedHeight;
     if (layout.width <= 0 || layout.height <= 0 || layout.width > 32767 || layout.height > 32767)
         return std::nullopt;
-    layout.start = Little(data + 10, 4) != 0 ? Little(data + 10, 4) : 14ull + infoSize;
+    layout.start = LittleEndian(data + 10, 4) != 0 ? LittleEndian(data + 10, 4) : 14ull + infoSize;
     layout.rowBytes = (static_cast<uint64_t>(layout.width) * 3 + 3) / 4 * 4;
     return layout;
 }

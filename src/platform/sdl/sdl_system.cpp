@@ -293,7 +293,7 @@ FileChoice SdlSystem::ChooseFile(const std::string& title, const std::vector<Fil
 FileChoice SdlSystem::BrowseForFile(const std::string& title, const std::vector<FileFilter>& filters) {
     if (!shared_->EnsureVideo()) return {std::nullopt, "no file chooser could be shown"};
     const char* home = std::getenv("HOME");
-    const std::string pictures = std::string(home ? home : "/") + "/Pictures";
+    const std::string pictures = PicturesFolder();
     FileBrowser browser(title, filters,
                         std::filesystem::is_directory(pictures) ? pictures : (home ? home : "/"));
     FormWindow& window = Form(FileBrowser::kFormName);
