@@ -1,4 +1,5 @@
 #pragma once
+#include <cstddef>
 #include <cstdint>
 
 #include "platform/frame.h"
@@ -37,5 +38,7 @@ class HeldFrame final : public FrameSource {
 
 // A 64-bit fingerprint of the pixels, to tell a frame that differs from the last one shown.
 uint64_t FingerprintOf(const FramePixels& pixels);
+// The same for one row of `bytes` bytes, to tell which rows changed.
+uint64_t FingerprintOfRow(const void* row, size_t bytes);
 
 }  // namespace pellavan

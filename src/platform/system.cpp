@@ -29,4 +29,13 @@ const Frame& System::LastFrame() const {
     return lastFrame_;
 }
 
+FramePixels System::LastFramePixels() const {
+    if (source_) {
+        const FramePixels pixels = source_->Pixels();
+        if (pixels.data) return pixels;
+    }
+    const Frame& frame = LastFrame();
+    return {frame.pixels.data(), frame.width, frame.height, frame.width * 4};
+}
+
 }  // namespace pellavan

@@ -103,6 +103,8 @@ class System {
     // The last frame given to the main window (blank before the first one), copied out of its source
     // only now that it is asked for.
     const Frame& LastFrame() const;
+    // The last frame where it lies: in place at its source when that layout allows, else the copy.
+    FramePixels LastFramePixels() const;
 
   protected:
     virtual std::unique_ptr<FormWindow> CreateForm(const std::string& name) = 0;

@@ -1,6 +1,8 @@
 #include "platform/sdl/renderer_choice.h"
 
 #include <cstring>
+#include <filesystem>
+#include <system_error>
 
 #include "platform/text_compare.h"
 
@@ -21,6 +23,16 @@ std::string OpenGlRendererName(SDL_Renderer* renderer) {
     return name ? reinterpret_cast<const char*>(name) : std::string();
 }
 
+// A device node through which OpenGL could reach graphics hardware.
+bool GraphicsDevicePresent() {
+    std::error_code error;
+    if (std::filesystem::exists("/dev/nvidia0", error)) return true;
+    for (const auto& entry : std::filesystem::directory_iterator("/dev/dri", error)) {
+        if (entry.path().filename().string().rfind("renderD", 0) == 0) return true;
+    }
+    return false;
+}
+
 }  // namespace
 
 bool IsSoftwareRasterizer(const std::string& glRenderer) {
@@ -30,13 +42,13 @@ bool IsSoftwareRasterizer(const std::string& glRenderer) {
     return false;
 }
 
-SDL_Renderer* CreateWindowRenderer(SDL_Window* window) {
+SDL_Renderer* CreateGpuRenderer(SDL_Window* window) {
+    if (!GraphicsDevicePresent()) return nullptr;
     SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED);
     if (renderer && IsSoftwareRasterizer(OpenGlRendererName(renderer))) {
         SDL_DestroyRenderer(renderer);
         renderer = nullptr;
     }
-    if (!renderer) renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
     return renderer;
 }
 

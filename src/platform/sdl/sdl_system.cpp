@@ -18,7 +18,7 @@
 #include "platform/sdl/desktop_message_box.h"
 #include "platform/sdl/font_finder.h"
 #include "platform/sdl/form_painter.h"
-#include "platform/sdl/renderer_choice.h"
+#include "platform/sdl/letter_box.h"
 #include "platform/sdl/screenshot.h"
 #include "platform/sdl/sdl_platform.h"
 #include "platform/sdl/x11_link.h"
@@ -146,7 +146,8 @@ class SdlForm final : public FormWindow {
             PlatformWarning("cannot open window " + Name() + ": " + SDL_GetError());
             return false;
         }
-        renderer_ = CreateWindowRenderer(window_);
+        // Small and seldom drawn: the software renderer, which never loads OpenGL.
+        renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
         if (!renderer_) {
             PlatformWarning("cannot draw window " + Name() + ": " + SDL_GetError());
         }
@@ -360,17 +361,7 @@ bool SdlSystem::OpenMainWindow(const std::string& caption) {
         PlatformWarning(std::string("cannot open the main window: ") + SDL_GetError());
         return false;
     }
-    renderer_ = CreateWindowRenderer(window_);
-    if (!renderer_) {
-        PlatformWarning(std::string("cannot draw the main window: ") + SDL_GetError());
-        CloseMainWindow();
-        return false;
-    }
-    // The frame keeps its 800 x 600 shape on any screen: scaled to fit, the rest black. SDL then also
-    // maps mouse positions back to frame coordinates.
-    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
-    SDL_RenderSetLogicalSize(renderer_, kFrameWidth, kFrameHeight);
-    ApplyScaling();
+    view_ = CreateWindowView(window_);
     SDL_SetWindowMinimumSize(window_, kFrameWidth / 4, kFrameHeight / 4);
     // A child's random keys stay with the game: on the full screen the desktop's shortcuts do not fire.
     SDL_SetWindowKeyboardGrab(window_, fullScreen_ ? SDL_TRUE : SDL_FALSE);
@@ -387,13 +378,18 @@ bool SdlSystem::OpenMainWindow(const std::string& caption) {
     return true;
 }
 
-void SdlSystem::ApplyScaling() {
-    if (!renderer_ || !options_.wholeScaling || shared_->DisplayLost()) return;
-    // Below one whole multiple the frame would be cut: it is scaled down to fit instead.
+SDL_Rect SdlSystem::FrameBox(bool drawing) const {
     int width = 0, height = 0;
-    SDL_GetRendererOutputSize(renderer_, &width, &height);
-    const bool whole = width >= kFrameWidth && height >= kFrameHeight;
-    SDL_RenderSetIntegerScale(renderer_, whole ? SDL_TRUE : SDL_FALSE);
+    if (drawing) {
+        view_->OutputSize(width, height);
+    } else {
+        SDL_GetWindowSize(window_, &width, &height);
+    }
+    return LetterBox(width, height, kFrameWidth, kFrameHeight, options_.wholeScaling);
+}
+
+bool SdlSystem::ToFrame(int& x, int& y) const {
+    return window_ && view_ && OutputToFrame(FrameBox(false), kFrameWidth, kFrameHeight, x, y);
 }
 
 void SdlSystem::BringForward() {
@@ -433,74 +429,32 @@ std::string SdlSystem::SaveScreenshot() {
 void SdlSystem::CloseMainWindow() {
     if (!window_) return;
     if (shared_->DisplayLost()) {
-        texture_ = nullptr;
-        renderer_ = nullptr;
+        if (view_) view_->Abandon();
+        view_.reset();
         window_ = nullptr;
-        textureCurrent_ = false;
         return;
     }
     SDL_StopTextInput();
-    if (texture_) SDL_DestroyTexture(texture_);
-    if (renderer_) SDL_DestroyRenderer(renderer_);
+    view_.reset();
     SDL_DestroyWindow(window_);
-    texture_ = nullptr;
-    renderer_ = nullptr;
     window_ = nullptr;
-    textureWidth_ = textureHeight_ = 0;
-    textureCurrent_ = false;
 }
 
 void SdlSystem::PresentFrame(const FrameSource& source) {
     KeepFrameSource(source);
     framePresented_ = true;
-    if (!renderer_ || shared_->DisplayLost() || !drawable_) {
-        textureCurrent_ = false;
-        return;
-    }
-    // The texture is filled straight from where the frame was composed when its layout allows.
-    const FramePixels pixels = source.Pixels();
-    if (!pixels.data) {
-        textureCurrent_ = false;
-    } else {
-        const uint64_t fingerprint = FingerprintOf(pixels);
-        if (textureCurrent_ && fingerprint == textureFingerprint_) return;  // the window shows it already
-        if (UploadFrame(pixels)) textureFingerprint_ = fingerprint;
-    }
-    ShowLastFrame();
+    ShowLastFrame(false);
 }
 
-bool SdlSystem::UploadFrame(const FramePixels& pixels) {
-    textureCurrent_ = false;
-    if (pixels.width <= 0 || pixels.height <= 0) return false;
-    if (!texture_ || textureWidth_ != pixels.width || textureHeight_ != pixels.height) {
-        if (texture_) SDL_DestroyTexture(texture_);
-        texture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_XRGB8888, SDL_TEXTUREACCESS_STREAMING,
-                                     pixels.width, pixels.height);
-        textureWidth_ = texture_ ? pixels.width : 0;
-        textureHeight_ = texture_ ? pixels.height : 0;
-    }
-    textureCurrent_ = texture_ && SDL_UpdateTexture(texture_, nullptr, pixels.data, pixels.pitch) == 0;
-    return textureCurrent_;
-}
-
-void SdlSystem::ShowLastFrame() {
+void SdlSystem::ShowLastFrame(bool everything) {
     // A minimised or hidden window is not drawn: nobody sees it, and it would keep a core busy.
-    if (!renderer_ || shared_->DisplayLost() || !drawable_) return;
-    if (framePresented_ && !textureCurrent_) {
-        const Frame& frame = LastFrame();
-        const FramePixels pixels{frame.pixels.data(), frame.width, frame.height, frame.width * 4};
-        if (UploadFrame(pixels)) textureFingerprint_ = FingerprintOf(pixels);
+    if (!view_ || shared_->DisplayLost() || !drawable_) return;
+    if (everything) view_->Forget();
+    if (framePresented_) {
+        view_->Show(LastFramePixels(), FrameBox(true));
+    } else {
+        view_->ShowNothing();
     }
-    // Black shows only around a frame smaller than the window; a frame that fills it covers everything.
-    const bool frameShown = framePresented_ && texture_;
-    int outputWidth = 0, outputHeight = 0;
-    SDL_GetRendererOutputSize(renderer_, &outputWidth, &outputHeight);
-    if (!frameShown || outputWidth != textureWidth_ || outputHeight != textureHeight_) {
-        SDL_SetRenderDrawColor(renderer_, 0, 0, 0, SDL_ALPHA_OPAQUE);
-        SDL_RenderClear(renderer_);
-    }
-    if (frameShown) SDL_RenderCopy(renderer_, texture_, nullptr, nullptr);
-    SDL_RenderPresent(renderer_);
 }
 
 void SdlSystem::ShowSystemCursor(bool show) {
@@ -636,13 +590,11 @@ void SdlSystem::Translate(const SDL_Event& event, std::vector<InputEvent>& out) 
                               event.button.y, event.button.button, out);
                 break;
             }
-            // SDL has already mapped the position to frame coordinates; a click on the black bars
-            // around a letter-boxed frame is on nothing of the game.
-            if (mainInput && event.button.windowID == mainId && event.button.x >= 0 &&
-                event.button.x < kFrameWidth && event.button.y >= 0 && event.button.y < kFrameHeight) {
+            // A click on the black bars around a letter-boxed frame is on nothing of the game.
+            if (int x = event.button.x, y = event.button.y; mainInput && ToFrame(x, y)) {
                 InputEvent input{InputEvent::Kind::MouseDown};
-                input.x = event.button.x;
-                input.y = event.button.y;
+                input.x = x;
+                input.y = y;
                 input.button = event.button.button;
                 emit(input);
             }
@@ -653,10 +605,11 @@ void SdlSystem::Translate(const SDL_Event& event, std::vector<InputEvent>& out) 
                               event.motion.y, 0, out);
                 break;
             }
-            if (mainInput && event.motion.windowID == mainId) {
+            if (int x = event.motion.x, y = event.motion.y; mainInput) {
+                ToFrame(x, y);
                 InputEvent input{InputEvent::Kind::MouseMove};
-                input.x = std::clamp(event.motion.x, 0, kFrameWidth - 1);
-                input.y = std::clamp(event.motion.y, 0, kFrameHeight - 1);
+                input.x = std::clamp(x, 0, kFrameWidth - 1);
+                input.y = std::clamp(y, 0, kFrameHeight - 1);
                 emit(input);
             }
             break;
@@ -668,7 +621,6 @@ void SdlSystem::Translate(const SDL_Event& event, std::vector<InputEvent>& out) 
 void SdlSystem::MainWindowEvent(const SDL_WindowEvent& event) {
     switch (event.event) {
         case SDL_WINDOWEVENT_SIZE_CHANGED:
-            ApplyScaling();
             ShowLastFrame();
             break;
         case SDL_WINDOWEVENT_EXPOSED:

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/sdl/sdl_platform.h"
+#include "platform/sdl/window_view.h"
 #include "platform/system.h"
 
 namespace pellavan {
@@ -83,9 +84,12 @@ class SdlSystem final : public System {
     std::unique_ptr<FormWindow> CreateForm(const std::string& name) override;
 
   private:
-    void ShowLastFrame();
-    // Copies the pixels into the window's texture; false when there is no texture.
-    bool UploadFrame(const FramePixels& pixels);
+    // Draws the last frame, or black before there is one; `everything` when the window lost what it showed.
+    void ShowLastFrame(bool everything = true);
+    // Where the frame lies in the window's drawing area (`drawing`) or in its mouse coordinates.
+    SDL_Rect FrameBox(bool drawing) const;
+    // A mouse position in the main window as frame coordinates; false on the bars around the frame.
+    bool ToFrame(int& x, int& y) const;
     void Translate(const SDL_Event& event, std::vector<InputEvent>& out);
     void RepaintForm(Uint32 windowId);
     // Input of a small window goes to it by its name, while it is shown and enabled.
@@ -102,8 +106,6 @@ class SdlSystem final : public System {
     // The window a message box goes above: a visible form (they lie over the main window), else the main one.
     SDL_Window* TopWindow() const;
 
-    // With whole-number scaling, the frame grows by whole multiples once the window holds one.
-    void ApplyScaling();
     // After a message box: the window it lay over takes the keyboard again.
     void GiveKeyboardBack();
     void MainWindowEvent(const SDL_WindowEvent& event);
@@ -125,12 +127,8 @@ class SdlSystem final : public System {
     std::string picturesFolder_;
     std::shared_ptr<SdlShared> shared_;
     SDL_Window* window_ = nullptr;
-    SDL_Renderer* renderer_ = nullptr;
-    SDL_Texture* texture_ = nullptr;
-    int textureWidth_ = 0, textureHeight_ = 0;
+    std::unique_ptr<WindowView> view_;
     bool framePresented_ = false;
-    bool textureCurrent_ = false;  // the texture holds the last frame presented
-    uint64_t textureFingerprint_ = 0;
     bool mainEnabled_ = true;
     bool cursorShown_ = true;
     bool closeRequested_ = false;

@@ -273,27 +273,6 @@ TEST_F(SdlSystemTest, PresentFrameKeepsTheLastFrame) {
     EXPECT_EQ(system.MainWindowId(), 0u);
 }
 
-TEST_F(SdlSystemTest, AFrameLikeTheOneShownIsNotPresentedAgain) {
-    SdlSystem system(WindowOptions{true});
-    ASSERT_TRUE(system.OpenMainWindow("test"));
-    SDL_Window* window = SDL_GetWindowFromID(system.MainWindowId());
-    SDL_Surface* shown = SDL_GetWindowSurface(window);  // where the dummy driver's renderer draws
-    ASSERT_TRUE(shown);
-    auto centre = [&] {
-        return static_cast<const uint32_t*>(shown->pixels)[shown->h / 2 * (shown->pitch / 4) + shown->w / 2] &
-               0xFFFFFFu;
-    };
-    system.PresentFrame(Frame(800, 600, 0x00FF00));
-    ASSERT_EQ(centre(), 0x00FF00u);
-    SDL_FillRect(shown, nullptr, SDL_MapRGB(shown->format, 255, 0, 0));
-    system.PresentFrame(Frame(800, 600, 0x00FF00));
-    EXPECT_EQ(centre(), 0xFF0000u) << "the same frame again is left alone";
-    Frame changed(800, 600, 0x00FF00);
-    changed.pixels.back() = 0x0000FF;
-    system.PresentFrame(changed);
-    EXPECT_EQ(centre(), 0x00FF00u) << "a frame that differs is shown";
-}
-
 TEST_F(SdlSystemTest, AMinimisedOrHiddenWindowDrawsNothingUntilItIsBack) {
     SdlSystem system(WindowOptions{true});
     ASSERT_TRUE(system.OpenMainWindow("test"));

@@ -1,0 +1,14 @@
+#pragma once
+#include <SDL.h>
+
+namespace pellavan {
+
+// Where a frame lies in an output of the given size: as large as fits with its shape kept, centred, the
+// rest black. With whole-number scaling it grows only by whole multiples once the output holds one; below
+// that it is scaled down to fit all the same (it would otherwise be cut).
+SDL_Rect LetterBox(int outputWidth, int outputHeight, int frameWidth, int frameHeight, bool wholeScaling);
+
+// A position in the output as frame coordinates; false when it lies on the bars around the frame.
+bool OutputToFrame(const SDL_Rect& box, int frameWidth, int frameHeight, int& x, int& y);
+
+}  // namespace pellavan

@@ -1,0 +1,131 @@
+#include "platform/sdl/surface_view.h"
+
+#include <algorithm>
+#include <climits>
+#include <cstring>
+
+namespace pellavan {
+
+namespace {
+
+// The first and last pixel where two rows differ; false when they are the same. Runs of 16 pixels are
+// compared at once, since a changed row usually differs only in a short part.
+bool ChangedSpan(const uint32_t* from, const uint32_t* shown, int width, int& first, int& last) {
+    constexpr int kRun = 16;
+    first = 0;
+    while (first + kRun <= width && std::memcmp(from + first, shown + first, kRun * 4) == 0) first += kRun;
+    while (first < width && from[first] == shown[first]) ++first;
+    if (first == width) return false;
+    last = width - 1;
+    while (last - kRun >= first &&
+           std::memcmp(from + last - kRun + 1, shown + last - kRun + 1, kRun * 4) == 0)
+        last -= kRun;
+    while (from[last] == shown[last]) --last;
+    return true;
+}
+
+bool WholeMultiple(const FramePixels& frame, const SDL_Rect& box) {
+    return box.w % frame.width == 0 && box.h % frame.height == 0 &&
+           box.w / frame.width == box.h / frame.height;
+}
+
+}  // namespace
+
+void SurfaceView::OutputSize(int& width, int& height) const {
+    SDL_GetWindowSizeInPixels(window_, &width, &height);
+}
+
+void SurfaceView::Show(const FramePixels& frame, const SDL_Rect& box) {
+    updated_.clear();
+    SDL_Surface* surface = SDL_GetWindowSurface(window_);
+    if (!surface || !frame.data || frame.width <= 0 || frame.height <= 0 || box.w <= 0 || box.h <= 0) return;
+    // 1. A new box, or a window that lost what it showed, is drawn again whole, the bars black.
+    const bool whole = !current_ || !SDL_RectEquals(&box, &box_) || surface->w != surfaceWidth_ ||
+                       surface->h != surfaceHeight_;
+    if (whole) {
+        SDL_FillRect(surface, nullptr, SDL_MapRGB(surface->format, 0, 0, 0));
+        box_ = box;
+        surfaceWidth_ = surface->w;
+        surfaceHeight_ = surface->h;
+    }
+    // 2. The frame: at one to one in the window's own layout, only the rows that changed.
+    const bool direct =
+        box.w == frame.width && box.h == frame.height && surface->format->format == SDL_PIXELFORMAT_XRGB8888;
+    if (direct) {
+        CopyChangedRows(frame, surface, box, whole);
+    } else {
+        DrawScaled(frame, surface, box, whole);
+    }
+    // 3. What changed goes to the display.
+    if (whole) updated_.assign(1, SDL_Rect{0, 0, surface->w, surface->h});
+    if (!updated_.empty())
+        SDL_UpdateWindowSurfaceRects(window_, updated_.data(), static_cast<int>(updated_.size()));
+    current_ = true;
+}
+
+void SurfaceView::CopyChangedRows(const FramePixels& frame, SDL_Surface* surface, const SDL_Rect& box,
+                                  bool whole) {
+    const auto* from = static_cast<const unsigned char*>(frame.data);
+    auto* to = static_cast<unsigned char*>(surface->pixels) + static_cast<size_t>(box.y) * surface->pitch +
+               static_cast<size_t>(box.x) * 4;
+    // Neighbouring changed rows go to the display as one rectangle.
+    int bandTop = -1, bandLeft = INT_MAX, bandRight = -1;
+    auto endBand = [&](int y) {
+        if (bandTop >= 0)
+            updated_.push_back({box.x + bandLeft, box.y + bandTop, bandRight - bandLeft + 1, y - bandTop});
+        bandTop = -1, bandLeft = INT_MAX, bandRight = -1;
+    };
+    // A row whose fingerprint is the one it had when last shown is not read from the window at all.
+    const size_t rowBytes = static_cast<size_t>(frame.width) * 4;
+    rowPrints_.resize(static_cast<size_t>(frame.height));
+    for (int y = 0; y < frame.height; ++y, from += frame.pitch, to += surface->pitch) {
+        const auto* source = reinterpret_cast<const uint32_t*>(from);
+        auto* shown = reinterpret_cast<uint32_t*>(to);
+        const uint64_t print = FingerprintOfRow(from, rowBytes);
+        const bool same = !whole && print == rowPrints_[static_cast<size_t>(y)];
+        rowPrints_[static_cast<size_t>(y)] = print;
+        int first = 0, last = frame.width - 1;
+        if (same || (!whole && !ChangedSpan(source, shown, frame.width, first, last))) {
+            endBand(y);
+            continue;
+        }
+        std::memcpy(shown + first, source + first, static_cast<size_t>(last - first + 1) * 4);
+        if (bandTop < 0) bandTop = y;
+        bandLeft = std::min(bandLeft, first);
+        bandRight = std::max(bandRight, last);
+    }
+    endBand(frame.height);
+}
+
+void SurfaceView::DrawScaled(const FramePixels& frame, SDL_Surface* surface, const SDL_Rect& box,
+                             bool whole) {
+    const uint64_t fingerprint = FingerprintOf(frame);
+    if (!whole && fingerprint == fingerprint_) return;  // the window shows it already
+    fingerprint_ = fingerprint;
+    SDL_Surface* from = SDL_CreateRGBSurfaceWithFormatFrom(
+        const_cast<void*>(frame.data), frame.width, frame.height, 32, frame.pitch, SDL_PIXELFORMAT_XRGB8888);
+    if (!from) return;
+    SDL_Rect to = box;
+    const bool sameLayout = surface->format->format == SDL_PIXELFORMAT_XRGB8888;
+    if (box.w == frame.width && box.h == frame.height) {
+        SDL_BlitSurface(from, nullptr, surface, &to);
+    } else if (sameLayout && !WholeMultiple(frame, box)) {
+        SDL_SoftStretchLinear(from, nullptr, surface, &to);
+    } else {
+        // Whole multiples stay sharp: each pixel becomes a square of the same colour.
+        SDL_BlitScaled(from, nullptr, surface, &to);
+    }
+    SDL_FreeSurface(from);
+    updated_.push_back(box);
+}
+
+void SurfaceView::ShowNothing() {
+    updated_.clear();
+    current_ = false;
+    SDL_Surface* surface = SDL_GetWindowSurface(window_);
+    if (!surface) return;
+    SDL_FillRect(surface, nullptr, SDL_MapRGB(surface->format, 0, 0, 0));
+    SDL_UpdateWindowSurface(window_);
+}
+
+}  // namespace pellavan

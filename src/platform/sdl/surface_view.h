@@ -1,0 +1,39 @@
+#pragma once
+#include <SDL.h>
+
+#include <vector>
+
+#include "platform/sdl/window_view.h"
+
+namespace pellavan {
+
+// Frames drawn on the window's surface on the CPU. At one to one only the rows whose fingerprint changed
+// are compared with the window's own pixels, and only the parts that differ are copied and sent to the
+// display; a scaled frame is drawn whole, and only when it differs from the last one.
+class SurfaceView final : public WindowView {
+  public:
+    explicit SurfaceView(SDL_Window* window) : window_(window) {}
+
+    void OutputSize(int& width, int& height) const override;
+    void Show(const FramePixels& frame, const SDL_Rect& box) override;
+    void ShowNothing() override;
+    void Forget() override { current_ = false; }
+    void Abandon() override {}
+
+    // The parts of the window sent to the display by the last Show.
+    const std::vector<SDL_Rect>& LastUpdate() const { return updated_; }
+
+  private:
+    void CopyChangedRows(const FramePixels& frame, SDL_Surface* surface, const SDL_Rect& box, bool whole);
+    void DrawScaled(const FramePixels& frame, SDL_Surface* surface, const SDL_Rect& box, bool whole);
+
+    SDL_Window* window_;
+    bool current_ = false;  // the surface holds the last frame shown, in box_
+    SDL_Rect box_{};
+    int surfaceWidth_ = 0, surfaceHeight_ = 0;
+    uint64_t fingerprint_ = 0;         // of the last scaled frame
+    std::vector<uint64_t> rowPrints_;  // of each row shown at one to one
+    std::vector<SDL_Rect> updated_;
+};
+
+}  // namespace pellavan

@@ -1,0 +1,14 @@
+#include "platform/sdl/window_view.h"
+
+#include "platform/sdl/renderer_choice.h"
+#include "platform/sdl/surface_view.h"
+#include "platform/sdl/texture_view.h"
+
+namespace pellavan {
+
+std::unique_ptr<WindowView> CreateWindowView(SDL_Window* window) {
+    if (SDL_Renderer* renderer = CreateGpuRenderer(window)) return std::make_unique<TextureView>(renderer);
+    return std::make_unique<SurfaceView>(window);
+}
+
+}  // namespace pellavan

@@ -1,0 +1,98 @@
+#include "platform/sdl/surface_view.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "platform/frame.h"
+
+namespace pellavan {
+namespace {
+
+std::string Describe(const std::vector<SDL_Rect>& rects) {
+    std::string out;
+    for (const SDL_Rect& r : rects)
+        out += std::to_string(r.x) + "," + std::to_string(r.y) + " " + std::to_string(r.w) + "x" +
+               std::to_string(r.h) + ";";
+    return out;
+}
+
+// A window of SDL's dummy video driver, whose surface is plain memory.
+class SurfaceViewTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        SDL_SetHint(SDL_HINT_VIDEODRIVER, "dummy");
+        ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_VIDEO), 0) << SDL_GetError();
+    }
+    void TearDown() override {
+        if (window_) SDL_DestroyWindow(window_);
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    }
+    SDL_Window* Open(int width, int height) {
+        window_ = SDL_CreateWindow("view", 0, 0, width, height, 0);
+        return window_;
+    }
+    uint32_t Shown(int x, int y) const {
+        const SDL_Surface* surface = SDL_GetWindowSurface(window_);
+        return static_cast<const uint32_t*>(surface->pixels)[y * (surface->pitch / 4) + x] & 0xFFFFFF;
+    }
+    static FramePixels Pixels(const Frame& frame) {
+        return {frame.pixels.data(), frame.width, frame.height, frame.width * 4};
+    }
+
+    SDL_Window* window_ = nullptr;
+};
+
+TEST_F(SurfaceViewTest, OnlyTheChangedPartsOfAFrameReachTheDisplay) {
+    ASSERT_TRUE(Open(1000, 600));
+    SurfaceView view(window_);
+    const SDL_Rect box{100, 0, 800, 600};
+    Frame frame(800, 600, 0x00FF00);
+    view.Show(Pixels(frame), box);
+    EXPECT_EQ(Describe(view.LastUpdate()), "0,0 1000x600;") << "the first frame and the bars, whole";
+    EXPECT_EQ(Shown(50, 10), 0u);
+    EXPECT_EQ(Shown(100, 0), 0x00FF00u);
+
+    view.Show(Pixels(frame), box);
+    EXPECT_EQ(Describe(view.LastUpdate()), "") << "the same frame again";
+
+    // Neighbouring rows join into one rectangle spanning both; a row further down is one of its own.
+    frame.pixels[20 * 800 + 10] = 0x0000FF;
+    frame.pixels[21 * 800 + 700] = 0xFF0000;
+    frame.pixels[500 * 800 + 799] = 0xFFFFFF;
+    view.Show(Pixels(frame), box);
+    EXPECT_EQ(Describe(view.LastUpdate()), "110,20 691x2;899,500 1x1;");
+    EXPECT_EQ(Shown(110, 20), 0x0000FFu);
+    EXPECT_EQ(Shown(800, 21), 0xFF0000u);
+    EXPECT_EQ(Shown(899, 500), 0xFFFFFFu);
+
+    view.Forget();
+    view.Show(Pixels(frame), box);
+    EXPECT_EQ(Describe(view.LastUpdate()), "0,0 1000x600;") << "a window that lost what it showed";
+    view.Show(Pixels(frame), SDL_Rect{0, 0, 800, 600});
+    EXPECT_EQ(Describe(view.LastUpdate()), "0,0 1000x600;") << "a frame that moved";
+    EXPECT_EQ(Shown(900, 300), 0u) << "where the frame was is black";
+}
+
+TEST_F(SurfaceViewTest, AScaledFrameIsDrawnWholeOnlyWhenItChangedAndWholeMultiplesStaySharp) {
+    ASSERT_TRUE(Open(1600, 1200));
+    SurfaceView view(window_);
+    Frame frame(800, 600, 0x000000);
+    frame.pixels[1 * 800 + 1] = 0xFF0000;
+    const SDL_Rect doubled{0, 0, 1600, 1200};
+    view.Show(Pixels(frame), doubled);
+    EXPECT_EQ(Shown(1, 1), 0u);
+    for (int y : {2, 3}) {
+        for (int x : {2, 3}) EXPECT_EQ(Shown(x, y), 0xFF0000u) << x << "," << y;
+    }
+    EXPECT_EQ(Shown(4, 4), 0u);
+    view.Show(Pixels(frame), doubled);
+    EXPECT_EQ(Describe(view.LastUpdate()), "");
+    frame.pixels[599 * 800 + 799] = 0x00FF00;
+    view.Show(Pixels(frame), doubled);
+    EXPECT_EQ(Describe(view.LastUpdate()), "0,0 1600x1200;");
+    EXPECT_EQ(Shown(1599, 1199), 0x00FF00u);
+}
+
+}  // namespace
+}  // namespace pellavan
