@@ -1,6 +1,7 @@
 #pragma once
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/game_object.h"
@@ -141,6 +142,10 @@ class GenericGameObject : public GameObject, public std::enable_shared_from_this
     struct MessageRow;
     // The object's message rows in the order they are tried.
     static const std::vector<MessageRow>& MessageRows();
+    // The first row that takes the command (in lower case), tried in order; nullptr when none does.
+    static const MessageRow* FirstRowTaking(std::string_view loweredCommand);
+    // The row that takes the command, whatever its case; nullptr when none does.
+    static const MessageRow* RowForCommand(std::string_view command);
     void LoadDataFile(const std::string& path);
     void LoadStatesFile(const std::string& path);
     void LoadAnimationFile(const std::string& path);

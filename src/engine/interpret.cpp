@@ -13,6 +13,7 @@
 #include "engine/question_entry.h"
 #include "engine/state_names.h"
 #include "media/sound/sound_state.h"
+#include "text/scratch_text.h"
 #include "text/string_functions.h"
 
 namespace pellavan {
@@ -66,51 +67,69 @@ FirstWords SplitFirstWords(std::string_view statement) {
     return words;
 }
 
+// What a statement's first word asks for.
+enum class Statement { Mtp, Change, RunSound, RunState, ShowType, Unknown };
+
+Statement StatementOf(std::string_view first) {
+    if (EqualsIgnoreCase(first, "mtp")) return Statement::Mtp;
+    if (EqualsIgnoreCase(first, "change")) return Statement::Change;
+    if (EqualsIgnoreCase(first, "runsound")) return Statement::RunSound;
+    if (EqualsIgnoreCase(first, "runstate")) return Statement::RunState;
+    if (ContainsIgnoreCase(first, "showtype")) return Statement::ShowType;
+    return Statement::Unknown;
+}
+
 }  // namespace
 
 void GenericGameObject::Interpret(const std::string& statement, bool verifyMode, bool& isValid) {
     const FirstWords split = SplitFirstWords(statement);
-    if (split.count == 0) {
-        if (verifyMode) isValid = false;
-        return;
-    }
-    const std::string_view first = split.first;
-    const bool known = EqualsIgnoreCase(first, "mtp") || EqualsIgnoreCase(first, "change") ||
-                       EqualsIgnoreCase(first, "runsound") || EqualsIgnoreCase(first, "runstate");
+    const Statement kind = split.count == 0 ? Statement::Unknown : StatementOf(split.first);
     // A statement that needs a second word and has none is skipped.
-    if (known && split.count < 2) {
+    const bool needsSecond = kind != Statement::ShowType && kind != Statement::Unknown;
+    if (split.count == 0 || (needsSecond && split.count < 2)) {
         if (verifyMode) isValid = false;
         return;
     }
-    std::string second = split.count < 2 ? std::string() : ReplaceDirectives(std::string(split.second));
-    if (EqualsIgnoreCase(first, "mtp")) {
-        Derived()->NotifyParent(second, verifyMode, isValid);
-    } else if (EqualsIgnoreCase(first, "change")) {
-        if (verifyMode) {
-            isValid = StateCheck(second);
-        } else {
-            Derived()->ProcessState(second);
+    // The second word lives for this statement only; with no directive in it, it is taken as it stands.
+    ScratchText scratch(split.second);
+    std::string& second = scratch.text();
+    if (second.find('<') != std::string::npos) second = ReplaceDirectives(second);
+    switch (kind) {
+        case Statement::Mtp:
+            Derived()->NotifyParent(second, verifyMode, isValid);
+            break;
+        case Statement::Change:
+            if (verifyMode) {
+                isValid = StateCheck(second);
+            } else {
+                Derived()->ProcessState(second);
+            }
+            break;
+        case Statement::RunSound:
+            if (verifyMode) {
+                isValid = SoundCheck(second);
+            } else if (!ContainsIgnoreCase(second, "<puzzlestate>")) {
+                RunSound(second);
+            } else {
+                RunQuestionSound();
+            }
+            break;
+        case Statement::RunState:
+            if (verifyMode) {
+                isValid = StateCheck(second);
+            } else {
+                RunTemporaryState(second);
+            }
+            break;
+        case Statement::ShowType: {
+            std::string message = statement;
+            bool own = false;
+            HandleMessage(message, nullptr, false, own);
+            break;
         }
-    } else if (EqualsIgnoreCase(first, "runsound")) {
-        if (verifyMode) {
-            isValid = SoundCheck(second);
-        } else if (!ContainsIgnoreCase(second, "<puzzlestate>")) {
-            RunSound(second);
-        } else {
-            RunQuestionSound();
-        }
-    } else if (EqualsIgnoreCase(first, "runstate")) {
-        if (verifyMode) {
-            isValid = StateCheck(second);
-        } else {
-            RunTemporaryState(second);
-        }
-    } else if (ContainsIgnoreCase(first, "showtype")) {
-        std::string message = statement;
-        bool own = false;
-        HandleMessage(message, nullptr, false, own);
-    } else if (verifyMode) {
-        isValid = false;
+        case Statement::Unknown:
+            if (verifyMode) isValid = false;
+            break;
     }
 }
 

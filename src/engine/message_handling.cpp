@@ -1,13 +1,16 @@
 #include <algorithm>
+#include <array>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "engine/engine_context.h"
 #include "engine/generic_game_object.h"
 #include "engine/global_lookups.h"
 #include "engine/obj_state.h"
+#include "text/scratch_text.h"
 #include "text/string_functions.h"
 #include "text/testing_object.h"
 
@@ -18,41 +21,55 @@ namespace {
 constexpr const char* kWarningType = " Warning: Did not Find the type requested by the message ";
 constexpr const char* kWarningObject = " Warning: Did not Find the object requested by the message ";
 
-// The words of a message: command, target, and the rest joined again.
+// The words of a message: the command and the target, and where the rest begins. Empty words (doubled,
+// leading or trailing underscores) do not count. The views point into the message, which no row changes
+// before it has read them.
 struct MessageWords {
-    std::string command, target, rest;
+    std::string_view command;
+    std::string target;
     bool hasTarget = false;
+    std::string_view tail;  // the message from the third word on, empty words still in it
+
+    // The words from the third on, joined again with "_": the inner message of "toobj" and "totype".
+    void RestInto(std::string& out) const {
+        out.clear();
+        for (size_t start = 0; start < tail.size();) {
+            size_t end = tail.find('_', start);
+            if (end == std::string_view::npos) end = tail.size();
+            if (end > start) {
+                if (!out.empty()) out += '_';
+                out.append(tail.substr(start, end - start));
+            }
+            start = end + 1;
+        }
+    }
 };
 
-// Empty words (doubled, leading or trailing underscores) do not count, and the rest is joined without them.
-MessageWords Split(const std::string& message) {
+MessageWords Split(std::string_view message) {
     MessageWords result;
-    size_t index = 0;
-    for (size_t start = 0; start < message.size();) {
+    size_t start = 0;
+    for (size_t index = 0; start < message.size() && index < 2;) {
         size_t end = message.find('_', start);
-        if (end == std::string::npos) end = message.size();
+        if (end == std::string_view::npos) end = message.size();
         if (end > start) {
-            const std::string_view word(message.data() + start, end - start);
-            if (index == 0) {
+            const std::string_view word = message.substr(start, end - start);
+            if (index++ == 0) {
                 result.command = word;
-            } else if (index == 1) {
+            } else {
                 result.target = word;
                 result.hasTarget = true;
-            } else {
-                if (index > 2) result.rest += '_';
-                result.rest += word;
             }
-            ++index;
         }
         start = end + 1;
     }
+    if (start < message.size()) result.tail = message.substr(start);
     return result;
 }
 
-bool Has(const std::string& word, std::string_view text) {
+bool Has(std::string_view word, std::string_view text) {
     return ContainsIgnoreCase(word, text);
 }
-bool Is(const std::string& word, std::string_view text) {
+bool Is(std::string_view word, std::string_view text) {
     return EqualsIgnoreCase(word, text);
 }
 
@@ -222,10 +239,12 @@ const std::vector<GenericGameObject::MessageRow>& GenericGameObject::MessageRows
          [](GenericGameObject& self, Handled& m) {
              if (m.MissesTarget()) return;
              const GameObjectPtr sender = self.shared_from_this();
+             ScratchText rest;
+             m.words.RestInto(rest.text());
              for (const auto& c : m.Children()) {
                  if (!m.Typed(c)) continue;
-                 std::string inner = m.words.rest;
-                 c->HandleMessage(inner, sender, m.verifyMode, m.isValid);
+                 ScratchText inner(rest.text());  // each child may change the text it gets
+                 c->HandleMessage(inner.text(), sender, m.verifyMode, m.isValid);
              }
              if (m.verifyMode && m.CountTyped() == 0) self.LogWarning(kWarningType, m.text);
          }},
@@ -235,7 +254,8 @@ const std::vector<GenericGameObject::MessageRow>& GenericGameObject::MessageRows
          M::Contains,
          [](GenericGameObject& self, Handled& m) {
              if (m.MissesTarget()) return;
-             // Nothing has changed since the message came: the live list is the one it came to.
+             // Nothing has changed since the message came: the live list is the one it came to. The target
+             // is held while it handles the message, which may take it out of the list.
              GameObjectPtr target;
              for (const auto& entry : m.live.Entries()) {
                  if (m.Named(entry.value)) {
@@ -245,7 +265,9 @@ const std::vector<GenericGameObject::MessageRow>& GenericGameObject::MessageRows
              }
              if (!target && Is(m.words.target, "doctor")) target = GetGlobalObject(self.context_, "doctor");
              if (!target) return;
-             target->HandleMessage(m.words.rest, self.shared_from_this(), m.verifyMode, m.isValid);
+             ScratchText inner;
+             m.words.RestInto(inner.text());
+             target->HandleMessage(inner.text(), self.shared_from_this(), m.verifyMode, m.isValid);
          }},
         // Goes up to the router.
         {{"toscreen"},
@@ -310,13 +332,40 @@ const std::vector<GenericGameObject::MessageRow>& GenericGameObject::MessageRows
     return rows;
 }
 
+const GenericGameObject::MessageRow* GenericGameObject::FirstRowTaking(std::string_view loweredCommand) {
+    for (const MessageRow& row : MessageRows()) {
+        if (row.Takes(loweredCommand)) return &row;
+    }
+    return nullptr;
+}
+
+const GenericGameObject::MessageRow* GenericGameObject::RowForCommand(std::string_view command) {
+    // The row a command selects depends only on the command in lower case. Nearly every message's command
+    // is one of the rows' own words, so each of those is looked up once, here, and kept with its row under
+    // its first letter; any other command is tried against the rows in order.
+    using Known = std::pair<std::string_view, const MessageRow*>;
+    static const auto known = [] {
+        std::array<std::vector<Known>, 26> byLetter;
+        for (const MessageRow& row : MessageRows()) {
+            for (const std::string_view word : row.commands)
+                byLetter[static_cast<size_t>(word[0] - 'a')].emplace_back(word, FirstRowTaking(word));
+        }
+        return byLetter;
+    }();
+    const char letter = command.empty() ? '\0' : FoldCase(command[0]);
+    if (letter >= 'a' && letter <= 'z') {
+        for (const auto& [word, row] : known[static_cast<size_t>(letter - 'a')]) {
+            if (word.size() == command.size() && EqualsIgnoreCase(word, command)) return row;
+        }
+    }
+    return FirstRowTaking(ToLower(command));
+}
+
 void GenericGameObject::HandleMessage(std::string& message, const GameObjectPtr& /*child*/, bool verifyMode,
                                       bool& isValid) {
     Handled handled{message, Split(message), m_Children, verifyMode, isValid, std::nullopt};
-    const std::string command = ToLower(handled.words.command);
-    for (const MessageRow& row : MessageRows()) {
-        if (!row.Takes(command)) continue;
-        row.handle(*this, handled);
+    if (const MessageRow* row = RowForCommand(handled.words.command)) {
+        row->handle(*this, handled);
         return;
     }
     // Anything else goes up to the parent.

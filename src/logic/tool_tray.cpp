@@ -5,6 +5,7 @@
 #include "engine/global_lookups.h"
 #include "logic/logic_context.h"
 #include "logic/screen_object.h"
+#include "text/scratch_text.h"
 #include "text/string_functions.h"
 
 namespace pellavan {
@@ -30,7 +31,9 @@ void Place(const GameObjectPtr& child, int x) {
 void ScreenObject::HandleMessage(std::string& message, const GameObjectPtr& child, bool verifyMode,
                                  bool& isValid) {
     // The words asked about are lower case: they are looked for in the lowered message.
-    const std::string lowered = ToLower(message);
+    ScratchText scratch(message);
+    std::string& lowered = scratch.text();
+    LowerInPlace(lowered);
     auto has = [&](std::string_view text) { return lowered.find(text) != std::string::npos; };
     // A global object joins; the tray scrolls so the newest tool shows.
     if (has("addglobalobj")) {

@@ -15,6 +15,13 @@ std::string SF_splitRight(const std::string& text, const std::string& find);
 std::string SF_remove(const std::string& text, const std::string& find);
 std::string SF_replace(const std::string& text, const std::string& find, const std::string& replacement);
 
+// Lowers the letters A to Z where the text stands (inline: message routing lowers text at every level).
+inline void LowerInPlace(std::string& text) {
+    for (char& c : text) {
+        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+    }
+}
+
 // Splits at every exact (case-sensitive) delimiter and drops empty words.
 std::vector<std::string> SplitWords(const std::string& text, const std::string& delimiter);
 

@@ -100,6 +100,11 @@ TEST(ObjectMessages, RoutingDownAndUp) {
     game.Send("toobj_doctor_changestate_better2");  // no child "doctor": the global one
     EXPECT_EQ(game.context.GlobalObjects->Find("doctor")->get()->CurrentState(), "better2");
     game.Send("toobj_ghost_changestate_better2");  // dropped
+    game.Send("TOTYPE_patient__changestate___default_");
+    EXPECT_EQ(game.Child("nurse")->CurrentState(), "default");
+    // A command holding the words of two rows is taken by the earlier row: here "showobj", not "toobj".
+    game.Send("ToObjShowObj_sign");
+    EXPECT_TRUE(game.Child("sign")->Visible());
     game.Send("removeobj_sign");
     EXPECT_FALSE(game.Child("sign"));
     game.Send("removeobj_sign");  // nobody here has it: it travels up
