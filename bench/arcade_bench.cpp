@@ -8,6 +8,7 @@
 #include <string>
 
 #include "app/headless_game.h"
+#include "cpu_time.h"
 #include "engine/object_creation.h"
 #include "games/arcade/cell_object_bball.h"
 #include "games/arcade/cell_object_shot.h"
@@ -188,22 +189,33 @@ void BM_PlayAreaTick(benchmark::State& state, const std::string& typeWord) {
     if (run.Area().Stopped()) state.SkipWithError("the game ended during the benchmark");
 }
 
-// One frame of the sub-game screen composed with the play area at its fullest, against the 50 ms tick.
+// One frame of the sub-game screen composed with the play area at its fullest, against the 50 ms tick: the
+// play moves on between frames, as it does in play, so each frame differs from the last. CPU time of the
+// drawing only.
 void BM_PlayAreaFrame(benchmark::State& state, const std::string& typeWord) {
     ArcadeRun run(typeWord);
     Prepare(run, typeWord);
     run.Area().UpdateGameData();
-    const auto start = SteadyClock::now();
-    for (auto _ : state) run.context.TheLogicLayer->draw();
-    ReportFraction(state, start, kFramePeriodSeconds);
+    double totalMs = 0;
+    for (auto _ : state) {
+        if (typeWord != "playareabobbler") Prepare(run, typeWord);
+        run.Area().UpdateGameData();
+        const double ms = CpuMsOf([&] { run.context.TheLogicLayer->draw(); });
+        state.SetIterationTime(ms / 1e3);
+        totalMs += ms;
+    }
+    if (state.iterations() > 0)
+        state.counters["of_period"] =
+            totalMs / static_cast<double>(state.iterations()) / (kFramePeriodSeconds * 1e3);
 }
 
 BENCHMARK_CAPTURE(BM_PlayAreaTick, bobbler_42_cells, std::string("playareabobbler"));
 BENCHMARK_CAPTURE(BM_PlayAreaTick, blinker_32_bricks, std::string("playareablinker"));
 BENCHMARK_CAPTURE(BM_PlayAreaTick, shooter_24_enemies_10_shots, std::string("playareashooter"));
-BENCHMARK_CAPTURE(BM_PlayAreaFrame, bobbler_42_cells, std::string("playareabobbler"));
-BENCHMARK_CAPTURE(BM_PlayAreaFrame, blinker_32_bricks, std::string("playareablinker"));
-BENCHMARK_CAPTURE(BM_PlayAreaFrame, shooter_24_enemies_10_shots, std::string("playareashooter"));
+BENCHMARK_CAPTURE(BM_PlayAreaFrame, bobbler_42_cells, std::string("playareabobbler"))->UseManualTime();
+BENCHMARK_CAPTURE(BM_PlayAreaFrame, blinker_32_bricks, std::string("playareablinker"))->UseManualTime();
+BENCHMARK_CAPTURE(BM_PlayAreaFrame, shooter_24_enemies_10_shots, std::string("playareashooter"))
+    ->UseManualTime();
 
 }  // namespace
 }  // namespace pellavan

@@ -82,7 +82,9 @@ struct BenchGame {
 struct BackEndScene {
     BenchGame game;
     std::unique_ptr<GraphicsBackEnd> backEnd;
-    std::shared_ptr<Picture> background, sprite;
+    // The background twice, as two pictures: a frame on the other one differs from the last everywhere.
+    std::shared_ptr<Picture> background, otherBackground, sprite;
+    int frames = 0;
 
     BackEndScene(const Scene& scene, BackEndKind kind, std::unique_ptr<System> system = nullptr)
         : game(std::move(system)) {
@@ -90,13 +92,20 @@ struct BackEndScene {
         backEnd = CreateBackEnd(kind, game.context);
         backEnd->SetUpGraphics();
         background = backEnd->LoadPicture(scene.folder + "/background.bmp");
+        otherBackground = backEnd->LoadPicture(scene.folder + "/background.bmp");
         sprite = backEnd->LoadPicture(scene.folder + "/sprite.bmp");
     }
-    void Compose(const Scene& scene) {
+    // Hands the frame's blits to the back-end; the surface back-ends draw them when the frame ends.
+    void Compose(const Scene& scene, const Picture* ground = nullptr) {
         backEnd->BeginFrame();
-        backEnd->DrawFrameRect(*background, 0, 0, kScreenWidth, kScreenHeight, 0, 0);
+        backEnd->DrawFrameRect(ground ? *ground : *background, 0, 0, kScreenWidth, kScreenHeight, 0, 0);
         for (const auto& s : scene.sprites)
             backEnd->DrawFrameRect(*sprite, 0, 0, kSpriteSize, kSpriteSize, s.x, s.y);
+    }
+    // A frame that differs from the last one everywhere, composed and ended: the busiest case.
+    void ComposeWholeNewFrame(const Scene& scene) {
+        Compose(scene, ++frames % 2 ? otherBackground.get() : background.get());
+        backEnd->EndFrame();
     }
 };
 
@@ -145,17 +154,19 @@ struct FrameCopy {
     }
 };
 
-// The DirectDraw back-end composing the busy frame (40 or 1000 sprites), against the bare SDL blits of the
-// same rectangles in the same loop: the ratio is what the back-end adds over SDL.
+// The DirectDraw back-end composing the busy frame (40 or 1000 sprites) on a background that changed, so
+// every pixel is drawn again, against the bare SDL blits of the same rectangles in the same loop: the ratio
+// is what the back-end adds over SDL (listing the blits, comparing the list with the last frame's, the
+// headless end of the frame).
 void BM_ComposeSpritesVsBareSdlBlits(benchmark::State& state) {
     Scene scene(static_cast<int>(state.range(0)));
     BackEndScene drawn(scene, BackEndKind::DirectDraw);
     BareScene bare(scene);
-    drawn.Compose(scene);  // the first blit of each picture encodes its RLE
+    drawn.ComposeWholeNewFrame(scene);  // the first blit of each picture encodes its RLE
     bare.Compose(scene);
     Interleaved run;
     run.Run(
-        state, [&] { drawn.Compose(scene); }, [&] { bare.Compose(scene); });
+        state, [&] { drawn.ComposeWholeNewFrame(scene); }, [&] { bare.Compose(scene); });
     run.Report(state, "compose", "bare_sdl");
 }
 BENCHMARK(BM_ComposeSpritesVsBareSdlBlits)
@@ -164,9 +175,10 @@ BENCHMARK(BM_ComposeSpritesVsBareSdlBlits)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond);
 
-// Ending a composed frame against one copy of the frame: headless (the frame stays in the back buffer),
-// headless with the frame a shot saves made every time, and a real window of SDL's dummy video driver
-// (the frame differs each time, so it is uploaded and drawn).
+// Ending a frame in which one sprite moved against one copy of the frame: the back-end draws where the
+// sprite was and is, then presents it: headless (the frame stays in the back buffer), headless with the
+// frame a shot saves made every time, and a real window of SDL's dummy video driver (the rows that
+// changed are found and copied to the window).
 enum class EndFrameCase { Headless, HeadlessWithShotFrame, DummyWindow };
 
 void BM_EndFrameVsOneFrameCopy(benchmark::State& state) {
@@ -211,21 +223,16 @@ BENCHMARK(BM_EndFrameVsOneFrameCopy)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond);
 
-// The other back-ends on the same frame, with the end of the frame.
+// Each back-end on the same busy frame, changed everywhere since the last, with the end of the frame.
 void BM_BusyFrameByBackEnd(benchmark::State& state) {
     const auto kind = static_cast<BackEndKind>(state.range(0));
     Scene scene;
     BackEndScene drawn(scene, kind);
-    drawn.Compose(scene);
+    drawn.ComposeWholeNewFrame(scene);
     FrameCopy copy;
     Interleaved run;
     run.Run(
-        state,
-        [&] {
-            drawn.Compose(scene);
-            drawn.backEnd->EndFrame();
-        },
-        copy);
+        state, [&] { drawn.ComposeWholeNewFrame(scene); }, copy);
     run.Report(state, "frame", "frame_copy");
     state.SetLabel(std::string(BackEndName(kind)) + " with EndFrame");
 }

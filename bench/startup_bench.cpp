@@ -1,9 +1,11 @@
 #include <benchmark/benchmark.h>
+
 #include <fcntl.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
@@ -163,7 +165,8 @@ void CopyOneFrame() {
 }
 
 // A whole 50 ms tick in the patient room, the busiest screen of the demo: its timers, the logic, composing
-// the frame and ending it; against one copy of the frame.
+// the frame and ending it; against one copy of the frame. A tick whose frame is the last one again draws
+// nothing, so the mean and the dearest tick are reported besides the median.
 void BM_PatientRoomTickVsOneFrameCopy(benchmark::State& state) {
     DemoRun run;
     run.InPatientRoom();
@@ -173,6 +176,11 @@ void BM_PatientRoomTickVsOneFrameCopy(benchmark::State& state) {
         state, [&] { run.Wait(GameLogicLayer::kTickMs); }, CopyOneFrame);
     measured.Report(state, "tick", "frame_copy");
     state.counters["tick_percent_of_50ms"] = Median(measured.measured) * 100 / GameLogicLayer::kTickMs;
+    if (measured.measured.empty()) return;
+    double sum = 0, dearest = 0;
+    for (double ms : measured.measured) sum += ms, dearest = std::max(dearest, ms);
+    state.counters["tick_mean_ms"] = sum / static_cast<double>(measured.measured.size());
+    state.counters["tick_dearest_ms"] = dearest;
 }
 BENCHMARK(BM_PatientRoomTickVsOneFrameCopy)->UseManualTime()->Unit(benchmark::kMillisecond);
 

@@ -26,6 +26,7 @@ bool SurfacePicture::Refill(LoadedBitmap& bitmap) {
     SDL_UnlockSurface(surface);
     if (result != 0) return false;
     ReplacePixels(std::move(bitmap.pixels));
+    content_ = NextPictureContent();
     return true;
 }
 
@@ -33,6 +34,7 @@ SurfaceBackEnd::SurfaceBackEnd(MediaContext& context, BackEndKind kind, std::vec
     : context_(context), kind_(kind), displayDepths_(std::move(displayDepths)), id_(NextBackEndId()) {}
 
 SurfaceBackEnd::~SurfaceBackEnd() {
+    LetGoOfListed();
     context_.system.ReleaseFrameSource(*this);
 }
 
@@ -42,6 +44,7 @@ bool SurfaceBackEnd::DisplayOffers(int depth) const {
 
 bool SurfaceBackEnd::MakeBackBuffer(uint32_t format) {
     context_.system.ReleaseFrameSource(*this);
+    ForgetShown();
     renderer_.reset();
     backBuffer_.reset(SDL_CreateRGBSurfaceWithFormat(0, kScreenWidth, kScreenHeight, 0, format));
     return backBuffer_ != nullptr;
@@ -49,6 +52,7 @@ bool SurfaceBackEnd::MakeBackBuffer(uint32_t format) {
 
 void SurfaceBackEnd::DrawColouredPrimitives(PrimitiveKind kind, std::span<const TransformedVertex> vertices) {
     if (!backBuffer_) return;
+    DrawListed();
     if (!renderer_) renderer_.reset(SDL_CreateSoftwareRenderer(backBuffer_.get()));
     if (!renderer_) return;
     DrawColouredWith(renderer_.get(), kind, vertices, scratch_);
@@ -71,25 +75,94 @@ std::shared_ptr<Picture> SurfaceBackEnd::LoadPicture(const std::string& path,
                                             std::move(surface), id_);
 }
 
+bool SurfaceBackEnd::BeginFrame() {
+    // Blits of a frame that never ended are drawn first, as they were before this one.
+    if (!listed_.empty()) DrawListed();
+    return backBuffer_ != nullptr;
+}
+
 void SurfaceBackEnd::DrawFrameRect(const Picture& picture, int tx, int ty, int w, int h, int x, int y) {
     const auto* own = dynamic_cast<const SurfacePicture*>(&picture);
     if (!backBuffer_ || !own || own->Owner() != id_) return;
     const auto rects = ClipFrameRect(tx, ty, w, h, x, y);
     if (!rects) return;
-    SDL_Rect source{rects->srcX, rects->srcY, rects->width, rects->height};
-    SDL_Rect destination{rects->dstX, rects->dstY, rects->width, rects->height};
+    const Blit blit{own->Surface(), own->Content(),
+                    SDL_Rect{rects->srcX, rects->srcY, rects->width, rects->height},
+                    SDL_Rect{rects->dstX, rects->dstY, rects->width, rects->height}};
+    if (drawingAsItComes_) {
+        Draw(blit);
+        return;
+    }
+    // The picture may go before the frame ends: its surface is held until then.
+    ++blit.picture->refcount;
+    listed_.push_back(blit);
+}
+
+void SurfaceBackEnd::LetGoOfListed() {
+    for (const Blit& blit : listed_) SDL_FreeSurface(blit.picture);
+    listed_.clear();
+}
+
+void SurfaceBackEnd::Draw(const Blit& blit) {
+    SDL_Rect source = blit.source;
+    SDL_Rect destination = blit.destination;
     // SDL clips the source to the picture as well, moving the destination along.
-    SDL_BlitSurface(own->Surface(), &source, backBuffer_.get(), &destination);
+    SDL_BlitSurface(blit.picture, &source, backBuffer_.get(), &destination);
+}
+
+void SurfaceBackEnd::DrawListed() {
+    for (const Blit& blit : listed_) Draw(blit);
+    LetGoOfListed();
+    drawingAsItComes_ = true;
+    ForgetShown();
+}
+
+void SurfaceBackEnd::ForgetShown() {
+    composed_ = false;
+    shown_.clear();
 }
 
 void SurfaceBackEnd::EndFrame() {
-    if (backBuffer_) context_.system.PresentFrame(static_cast<const FrameSource&>(*this));
+    if (!backBuffer_) return;
+    if (drawingAsItComes_) {
+        drawingAsItComes_ = false;
+    } else if (composed_ && listed_ == shown_) {
+        LetGoOfListed();
+        return;  // the frame presented already
+    } else if (!composed_) {
+        for (const Blit& blit : listed_) Draw(blit);
+        shown_ = listed_;
+        composed_ = true;
+    } else {
+        // Only where the blits changed: every blit that reaches there is drawn again, in order.
+        for (const SDL_Rect& area : ChangedAreas(shown_, listed_)) {
+            SDL_SetClipRect(backBuffer_.get(), &area);
+            for (const Blit& blit : listed_) {
+                if (SDL_HasIntersection(&blit.destination, &area)) Draw(blit);
+            }
+        }
+        SDL_SetClipRect(backBuffer_.get(), nullptr);
+        shown_ = listed_;
+    }
+    // Only compared from now on, never drawn: a picture that goes may leave its address to another, whose
+    // content number differs.
+    LetGoOfListed();
+    context_.system.PresentFrame(static_cast<const FrameSource&>(*this));
 }
 
 void SurfaceBackEnd::ReleaseGraphics() {
     context_.system.ReleaseFrameSource(*this);
     renderer_.reset();
     backBuffer_.reset();
+    LetGoOfListed();
+    ForgetShown();
+    drawingAsItComes_ = false;
+}
+
+void SurfaceBackEnd::CopyFrame(Frame& frame) {
+    // Drawn without ending the frame (a window's picture made on the back buffer): what is listed is drawn.
+    if (!listed_.empty()) DrawListed();
+    CopyTo(frame);
 }
 
 FramePixels SurfaceBackEnd::Pixels() const {

@@ -5,6 +5,7 @@
 #include <memory>
 #include <vector>
 
+#include "media/graphics/device/blit_list.h"
 #include "media/graphics/device/sdl_bitmap.h"
 #include "media/graphics/graphics_backend.h"
 #include "platform/frame_source.h"
@@ -19,20 +20,27 @@ class SurfacePicture : public Picture {
     SurfacePicture(std::string path, Frame pixels, bool keepPixels, SurfacePtr surface, uint64_t owner)
         : Picture(std::move(path), std::move(pixels), keepPixels),
           surface_(std::move(surface)),
-          owner_(owner) {}
+          owner_(owner),
+          content_(NextPictureContent()) {}
 
     SDL_Surface* Surface() const { return surface_.get(); }
     uint64_t Owner() const { return owner_; }
+    // Tells this picture's pixels from any it had before, and from any other picture's.
+    uint64_t Content() const { return content_; }
     // Copies a bitmap of the same size into the existing surface.
     bool Refill(LoadedBitmap& bitmap);
 
   private:
     SurfacePtr surface_;
     uint64_t owner_;
+    uint64_t content_;
 };
 
 // DirectDraw and GDI: frames are composed by blits into an 800 x 600 surface. DirectDraw leaves out the
 // pixels of the transparent colour (an RLE colour key); GDI copies them like any other colour.
+// The blits of a frame are listed as they come and carried out at its end, only where the list differs
+// from the last frame's; a frame like the last one is neither drawn nor presented again. A frame with
+// coloured shapes (blended, so drawing them twice is not drawing them once) is drawn whole, as it comes.
 class SurfaceBackEnd : public GraphicsBackEnd, public FrameSource {
   public:
     ~SurfaceBackEnd() override;
@@ -43,7 +51,7 @@ class SurfaceBackEnd : public GraphicsBackEnd, public FrameSource {
                                          const std::shared_ptr<Picture>& reload = nullptr) override;
     std::shared_ptr<Picture> LoadParticleTexture(const std::string&) override { return nullptr; }
     std::shared_ptr<Picture> ParticleTexture(const std::string&) const override { return nullptr; }
-    bool BeginFrame() override { return backBuffer_ != nullptr; }
+    bool BeginFrame() override;
     void DrawFrameRect(const Picture& picture, int tx, int ty, int w, int h, int x, int y) override;
     void DrawPointSprites(const Picture*, std::span<const TransformedVertex>,
                           const PointSpriteStyle&) override {}
@@ -52,7 +60,7 @@ class SurfaceBackEnd : public GraphicsBackEnd, public FrameSource {
     void DrawColouredPrimitives(PrimitiveKind kind, std::span<const TransformedVertex> vertices) override;
     void EndFrame() override;
     void ReleaseGraphics() override;
-    void CopyFrame(Frame& frame) override { CopyTo(frame); }
+    void CopyFrame(Frame& frame) override;
     // The back buffer is the frame presented: the window reads it in place, a shot copies it.
     FramePixels Pixels() const override;
     void CopyTo(Frame& frame) const override;
@@ -81,6 +89,17 @@ class SurfaceBackEnd : public GraphicsBackEnd, public FrameSource {
     uint32_t transparent_ = 0;
 
   private:
+    void Draw(const Blit& blit);
+    // Draws the blits listed so far; the rest of the frame is drawn as it comes.
+    void DrawListed();
+    void LetGoOfListed();
+    // The back buffer no longer holds the frame of `shown_`.
+    void ForgetShown();
+
+    std::vector<Blit> listed_;  // this frame's blits, not drawn yet; each holds its picture's surface
+    std::vector<Blit> shown_;   // the blits of the frame in the back buffer, when `composed_`
+    bool composed_ = false;
+    bool drawingAsItComes_ = false;
     BackEndKind kind_;
     std::vector<int> displayDepths_;
     uint64_t id_;

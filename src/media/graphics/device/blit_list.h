@@ -1,0 +1,28 @@
+#pragma once
+#include <SDL.h>
+
+#include <cstdint>
+#include <vector>
+
+namespace pellavan {
+
+// One blit of a frame: which picture, with what content, from where, to where.
+struct Blit {
+    SDL_Surface* picture = nullptr;
+    uint64_t content = 0;  // changes whenever the picture's pixels do
+    SDL_Rect source{};
+    SDL_Rect destination{};
+};
+
+bool operator==(const Blit& a, const Blit& b);
+
+// A number no picture content had before: pictures take one when made and when refilled.
+uint64_t NextPictureContent();
+
+// Where a frame composed of `after` differs from one composed of `before` over it, as rectangles that do
+// not overlap: the destinations of the blits between the lists' common beginning and common end. Outside
+// them both frames are the same blits in the same order, and copying a picture again over its own copy
+// changes nothing.
+std::vector<SDL_Rect> ChangedAreas(const std::vector<Blit>& before, const std::vector<Blit>& after);
+
+}  // namespace pellavan
