@@ -166,7 +166,7 @@ void CopyOneFrame() {
 
 // A whole 50 ms tick in the patient room, the busiest screen of the demo: its timers, the logic, composing
 // the frame and ending it; against one copy of the frame. A tick whose frame is the last one again draws
-// nothing, so the mean and the dearest tick are reported besides the median.
+// nothing, so the mean and the 95th percentile are reported besides the median.
 void BM_PatientRoomTickVsOneFrameCopy(benchmark::State& state) {
     DemoRun run;
     run.InPatientRoom();
@@ -177,10 +177,12 @@ void BM_PatientRoomTickVsOneFrameCopy(benchmark::State& state) {
     measured.Report(state, "tick", "frame_copy");
     state.counters["tick_percent_of_50ms"] = Median(measured.measured) * 100 / GameLogicLayer::kTickMs;
     if (measured.measured.empty()) return;
-    double sum = 0, dearest = 0;
-    for (double ms : measured.measured) sum += ms, dearest = std::max(dearest, ms);
-    state.counters["tick_mean_ms"] = sum / static_cast<double>(measured.measured.size());
-    state.counters["tick_dearest_ms"] = dearest;
+    std::vector<double> ticks = measured.measured;
+    std::sort(ticks.begin(), ticks.end());
+    double sum = 0;
+    for (double ms : ticks) sum += ms;
+    state.counters["tick_mean_ms"] = sum / static_cast<double>(ticks.size());
+    state.counters["tick_p95_ms"] = ticks[ticks.size() * 95 / 100];
 }
 BENCHMARK(BM_PatientRoomTickVsOneFrameCopy)->UseManualTime()->Unit(benchmark::kMillisecond);
 

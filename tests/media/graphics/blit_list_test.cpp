@@ -21,9 +21,12 @@ std::string Describe(const std::vector<SDL_Rect>& rects) {
 }
 
 TEST(BlitList, ChangedAreasAreWhereTheListsDifferBetweenTheirCommonEnds) {
-    SDL_Surface* a = reinterpret_cast<SDL_Surface*>(0x10);
-    SDL_Surface* b = reinterpret_cast<SDL_Surface*>(0x20);
-    auto blit = [](SDL_Surface* picture, int x, int y, uint64_t content = 1) {
+    // Two pictures told apart by their addresses alone; nothing is drawn.
+    const std::shared_ptr<SDL_Surface> a(std::shared_ptr<SDL_Surface>(),
+                                         reinterpret_cast<SDL_Surface*>(0x10));
+    const std::shared_ptr<SDL_Surface> b(std::shared_ptr<SDL_Surface>(),
+                                         reinterpret_cast<SDL_Surface*>(0x20));
+    auto blit = [](const std::shared_ptr<SDL_Surface>& picture, int x, int y, uint64_t content = 1) {
         return Blit{picture, content, SDL_Rect{0, 0, 10, 10}, SDL_Rect{x, y, 10, 10}};
     };
     const Blit ground{a, 1, SDL_Rect{0, 0, 800, 600}, SDL_Rect{0, 0, 800, 600}};

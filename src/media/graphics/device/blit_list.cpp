@@ -38,7 +38,7 @@ std::vector<SDL_Rect> Disjoint(std::vector<SDL_Rect> rects) {
 }  // namespace
 
 bool operator==(const Blit& a, const Blit& b) {
-    return a.picture == b.picture && a.content == b.content && SameRect(a.source, b.source) &&
+    return a.picture.get() == b.picture.get() && a.content == b.content && SameRect(a.source, b.source) &&
            SameRect(a.destination, b.destination);
 }
 

@@ -2,13 +2,15 @@
 #include <SDL.h>
 
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 namespace pellavan {
 
-// One blit of a frame: which picture, with what content, from where, to where.
+// One blit of a frame: which picture, with what content, from where, to where. The picture is held, so a
+// frame drawn later can still draw it.
 struct Blit {
-    SDL_Surface* picture = nullptr;
+    std::shared_ptr<SDL_Surface> picture;
     uint64_t content = 0;  // changes whenever the picture's pixels do
     SDL_Rect source{};
     SDL_Rect destination{};

@@ -34,7 +34,6 @@ SurfaceBackEnd::SurfaceBackEnd(MediaContext& context, BackEndKind kind, std::vec
     : context_(context), kind_(kind), displayDepths_(std::move(displayDepths)), id_(NextBackEndId()) {}
 
 SurfaceBackEnd::~SurfaceBackEnd() {
-    LetGoOfListed();
     context_.system.ReleaseFrameSource(*this);
 }
 
@@ -86,33 +85,26 @@ void SurfaceBackEnd::DrawFrameRect(const Picture& picture, int tx, int ty, int w
     if (!backBuffer_ || !own || own->Owner() != id_) return;
     const auto rects = ClipFrameRect(tx, ty, w, h, x, y);
     if (!rects) return;
-    const Blit blit{own->Surface(), own->Content(),
-                    SDL_Rect{rects->srcX, rects->srcY, rects->width, rects->height},
-                    SDL_Rect{rects->dstX, rects->dstY, rects->width, rects->height}};
+    Blit blit{own->SharedSurface(), own->Content(),
+              SDL_Rect{rects->srcX, rects->srcY, rects->width, rects->height},
+              SDL_Rect{rects->dstX, rects->dstY, rects->width, rects->height}};
     if (drawingAsItComes_) {
         Draw(blit);
         return;
     }
-    // The picture may go before the frame ends: its surface is held until then.
-    ++blit.picture->refcount;
-    listed_.push_back(blit);
-}
-
-void SurfaceBackEnd::LetGoOfListed() {
-    for (const Blit& blit : listed_) SDL_FreeSurface(blit.picture);
-    listed_.clear();
+    listed_.push_back(std::move(blit));
 }
 
 void SurfaceBackEnd::Draw(const Blit& blit) {
     SDL_Rect source = blit.source;
     SDL_Rect destination = blit.destination;
     // SDL clips the source to the picture as well, moving the destination along.
-    SDL_BlitSurface(blit.picture, &source, backBuffer_.get(), &destination);
+    SDL_BlitSurface(blit.picture.get(), &source, backBuffer_.get(), &destination);
 }
 
 void SurfaceBackEnd::DrawListed() {
     for (const Blit& blit : listed_) Draw(blit);
-    LetGoOfListed();
+    listed_.clear();
     drawingAsItComes_ = true;
     ForgetShown();
 }
@@ -127,7 +119,7 @@ void SurfaceBackEnd::EndFrame() {
     if (drawingAsItComes_) {
         drawingAsItComes_ = false;
     } else if (composed_ && listed_ == shown_) {
-        LetGoOfListed();
+        listed_.clear();
         return;  // the frame presented already
     } else if (!composed_) {
         for (const Blit& blit : listed_) Draw(blit);
@@ -144,9 +136,7 @@ void SurfaceBackEnd::EndFrame() {
         SDL_SetClipRect(backBuffer_.get(), nullptr);
         shown_ = listed_;
     }
-    // Only compared from now on, never drawn: a picture that goes may leave its address to another, whose
-    // content number differs.
-    LetGoOfListed();
+    listed_.clear();
     context_.system.PresentFrame(static_cast<const FrameSource&>(*this));
 }
 
@@ -154,7 +144,7 @@ void SurfaceBackEnd::ReleaseGraphics() {
     context_.system.ReleaseFrameSource(*this);
     renderer_.reset();
     backBuffer_.reset();
-    LetGoOfListed();
+    listed_.clear();
     ForgetShown();
     drawingAsItComes_ = false;
 }

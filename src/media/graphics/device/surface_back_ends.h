@@ -24,6 +24,7 @@ class SurfacePicture : public Picture {
           content_(NextPictureContent()) {}
 
     SDL_Surface* Surface() const { return surface_.get(); }
+    const std::shared_ptr<SDL_Surface>& SharedSurface() const { return surface_; }
     uint64_t Owner() const { return owner_; }
     // Tells this picture's pixels from any it had before, and from any other picture's.
     uint64_t Content() const { return content_; }
@@ -31,7 +32,7 @@ class SurfacePicture : public Picture {
     bool Refill(LoadedBitmap& bitmap);
 
   private:
-    SurfacePtr surface_;
+    std::shared_ptr<SDL_Surface> surface_;
     uint64_t owner_;
     uint64_t content_;
 };
@@ -92,11 +93,10 @@ class SurfaceBackEnd : public GraphicsBackEnd, public FrameSource {
     void Draw(const Blit& blit);
     // Draws the blits listed so far; the rest of the frame is drawn as it comes.
     void DrawListed();
-    void LetGoOfListed();
     // The back buffer no longer holds the frame of `shown_`.
     void ForgetShown();
 
-    std::vector<Blit> listed_;  // this frame's blits, not drawn yet; each holds its picture's surface
+    std::vector<Blit> listed_;  // this frame's blits, not drawn yet
     std::vector<Blit> shown_;   // the blits of the frame in the back buffer, when `composed_`
     bool composed_ = false;
     bool drawingAsItComes_ = false;
