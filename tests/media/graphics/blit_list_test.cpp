@@ -8,17 +8,10 @@
 
 #include "media/graphics/bitmap_fixtures.h"
 #include "media/graphics/graphics_backend.h"
+#include "support/rect_text.h"
 
 namespace pellavan {
 namespace {
-
-std::string Describe(const std::vector<SDL_Rect>& rects) {
-    std::string out;
-    for (const SDL_Rect& r : rects)
-        out += std::to_string(r.x) + "," + std::to_string(r.y) + " " + std::to_string(r.w) + "x" +
-               std::to_string(r.h) + ";";
-    return out;
-}
 
 TEST(BlitList, ChangedAreasAreWhereTheListsDifferBetweenTheirCommonEnds) {
     // Two pictures told apart by their addresses alone; nothing is drawn.
@@ -59,7 +52,8 @@ TEST(BlitList, ChangedAreasAreWhereTheListsDifferBetweenTheirCommonEnds) {
          {blit(a, 0, 0, 9), blit(b, 7, 7)},
          "0,0 800x600;"},
     };
-    for (const auto& c : cases) EXPECT_EQ(Describe(ChangedAreas(c.before, c.after)), c.changed) << c.what;
+    for (const auto& c : cases)
+        EXPECT_EQ(testing::DescribeRects(ChangedAreas(c.before, c.after)), c.changed) << c.what;
 }
 
 // Frames drawn only where they changed come out as the same frames drawn whole on a fresh back-end, with

@@ -5,17 +5,10 @@
 #include <string>
 
 #include "platform/frame.h"
+#include "support/rect_text.h"
 
 namespace pellavan {
 namespace {
-
-std::string Describe(const std::vector<SDL_Rect>& rects) {
-    std::string out;
-    for (const SDL_Rect& r : rects)
-        out += std::to_string(r.x) + "," + std::to_string(r.y) + " " + std::to_string(r.w) + "x" +
-               std::to_string(r.h) + ";";
-    return out;
-}
 
 // A window of SDL's dummy video driver, whose surface is plain memory.
 class SurfaceViewTest : public ::testing::Test {
@@ -49,28 +42,30 @@ TEST_F(SurfaceViewTest, OnlyTheChangedPartsOfAFrameReachTheDisplay) {
     const SDL_Rect box{100, 0, 800, 600};
     Frame frame(800, 600, 0x00FF00);
     view.Show(Pixels(frame), box);
-    EXPECT_EQ(Describe(view.LastUpdate()), "0,0 1000x600;") << "the first frame and the bars, whole";
+    EXPECT_EQ(testing::DescribeRects(view.LastUpdate()), "0,0 1000x600;")
+        << "the first frame and the bars, whole";
     EXPECT_EQ(Shown(50, 10), 0u);
     EXPECT_EQ(Shown(100, 0), 0x00FF00u);
 
     view.Show(Pixels(frame), box);
-    EXPECT_EQ(Describe(view.LastUpdate()), "") << "the same frame again";
+    EXPECT_EQ(testing::DescribeRects(view.LastUpdate()), "") << "the same frame again";
 
     // Neighbouring rows join into one rectangle spanning both; a row further down is one of its own.
     frame.pixels[20 * 800 + 10] = 0x0000FF;
     frame.pixels[21 * 800 + 700] = 0xFF0000;
     frame.pixels[500 * 800 + 799] = 0xFFFFFF;
     view.Show(Pixels(frame), box);
-    EXPECT_EQ(Describe(view.LastUpdate()), "110,20 691x2;899,500 1x1;");
+    EXPECT_EQ(testing::DescribeRects(view.LastUpdate()), "110,20 691x2;899,500 1x1;");
     EXPECT_EQ(Shown(110, 20), 0x0000FFu);
     EXPECT_EQ(Shown(800, 21), 0xFF0000u);
     EXPECT_EQ(Shown(899, 500), 0xFFFFFFu);
 
     view.Forget();
     view.Show(Pixels(frame), box);
-    EXPECT_EQ(Describe(view.LastUpdate()), "0,0 1000x600;") << "a window that lost what it showed";
+    EXPECT_EQ(testing::DescribeRects(view.LastUpdate()), "0,0 1000x600;")
+        << "a window that lost what it showed";
     view.Show(Pixels(frame), SDL_Rect{0, 0, 800, 600});
-    EXPECT_EQ(Describe(view.LastUpdate()), "0,0 1000x600;") << "a frame that moved";
+    EXPECT_EQ(testing::DescribeRects(view.LastUpdate()), "0,0 1000x600;") << "a frame that moved";
     EXPECT_EQ(Shown(900, 300), 0u) << "where the frame was is black";
 }
 
@@ -87,10 +82,10 @@ TEST_F(SurfaceViewTest, AScaledFrameIsDrawnWholeOnlyWhenItChangedAndWholeMultipl
     }
     EXPECT_EQ(Shown(4, 4), 0u);
     view.Show(Pixels(frame), doubled);
-    EXPECT_EQ(Describe(view.LastUpdate()), "");
+    EXPECT_EQ(testing::DescribeRects(view.LastUpdate()), "");
     frame.pixels[599 * 800 + 799] = 0x00FF00;
     view.Show(Pixels(frame), doubled);
-    EXPECT_EQ(Describe(view.LastUpdate()), "0,0 1600x1200;");
+    EXPECT_EQ(testing::DescribeRects(view.LastUpdate()), "0,0 1600x1200;");
     EXPECT_EQ(Shown(1599, 1199), 0x00FF00u);
 }
 
