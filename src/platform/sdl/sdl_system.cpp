@@ -362,6 +362,11 @@ bool SdlSystem::OpenMainWindow(const std::string& caption) {
         return false;
     }
     view_ = CreateWindowView(window_);
+    if (!view_) {
+        PlatformWarning(std::string("cannot draw the main window: ") + SDL_GetError());
+        CloseMainWindow();
+        return false;
+    }
     SDL_SetWindowMinimumSize(window_, kFrameWidth / 4, kFrameHeight / 4);
     // A child's random keys stay with the game: on the full screen the desktop's shortcuts do not fire.
     SDL_SetWindowKeyboardGrab(window_, fullScreen_ ? SDL_TRUE : SDL_FALSE);

@@ -8,7 +8,11 @@ namespace pellavan {
 
 std::unique_ptr<WindowView> CreateWindowView(SDL_Window* window) {
     if (SDL_Renderer* renderer = CreateGpuRenderer(window)) return std::make_unique<TextureView>(renderer);
-    return std::make_unique<SurfaceView>(window);
+    if (SDL_GetWindowSurface(window)) return std::make_unique<SurfaceView>(window);
+    // A window without a surface of its own: whatever renderer SDL can make for it.
+    if (SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, 0))
+        return std::make_unique<TextureView>(renderer);
+    return nullptr;
 }
 
 }  // namespace pellavan

@@ -25,7 +25,7 @@ class WindowView {
 };
 
 // The view that suits the machine: a GPU renderer where there is a real GPU, else the window's own
-// surface, sent to the display a changed part at a time.
+// surface, sent to the display a changed part at a time; null when the window cannot be drawn at all.
 std::unique_ptr<WindowView> CreateWindowView(SDL_Window* window);
 
 }  // namespace pellavan
