@@ -34,6 +34,11 @@ SDL_Rect LetterBox(int outputWidth, int outputHeight, int frameWidth, int frameH
     return box;
 }
 
+bool ScaledByWholeMultiple(const SDL_Rect& box, int frameWidth, int frameHeight) {
+    if (frameWidth <= 0 || frameHeight <= 0) return false;
+    return box.w % frameWidth == 0 && box.h % frameHeight == 0 && box.w / frameWidth == box.h / frameHeight;
+}
+
 bool OutputToFrame(const SDL_Rect& box, int frameWidth, int frameHeight, int& x, int& y) {
     if (box.w <= 0 || box.h <= 0) return false;
     x = ToFrameAxis(x, box.x, box.w, frameWidth);

@@ -4,6 +4,8 @@
 #include <climits>
 #include <cstring>
 
+#include "platform/sdl/letter_box.h"
+
 namespace pellavan {
 
 namespace {
@@ -22,11 +24,6 @@ bool ChangedSpan(const uint32_t* from, const uint32_t* shown, int width, int& fi
         last -= kRun;
     while (from[last] == shown[last]) --last;
     return true;
-}
-
-bool WholeMultiple(const FramePixels& frame, const SDL_Rect& box) {
-    return box.w % frame.width == 0 && box.h % frame.height == 0 &&
-           box.w / frame.width == box.h / frame.height;
 }
 
 }  // namespace
@@ -109,7 +106,7 @@ void SurfaceView::DrawScaled(const FramePixels& frame, SDL_Surface* surface, con
     const bool sameLayout = surface->format->format == SDL_PIXELFORMAT_XRGB8888;
     if (box.w == frame.width && box.h == frame.height) {
         SDL_BlitSurface(from, nullptr, surface, &to);
-    } else if (sameLayout && !WholeMultiple(frame, box)) {
+    } else if (sameLayout && !ScaledByWholeMultiple(box, frame.width, frame.height)) {
         SDL_SoftStretchLinear(from, nullptr, surface, &to);
     } else {
         // Whole multiples stay sharp: each pixel becomes a square of the same colour.

@@ -1,5 +1,7 @@
 #include "platform/sdl/texture_view.h"
 
+#include "platform/sdl/letter_box.h"
+
 namespace pellavan {
 
 TextureView::~TextureView() {
@@ -26,7 +28,7 @@ void TextureView::Show(const FramePixels& frame, const SDL_Rect& box) {
         SDL_RenderClear(renderer_);
     }
     // Whole multiples stay sharp; other scales are smoothed.
-    const bool whole = box.w % frame.width == 0 && box.h % frame.height == 0;
+    const bool whole = ScaledByWholeMultiple(box, frame.width, frame.height);
     SDL_SetTextureScaleMode(texture_, whole ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
     SDL_RenderCopy(renderer_, texture_, nullptr, &box);
     SDL_RenderPresent(renderer_);

@@ -21,6 +21,26 @@ std::shared_ptr<const PcmBuffer> Tone(double seconds) {
 class SdlAudioOutputTest : public ::testing::Test {
   protected:
     void SetUp() override { ::setenv("SDL_AUDIODRIVER", "dummy", 1); }
+
+    // A tone of the given length started on a new voice.
+    Mixer::VoiceId StartTone(AudioOutput& output, double seconds) {
+        AudioLock lock(output);
+        const Mixer::VoiceId voice = mixer.CreateVoice();
+        mixer.SetBuffer(voice, Tone(seconds));
+        mixer.Run(voice);
+        return voice;
+    }
+    // Waits, by the wall clock, for the device's own thread to play the voice to its end; false after 20 s.
+    bool PlaysToItsEnd(AudioOutput& output, Mixer::VoiceId voice) {
+        const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+        while (std::chrono::steady_clock::now() < giveUp) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+            AudioLock lock(output);
+            if (mixer.ReachedEnd(voice)) return true;
+        }
+        return false;
+    }
+
     Mixer mixer;
     VirtualClock clock;
 };
@@ -33,13 +53,7 @@ TEST_F(SdlAudioOutputTest, WithoutADeviceFallsBackToTheVirtualOutput) {
     const auto output = CreateSdlAudioOutput(mixer, clock, noDevice);
     ASSERT_TRUE(output);
     EXPECT_NE(noDevice, "");
-    Mixer::VoiceId voice;
-    {
-        AudioLock lock(*output);
-        voice = mixer.CreateVoice();
-        mixer.SetBuffer(voice, Tone(1.0));
-        mixer.Run(voice);
-    }
+    const Mixer::VoiceId voice = StartTone(*output, 1.0);
     clock.Set(1001);
     AudioLock lock(*output);
     EXPECT_TRUE(mixer.ReachedEnd(voice));
@@ -55,21 +69,8 @@ TEST_F(SdlAudioOutputTest, TheDriverTheEnvironmentNamesIsUsed) {
     auto output = CreateSdlAudioOutput(mixer, clock, noDevice);
     ASSERT_TRUE(output);
     EXPECT_EQ(noDevice, "");
-    Mixer::VoiceId voice;
-    {
-        AudioLock lock(*output);
-        voice = mixer.CreateVoice();
-        mixer.SetBuffer(voice, Tone(0.05));
-        mixer.Run(voice);
-    }
-    const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(20);
-    bool ended = false;
-    while (!ended && std::chrono::steady_clock::now() < giveUp) {
-        std::this_thread::sleep_for(std::chrono::milliseconds(5));
-        AudioLock lock(*output);
-        ended = mixer.ReachedEnd(voice);
-    }
-    EXPECT_TRUE(ended) << "the virtual output would wait for its clock";
+    const Mixer::VoiceId voice = StartTone(*output, 0.05);
+    EXPECT_TRUE(PlaysToItsEnd(*output, voice)) << "the virtual output would wait for its clock";
     {
         AudioLock lock(*output);
         mixer.DestroyVoice(voice);
@@ -85,22 +86,8 @@ TEST_F(SdlAudioOutputTest, TheDeviceCallbackPlaysVoicesToTheirEnd) {
     std::string error;
     const auto output = OpenSdlAudioDevice(mixer, error);
     ASSERT_TRUE(output) << error;
-    Mixer::VoiceId voice;
-    {
-        AudioLock lock(*output);
-        voice = mixer.CreateVoice();
-        mixer.SetBuffer(voice, Tone(0.05));
-        mixer.Run(voice);
-    }
-    bool ended = false;
-    const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(20);
-    while (!ended && std::chrono::steady_clock::now() < giveUp) {
-        std::this_thread::sleep_for(std::chrono::milliseconds(5));
-        AudioLock lock(*output);
-        ended = mixer.ReachedEnd(voice);
-        mixer.SetVolume(voice, -100);
-    }
-    EXPECT_TRUE(ended);
+    const Mixer::VoiceId voice = StartTone(*output, 0.05);
+    EXPECT_TRUE(PlaysToItsEnd(*output, voice));
     AudioLock lock(*output);
     mixer.DestroyVoice(voice);
 }

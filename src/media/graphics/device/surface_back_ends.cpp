@@ -123,7 +123,6 @@ void SurfaceBackEnd::EndFrame() {
         return;  // the frame presented already
     } else if (!composed_) {
         for (const Blit& blit : listed_) Draw(blit);
-        shown_ = listed_;
         composed_ = true;
     } else {
         // Only where the blits changed: every blit that reaches there is drawn again, in order.
@@ -134,8 +133,8 @@ void SurfaceBackEnd::EndFrame() {
             }
         }
         SDL_SetClipRect(backBuffer_.get(), nullptr);
-        shown_ = listed_;
     }
+    shown_.swap(listed_);
     listed_.clear();
     context_.system.PresentFrame(static_cast<const FrameSource&>(*this));
 }
