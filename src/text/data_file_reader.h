@@ -3,6 +3,7 @@
 #include <string>
 
 #include "text/line_source.h"
+#include "text/log_sink.h"
 #include "text/reading_places.h"
 
 namespace pellavan {
@@ -31,6 +32,8 @@ class DataFileReader {
     int LineNumber() const { return line_; }
     const std::string& Path() const { return path_; }
     LogSink& Log() const { return log_; }
+    // The line last read, for a warning made elsewhere (a field's number, say).
+    DataPlace Place() const { return {log_, path_, line_}; }
     // One warning naming the file and the line last read.
     void Warn(const std::string& message) const;
 

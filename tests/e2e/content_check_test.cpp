@@ -45,6 +45,28 @@ TEST(ContentCheck, TheDemoIsCleanAndItsFolderUntouched) {
     EXPECT_EQ(FilesBelow(game.Path()), before);
 }
 
+TEST(ContentCheck, NumbersOutOfRangeInTheMiniGamesFilesAreWarnedAtTheirLines) {
+    TempFolder game, work;
+    game.CopyDemoGame();
+    Replace(game, "Info/spacegame/spacegamefile.txt", "spacegame\r\n1\r\n", "spacegame\r\n70000\r\n");
+    Replace(game, "Info/shooterdata.txt", "100 130", "100 630");
+    Replace(game, "Info/Floor3/machine/board1.txt",
+            "goal\r\n0\r\n0\r\n0\r\n0\r\n1\r\nFalse\r\n0\r\n0\r\n10\r\n",
+            "goal\r\n0\r\n0\r\n0\r\n0\r\n1\r\nFalse\r\n0\r\n0\r\n12\r\n");
+    const std::string command = std::string(PELLAVAN_BINARY) + " --check --game-dir " + game.Path() + " >" +
+                                work.Path() + "/out.txt 2>&1";
+    const int raw = std::system(command.c_str());
+    ASSERT_TRUE(WIFEXITED(raw));
+    EXPECT_EQ(WEXITSTATUS(raw), 0);
+    EXPECT_EQ(
+        work.Read("out.txt"),
+        "Info/Floor3/machine/board1.txt:64: warning: grid column '12' is outside -1 to 11; the piece is "
+        "skipped\n"
+        "Info/shooterdata.txt:1: warning: an enemy's y '630' is outside 0 to 599; the point is skipped\n"
+        "Info/spacegame/spacegamefile.txt:2: warning: the play-area number '70000' is outside -32768 to "
+        "32767; taken as 32767\n");
+}
+
 TEST(ContentCheck, EachFaultIsReportedAtItsLine) {
     const std::string room = "Info/Floor1/patientroomdoor1/";
     const struct {

@@ -52,9 +52,9 @@ TEST(ShooterGame, FormationsAreSpaceSeparatedPiecesClosedByAStar) {
     const Case cases[] = {
         {"100 50 200 50 * 300 60 *", {2, 1}},
         {"* 10 20 *", {0, 1}},
-        {"10 20 * \n30 40", {1}},      // points after the last star belong to no formation
-        {"10  20 *30 40\n50 *", {2}},  // "*30" is no star, and the line break joins "40" and "50"
-        {"10 20 *\n30 40", {}},        // "*30" again: the star is not alone, so nothing is closed
+        {"10 20 * \n30 40", {1}},     // points after the last star belong to no formation
+        {"10  20 *30 4\n50 *", {2}},  // "*30" is no star, and the line break joins "4" and "50"
+        {"10 20 *\n30 40", {}},       // "*30" again: the star is not alone, so nothing is closed
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);
@@ -64,11 +64,11 @@ TEST(ShooterGame, FormationsAreSpaceSeparatedPiecesClosedByAStar) {
         for (const auto& formation : game.shooter->Formations()) sizes.push_back(formation.size());
         EXPECT_EQ(sizes, c.sizes);
     }
-    Shooter game("10  20 *30 40\n50 *");
+    Shooter game("10  20 *30 4\n50 *");
     game.object->TurnOn();
     const auto& points = game.shooter->Formations()[0];
     ASSERT_EQ(points.size(), 2u);
-    EXPECT_EQ(points[1].Y, 4050);
+    EXPECT_EQ(points[1].Y, 450);
 }
 
 TEST(ShooterGame, TurnOnBuildsEnemiesShotsAndTheShipAllHidden) {

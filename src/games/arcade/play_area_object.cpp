@@ -6,12 +6,14 @@
 #include "engine/engine_context.h"
 #include "text/data_file_reader.h"
 #include "text/game_files.h"
+#include "text/number_field.h"
 #include "text/string_functions.h"
 
 namespace pellavan {
 
 namespace {
 constexpr int kPlayAreaFileLine = 6;
+constexpr NumberField kSetting{"the play-area number"};
 
 // `text` with its first occurrence of `word` (case ignored) taken out.
 std::string RemoveFirst(const std::string& text, const std::string& word) {
@@ -36,14 +38,22 @@ void PlayAreaObject::LoadObject(LoadRequest& request) {
     request.preferences = "unused";
     inner_->LoadObject(request);
     m_strDirectory = GetObjectDirectory(Context().GamePath, request.dataFileName);
-    if (EqualsIgnoreCase(SF_remove(request.dataFileName, Context().GamePath), "nothing")) return;
-    DataFileReader reader(Context(), request.dataFileName);
-    if (!reader.IsOpen()) return;
+    const std::string playAreaFile = PlayAreaFileName(request.dataFileName);
+    if (!playAreaFile.empty()) ReadPlayAreaFile(playAreaFile);
+    // The content checker reads now what a game reads only when it is built.
+    if (Context().CheckingContent) CheckGameFiles();
+}
+
+std::string PlayAreaObject::PlayAreaFileName(const std::string& dataFileName) {
+    if (EqualsIgnoreCase(SF_remove(dataFileName, Context().GamePath), "nothing")) return "";
+    DataFileReader reader(Context(), dataFileName);
+    if (!reader.IsOpen()) return "";
     std::string line;
     for (int n = 1; n <= kPlayAreaFileLine; ++n) {
-        if (!reader.Next(line)) return;  // no play-area file named
+        if (!reader.Next(line)) return "";  // no play-area file named
     }
-    if (!EqualsIgnoreCase(line, "nothing")) ReadPlayAreaFile(Context().GamePath + LoadCurrentDirectory(line));
+    if (EqualsIgnoreCase(line, "nothing")) return "";
+    return Context().GamePath + LoadCurrentDirectory(line);
 }
 
 void PlayAreaObject::ReadPlayAreaFile(const std::string& path) {
@@ -51,7 +61,7 @@ void PlayAreaObject::ReadPlayAreaFile(const std::string& path) {
     if (!reader.IsOpen()) return;
     std::string line;
     if (reader.Next(line)) m_strTitle = line;
-    if (reader.Next(line)) m_nSetting = ToInt16(line);
+    if (reader.Next(line)) m_nSetting = *kSetting.Read(reader.Place(), line);
     if (reader.Next(line)) m_bFlag = line == "1";
     if (reader.Next(line)) m_strCellListFile = Context().GamePath + LoadCurrentDirectory(line);
 }

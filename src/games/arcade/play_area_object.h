@@ -35,6 +35,8 @@ class PlayAreaObject : public ForwardingObject {
     int16_t Lives() const { return m_nLives; }
     bool Stopped() const { return m_bStopped; }
     const std::vector<std::shared_ptr<CellObject>>& Cells() const { return m_colCells; }
+    // The number on line 2 of the play-area file, kept but unused.
+    int16_t Setting() const { return m_nSetting; }
 
   protected:
     // Builds the new game's cells and shows the play button; false when the game cannot be built (the tick
@@ -52,6 +54,8 @@ class PlayAreaObject : public ForwardingObject {
     virtual bool StopsBeforeEnding() const { return true; }
     virtual int64_t TickPeriodMs(bool hard) const = 0;
     virtual std::string KindReport() const = 0;
+    // Reads, for the content checker, the files the kind reads only when it builds a game.
+    virtual void CheckGameFiles() {}
 
     // Makes a cell of the kind, loads it as this play area's child and adds it to the cells (unless
     // `inGame` is false) and to the inner object's children.
@@ -81,6 +85,8 @@ class PlayAreaObject : public ForwardingObject {
     std::string m_strSelection;
 
   private:
+    // The play-area file that line 6 of the data file names; empty when there is none.
+    std::string PlayAreaFileName(const std::string& dataFileName);
     void ReadPlayAreaFile(const std::string& path);
     void Start();
     void Stop();

@@ -7,6 +7,7 @@
 #include "games/arcade/cell_object_shot.h"
 #include "text/data_file_reader.h"
 #include "text/game_files.h"
+#include "text/number_field.h"
 
 namespace pellavan {
 
@@ -16,6 +17,40 @@ constexpr int kExpiry = 45;
 constexpr int16_t kFireCooldown = 5;
 constexpr int16_t kPlayerY = 535;
 constexpr const char* kFormationsFile = "\\info\\shooterdata.txt";
+// An enemy's point must lie on the 800 x 600 screen, or no shot could reach it and the game never ends.
+constexpr NumberField kPointX{"an enemy's x", 0, 799, "point"};
+constexpr NumberField kPointY{"an enemy's y", 0, 599, "point"};
+
+// A piece of the formations text with the line it starts on.
+struct Piece {
+    std::string text;
+    int line;
+};
+
+// The lines joined into one text (a line break separates nothing), split at single spaces.
+std::vector<Piece> FormationPieces(DataFileReader& reader) {
+    std::vector<Piece> pieces;
+    bool open = false;
+    for (std::string line; reader.Next(line);) {
+        size_t start = 0;
+        for (size_t space; (space = line.find(' ', start)) != std::string::npos; start = space + 1) {
+            if (open) {
+                pieces.back().text += line.substr(start, space - start);
+            } else if (space > start) {
+                pieces.push_back({line.substr(start, space - start), reader.LineNumber()});
+            }
+            open = false;
+        }
+        if (start == line.size()) continue;
+        if (open) {
+            pieces.back().text += line.substr(start);
+        } else {
+            pieces.push_back({line.substr(start), reader.LineNumber()});
+        }
+        open = true;
+    }
+    return pieces;
+}
 }  // namespace
 
 PlayAreaObject_Shtr::PlayAreaObject_Shtr(EngineContext& context) : PlayAreaObject(context, "shooter") {}
@@ -44,20 +79,22 @@ bool PlayAreaObject_Shtr::ReadFormations() {
     const std::string path = Context().GamePath + kFormationsFile;
     DataFileReader reader(Context(), path);
     if (!reader.IsOpen()) return false;
-    std::string text;
-    for (std::string line; reader.Next(line);) text += line;  // a line break separates nothing
     m_colFormations.clear();
     Formation current;
-    const auto pieces = SplitWords(text, " ");
+    const auto pieces = FormationPieces(reader);
     for (size_t i = 0; i < pieces.size(); ++i) {
-        if (pieces[i] == "*") {
+        if (pieces[i].text == "*") {
             m_colFormations.push_back(current);
             current.clear();
         } else if (i + 1 < pieces.size()) {
-            CoordObject point;
-            point.SetParams(SaturateInt16(NearestEven(LeadingNumber(pieces[i]))),
-                            SaturateInt16(NearestEven(LeadingNumber(pieces[i + 1]))));
-            current.push_back(point);
+            const auto x = kPointX.Read({reader.Log(), reader.Path(), pieces[i].line}, pieces[i].text);
+            const auto y =
+                kPointY.Read({reader.Log(), reader.Path(), pieces[i + 1].line}, pieces[i + 1].text);
+            if (x && y) {
+                CoordObject point;
+                point.SetParams(*x, *y);
+                current.push_back(point);
+            }
             ++i;
         }
     }
@@ -111,6 +148,12 @@ bool PlayAreaObject_Shtr::BuildGame() {
         }
     }
     return true;
+}
+
+void PlayAreaObject_Shtr::CheckGameFiles() {
+    std::vector<std::string> entries;
+    ReadCellList(entries);
+    ReadFormations();
 }
 
 size_t PlayAreaObject_Shtr::EnemyCount() const {

@@ -31,6 +31,7 @@ class PlayAreaObject_Shtr : public PlayAreaObject, public ShotLauncher {
     void TakeOut(const std::shared_ptr<CellObject>& cell) override;
     int64_t TickPeriodMs(bool hard) const override { return hard ? 50 : 60; }
     std::string KindReport() const override;
+    void CheckGameFiles() override;
 
   private:
     // The data files of the child's ship, the enemies and the shots; fewer than 3 stop the game's build.

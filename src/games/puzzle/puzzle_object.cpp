@@ -9,6 +9,7 @@
 #include "media/effects/particle_effect.h"
 #include "text/data_file_reader.h"
 #include "text/game_files.h"
+#include "text/number_field.h"
 #include "text/string_functions.h"
 
 namespace pellavan {
@@ -20,6 +21,22 @@ constexpr uint32_t kGridColour = 0xFF000000;
 constexpr uint32_t kAreaColour = 0x6F0000FF;
 constexpr uint32_t kTargetColour = 0xAFFF0000;
 constexpr const char* kPieceDataFile = "\\info\\globalreferences\\puzzlepieces\\piecedata.txt";
+
+// The active area lies on the board; a larger one is drawn as the whole board.
+constexpr NumberField kAreaRows{"the active area's row count", 0, PuzzleObject::kRows};
+constexpr NumberField kAreaColumns{"the active area's column count", 0, PuzzleObject::kColumns};
+// The numbers of a piece record, in file order. A piece off the board is skipped, since no drop or rule
+// reaches it; column -1 is the lead-in cell at the board's origin, left of the grid, where items start.
+constexpr NumberField kVelocityX{"velocity x"};
+constexpr NumberField kVelocityY{"velocity y"};
+constexpr NumberField kAccelerationX{"acceleration x"};
+constexpr NumberField kAccelerationY{"acceleration y"};
+constexpr NumberField kMass{"mass"};
+constexpr NumberField kPositionX{"x position", INT16_MIN, INT16_MAX, nullptr, PuzzleObject::kBoardLeft};
+constexpr NumberField kPositionY{"y position", INT16_MIN, INT16_MAX, nullptr, PuzzleObject::kBoardTop};
+constexpr NumberField kGridColumn{"grid column", -1, PuzzleObject::kColumns - 1, "piece"};
+constexpr NumberField kGridRow{"grid row", 0, PuzzleObject::kRows - 1, "piece"};
+constexpr NumberField kTemperature{"temperature"};
 
 TransformedVertex Vertex(int x, int y, uint32_t colour) {
     TransformedVertex v;
@@ -108,17 +125,20 @@ bool PuzzleObject::ReadPuzzleFile(const std::string& path) {
     if (!reader.IsOpen()) return false;
     std::vector<std::string> header;
     std::string line;
+    int16_t area[2] = {0, 0};
     for (int n = 1; n <= kHeaderLines; ++n) {
         if (!reader.Next(line)) {
             reader.Warn("the puzzle file ends inside its header; the puzzle is refused");
             return false;
         }
         header.push_back(line);
-        if ((n == 3 || n == 4) && !IsWholeNumber(line)) {
+        if (n != 3 && n != 4) continue;
+        if (!IsWholeNumber(line)) {
             reader.Warn(std::string("the active area's ") + (n == 3 ? "row" : "column") + " count \"" + line +
                         "\" is not a number; the puzzle is refused");
             return false;
         }
+        area[n - 3] = *(n == 3 ? kAreaRows : kAreaColumns).Read(reader.Place(), line);
     }
     // Pieces are made as the records are read; a record cut short drops them all again.
     const int counterBefore = m_nPieceCounter;
@@ -134,6 +154,8 @@ bool PuzzleObject::ReadPuzzleFile(const std::string& path) {
         }
     }
     m_strHeader = std::move(header);
+    m_nAreaRows = area[0];
+    m_nAreaColumns = area[1];
     m_nBoardLeft = kBoardLeft;
     m_nBoardTop = kBoardTop;
     return true;
@@ -154,22 +176,27 @@ bool PuzzleObject::ReadPieceRecord(DataFileReader& reader, bool& finished) {
     auto info = std::make_shared<PuzzlePieceMemento>();
     std::string type;
     std::string values[14];
+    int lines[14];
     if (!reader.Next(type)) return false;
-    for (auto& value : values) {
-        if (!reader.Next(value)) return false;
+    for (size_t k = 0; k < std::size(values); ++k) {
+        if (!reader.Next(values[k])) return false;
+        lines[k] = reader.LineNumber();
     }
+    const auto number = [&](size_t k, const NumberField& field) {
+        return field.Read({reader.Log(), reader.Path(), lines[k]}, values[k]);
+    };
     info->m_strType = type;
-    info->m_nVelocityX = ToInt16(values[0]);
-    info->m_nVelocityY = ToInt16(values[1]);
-    info->m_nAccelerationX = ToInt16(values[2]);
-    info->m_nAccelerationY = ToInt16(values[3]);
-    info->m_nMass = ToInt16(values[4]);
+    info->m_nVelocityX = *number(0, kVelocityX);
+    info->m_nVelocityY = *number(1, kVelocityY);
+    info->m_nAccelerationX = *number(2, kAccelerationX);
+    info->m_nAccelerationY = *number(3, kAccelerationY);
+    info->m_nMass = *number(4, kMass);
     info->m_bMovable = TextToBool(values[5]);
-    info->m_nXPos = SaturateInt16(NearestEven(LeadingNumber(values[6]) + kBoardLeft));
-    info->m_nYPos = SaturateInt16(NearestEven(LeadingNumber(values[7]) + kBoardTop));
-    info->m_nGridPosX = ToInt16(values[8]);
-    info->m_nGridPosY = ToInt16(values[9]);
-    info->m_nTemperature = ToInt16(values[10]);
+    info->m_nXPos = *number(6, kPositionX);
+    info->m_nYPos = *number(7, kPositionY);
+    const auto column = number(8, kGridColumn);
+    const auto row = number(9, kGridRow);
+    info->m_nTemperature = *number(10, kTemperature);
     info->m_strState = values[11];
     info->m_bVisible = TextToBool(values[12]);
     info->m_strSubType = values[13];
@@ -185,6 +212,9 @@ bool PuzzleObject::ReadPieceRecord(DataFileReader& reader, bool& finished) {
         if (!info->m_ptrLayers.Add(line, variable{line, "string", line})) info->AddLayer(line);
     }
     if (!reader.Next(line)) return false;
+    if (!column || !row) return true;
+    info->m_nGridPosX = *column;
+    info->m_nGridPosY = *row;
 
     GameObjectPtr piece = MakePiece(type);
     info->m_strName = piece->ObjectName();
@@ -243,9 +273,8 @@ void PuzzleObject::BuildBoardVertices() {
     // Without a puzzle file there is no active area to show.
     m_areaVertices.clear();
     if (m_strHeader.size() < 4) return;
-    const int rows = ToInt16(m_strHeader[2]);
-    const int columns = ToInt16(m_strHeader[3]);
-    m_areaVertices = Strip(GridX(0), kBoardTop, columns * kCellSize, rows * kCellSize, kAreaColour);
+    m_areaVertices =
+        Strip(GridX(0), kBoardTop, m_nAreaColumns * kCellSize, m_nAreaRows * kCellSize, kAreaColour);
 }
 
 void PuzzleObject::TurnOn() {

@@ -104,6 +104,7 @@ class PuzzleObject : public ForwardingObject {
     bool m_bSolvedNotified = false;
     bool m_bSolved = false;
     int16_t m_nBoardLeft = 0, m_nBoardTop = 0;
+    int16_t m_nAreaRows = 0, m_nAreaColumns = 0;  // header values 3 and 4, kept on the board
     std::vector<TransformedVertex> m_boardVertices;
     std::vector<TransformedVertex> m_areaVertices;
     std::vector<std::shared_ptr<ParticleEffect>> m_colEffects;
