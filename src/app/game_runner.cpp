@@ -1,13 +1,11 @@
 #include "app/game_runner.h"
 
 #include <chrono>
-#include <filesystem>
-#include <fstream>
 #include <iostream>
 #include <thread>
 
 #include "app/game_session.h"
-#include "app/script.h"
+#include "app/script_feed.h"
 #include "app/script_runner.h"
 #include "app/session_recorder.h"
 #include "app/sound_service.h"
@@ -25,30 +23,8 @@ namespace pellavan {
 
 namespace {
 
-// Reads the script named on the command line; reports problems the way the exit status 2 promises.
-std::optional<std::vector<ScriptCommand>> LoadScript(const std::string& name) {
-    ScriptError error;
-    std::optional<std::vector<ScriptCommand>> commands;
-    if (name == "-") {
-        commands = ParseScript(std::cin, error);
-    } else {
-        // A folder opens like a file but reads as nothing, which would pass for an empty script.
-        std::error_code ec;
-        std::ifstream in(name);
-        if (!in || std::filesystem::is_directory(name, ec)) {
-            std::cerr << "pellavan: cannot read script " << name << '\n';
-            return std::nullopt;
-        }
-        commands = ParseScript(in, error);
-    }
-    if (!commands)
-        std::cerr << "pellavan: " << name << " line " << error.line << ": " << error.message << '\n';
-    return commands;
-}
-
-int ScriptFailure(const std::string& script, const ScriptCommand& command, const std::string& error) {
-    std::cout.flush();
-    std::cerr << "pellavan: " << script << " line " << command.line << ": " << error << '\n';
+int ScriptFailure(const std::string& script, const ScriptError& error) {
+    ReportScriptError(script, error);
     return kExitUsage;
 }
 
@@ -113,6 +89,9 @@ int AlreadyRunning(const std::string& gamePath, pid_t holder) {
     return kExitFailure;
 }
 
+// How often a real run looks for the next line of a script that comes through a pipe.
+constexpr int64_t kLineCheckMs = 20;
+
 // The input event a script line stands for, if it is one.
 std::optional<InputEvent> AsInput(const ScriptCommand& command) {
     using Kind = ScriptCommand::Kind;
@@ -141,7 +120,7 @@ int EndOfGame(GameSession& session, const ExitSignal& signal) {
 }  // namespace
 
 int RunHeadless(const Options& options, const std::string& gamePath) {
-    const auto script = LoadScript(options.script);
+    const auto script = ScriptFeed::Open(options.script);
     if (!script) return kExitUsage;
     HeadlessSystem system(std::cout);
     VirtualClock clock;
@@ -151,10 +130,21 @@ int RunHeadless(const Options& options, const std::string& gamePath) {
     WatchStopSignals();
     try {
         session.Start();
-        for (const auto& command : *script) {
-            if (StopSignalled()) Dispatch(InputEvent{InputEvent::Kind::Close}, session);
-            const std::string error = RunScriptCommand(command, session, std::cout, waitFor);
-            if (!error.empty()) return ScriptFailure(options.script, command, error);
+        for (;;) {
+            // What a command printed is out before the next line is waited for, so a driver can read it.
+            std::cout.flush();
+            ScriptCommand command;
+            ScriptError error;
+            const ScriptFeed::Status status =
+                StopSignalled() ? ScriptFeed::Status::Stopped : script->Next(command, error, -1);
+            if (status == ScriptFeed::Status::End) break;
+            if (status == ScriptFeed::Status::Error) return ScriptFailure(options.script, error);
+            if (status == ScriptFeed::Status::Stopped) {
+                Dispatch(InputEvent{InputEvent::Kind::Close}, session);
+                break;
+            }
+            const std::string failure = RunScriptCommand(command, session, std::cout, waitFor);
+            if (!failure.empty()) return ScriptFailure(options.script, {command.line, failure});
         }
     } catch (const ExitSignal& signal) {
         return EndOfGame(session, signal);
@@ -170,9 +160,9 @@ int RunInteractive(const Options& options, const std::string& gamePath) {
         std::cerr << "pellavan: no display to open the game window on; use --headless --script FILE\n";
         return kExitFailure;
     }
-    std::optional<std::vector<ScriptCommand>> script;
+    std::unique_ptr<ScriptFeed> script;
     if (!options.script.empty()) {
-        script = LoadScript(options.script);
+        script = ScriptFeed::Open(options.script);
         if (!script) return kExitUsage;
     }
     WatchBringForwardRequests();  // before the lock names this run, so no request can end it
@@ -195,8 +185,8 @@ int RunInteractive(const Options& options, const std::string& gamePath) {
         std::cerr << "pellavan: cannot write " << options.record << '\n';
         return kExitUsage;
     }
-    size_t next = 0;
-    int64_t resumeAt = 0;  // a script `wait` lets the game run in real time until then
+    bool awaitingLine = false;  // the script's next line has not arrived yet
+    int64_t resumeAt = 0;       // a script `wait` lets the game run in real time until then
     auto waitFor = [&](int64_t ms) { resumeAt = gameClock.NowMs() + ms; };
     // A black window that nothing can leave is no game: say so and end, the saved game untouched.
     auto cannotStart = [&] {
@@ -214,7 +204,11 @@ int RunInteractive(const Options& options, const std::string& gamePath) {
             const int64_t now = gameClock.NowMs();
             int64_t timeout = 100;
             if (auto due = session.Timers().NextDue()) timeout = std::clamp<int64_t>(*due - now, 0, timeout);
-            if (script && next < script->size()) timeout = std::clamp<int64_t>(resumeAt - now, 0, timeout);
+            // Standard input is looked at again soon while the script waits for its next line.
+            if (awaitingLine)
+                timeout = std::min(timeout, kLineCheckMs);
+            else if (script)
+                timeout = std::clamp<int64_t>(resumeAt - now, 0, timeout);
             for (const auto& event : system->WaitForInput(timeout)) {
                 recorder.Record(event, gameClock.NowMs());
                 input.Deliver(event);
@@ -222,8 +216,19 @@ int RunInteractive(const Options& options, const std::string& gamePath) {
             }
             session.Timers().FireDue();
             input.NoteScreen();
-            while (script && next < script->size() && gameClock.NowMs() >= resumeAt) {
-                const ScriptCommand& command = (*script)[next++];
+            awaitingLine = false;
+            while (script && gameClock.NowMs() >= resumeAt) {
+                std::cout.flush();
+                ScriptCommand command;
+                ScriptError error;
+                const ScriptFeed::Status status = script->Next(command, error, 0);
+                // The end of the script ends the run once its last wait is over.
+                if (status == ScriptFeed::Status::End) return kExitOk;
+                if (status == ScriptFeed::Status::Error) return ScriptFailure(options.script, error);
+                if (status != ScriptFeed::Status::Command) {
+                    awaitingLine = true;
+                    break;
+                }
                 // Scripted input takes the path of real input, so a recording of a replay replays too.
                 if (auto scripted = AsInput(command)) {
                     recorder.Record(*scripted, gameClock.NowMs());
@@ -231,11 +236,10 @@ int RunInteractive(const Options& options, const std::string& gamePath) {
                     if (cannotStart()) return kExitFailure;
                     continue;
                 }
-                const std::string error = RunScriptCommand(command, session, std::cout, waitFor);
-                if (!error.empty()) return ScriptFailure(options.script, command, error);
+                const std::string failure = RunScriptCommand(command, session, std::cout, waitFor);
+                if (!failure.empty()) return ScriptFailure(options.script, {command.line, failure});
                 if (cannotStart()) return kExitFailure;
             }
-            if (script && next >= script->size() && gameClock.NowMs() >= resumeAt) return kExitOk;
         }
     } catch (const ExitSignal& signal) {
         return EndOfGame(session, signal);

@@ -99,30 +99,41 @@ std::string ParseLine(const std::string& line, ScriptCommand& command) {
 
 }  // namespace
 
+ScriptParser::Result ScriptParser::Parse(std::string raw, ScriptCommand& command, ScriptError& error) {
+    ++number_;
+    if (!raw.empty() && raw.back() == '\r') raw.pop_back();
+    const std::string trimmed = Trim(raw);
+    if (trimmed.empty() || trimmed[0] == '#') return Result::Skipped;
+    // Only leading blanks go: "key  " presses the space bar.
+    const std::string line = raw.substr(raw.find_first_not_of(" \t"));
+    command = ScriptCommand{};
+    command.line = number_;
+    std::string problem = ParseLine(line, command);
+    if (problem.empty() && command.kind == ScriptCommand::Kind::Wait) {
+        if (command.ms > kLatestScriptTimeMs - clock_)
+            problem = "the waits add up to more than " + std::to_string(kLatestScriptTimeMs) + " ms";
+        else
+            clock_ += command.ms;
+    }
+    if (problem.empty()) return Result::Command;
+    error = ScriptError{number_, problem};
+    return Result::Error;
+}
+
 std::optional<std::vector<ScriptCommand>> ParseScript(std::istream& in, ScriptError& error) {
     std::vector<ScriptCommand> commands;
-    int64_t clock = 0;  // where the waits so far have moved the clock
-    std::string raw;
-    for (int number = 1; std::getline(in, raw); ++number) {
-        if (!raw.empty() && raw.back() == '\r') raw.pop_back();
-        const std::string trimmed = Trim(raw);
-        if (trimmed.empty() || trimmed[0] == '#') continue;
-        // Only leading blanks go: "key  " presses the space bar.
-        const std::string line = raw.substr(raw.find_first_not_of(" \t"));
+    ScriptParser parser;
+    for (std::string raw; std::getline(in, raw);) {
         ScriptCommand command;
-        command.line = number;
-        std::string problem = ParseLine(line, command);
-        if (problem.empty() && command.kind == ScriptCommand::Kind::Wait) {
-            if (command.ms > kLatestScriptTimeMs - clock)
-                problem = "the waits add up to more than " + std::to_string(kLatestScriptTimeMs) + " ms";
-            else
-                clock += command.ms;
+        switch (parser.Parse(std::move(raw), command, error)) {
+            case ScriptParser::Result::Command:
+                commands.push_back(std::move(command));
+                break;
+            case ScriptParser::Result::Skipped:
+                break;
+            case ScriptParser::Result::Error:
+                return std::nullopt;
         }
-        if (!problem.empty()) {
-            error = ScriptError{number, problem};
-            return std::nullopt;
-        }
-        commands.push_back(std::move(command));
     }
     return commands;
 }

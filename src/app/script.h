@@ -29,8 +29,22 @@ struct ScriptError {
 // interval to the time never overflows.
 constexpr int64_t kLatestScriptTimeMs = INT64_MAX / 2;
 
-// Reads a whole script; blank lines and lines starting with '#' are skipped. On the first bad line
-// returns nothing and fills `error` with its number and what is wrong.
+// Reads a script one line at a time, so each command can run before the next line exists. It keeps what
+// a line depends on: its number and where the waits so far have moved the clock.
+class ScriptParser {
+  public:
+    enum class Result { Command, Skipped, Error };
+    // Parses the next line: a command, a skipped line (blank or starting with '#'), or an error naming
+    // the line and what is wrong.
+    Result Parse(std::string raw, ScriptCommand& command, ScriptError& error);
+
+  private:
+    int number_ = 0;
+    int64_t clock_ = 0;
+};
+
+// Reads a whole script. On the first bad line returns nothing and fills `error` with its number and what
+// is wrong.
 std::optional<std::vector<ScriptCommand>> ParseScript(std::istream& in, ScriptError& error);
 
 }  // namespace pellavan

@@ -1,5 +1,9 @@
 #include "platform/stop_signals.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
 #include <csignal>
 #include <initializer_list>
 
@@ -8,9 +12,18 @@ namespace pellavan {
 namespace {
 
 volatile std::sig_atomic_t stopSignalled = 0;
+// Both ends of the pipe a stop signal writes to, so a wait on a descriptor wakes for it.
+int wakeRead = -1;
+volatile std::sig_atomic_t wakeWrite = -1;
 
 extern "C" void OnStopSignal(int) {
     stopSignalled = 1;
+    if (wakeWrite >= 0) {
+        const int saved = errno;
+        const char byte = 1;
+        [[maybe_unused]] const ssize_t written = write(wakeWrite, &byte, 1);
+        errno = saved;
+    }
 }
 
 }  // namespace
@@ -24,6 +37,13 @@ void CatchSignal(int signal, void (*handler)(int)) {
 }
 
 void WatchStopSignals() {
+    if (wakeRead < 0) {
+        int ends[2];
+        if (pipe2(ends, O_NONBLOCK | O_CLOEXEC) == 0) {
+            wakeRead = ends[0];
+            wakeWrite = ends[1];
+        }
+    }
     for (int signal : {SIGHUP, SIGINT, SIGTERM}) {
         // A signal the caller chose to ignore (nohup, a background job) stays ignored.
         struct sigaction before {};
@@ -34,6 +54,10 @@ void WatchStopSignals() {
 
 bool StopSignalled() {
     return stopSignalled != 0;
+}
+
+int StopSignalDescriptor() {
+    return wakeRead;
 }
 
 }  // namespace pellavan

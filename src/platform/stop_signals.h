@@ -10,5 +10,8 @@ void CatchSignal(int signal, void (*handler)(int));
 
 // True once one of those signals has arrived.
 bool StopSignalled();
+// A descriptor that turns readable once one of those signals has arrived and stays so, for waits on
+// descriptors; -1 before WatchStopSignals.
+int StopSignalDescriptor();
 
 }  // namespace pellavan

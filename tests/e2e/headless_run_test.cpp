@@ -3,6 +3,7 @@
 
 #include <cstdlib>
 
+#include "support/piped_program.h"
 #include "support/test_game.h"
 
 namespace pellavan {
@@ -52,13 +53,18 @@ TEST(HeadlessRun, CloseAndExitGameWriteTheMarkerOff) {
     }
 }
 
-TEST(HeadlessRun, DumpShowsTheLogicLayerAndCountsFrames) {
-    TempFolder game;
+// A game folder with the lists start-up reads and nothing in them.
+void WriteEmptyLists(const TempFolder& game) {
     game.Write("Info/TimeToLoad.txt", "50\r\n100\r\n");
     for (const char* list : {"globalsoundstates.txt", "globalscriptstates.txt", "globalpictures.txt",
                              "globalgameobjects.txt", "globalHotspotobjects.txt"}) {
         game.Write(std::string("Info/") + list, "");
     }
+}
+
+TEST(HeadlessRun, DumpShowsTheLogicLayerAndCountsFrames) {
+    TempFolder game;
+    WriteEmptyLists(game);
     const auto run = RunHeadless(game, "wait 1000\nkey esc\nkey x\ndump\n", "--backend gdi");
     ASSERT_EQ(run.status, 0) << run.err;
     EXPECT_EQ(
@@ -74,6 +80,28 @@ TEST(HeadlessRun, DumpShowsTheLogicLayerAndCountsFrames) {
             "== windows\n"
             "Kiddaro_Game_Screen visible=1 enabled=1\n"
             "frmProgressBar visible=0 enabled=0\n");
+}
+
+// A driver on a pipe sees each command's answer before it writes the next; a bad line still ends the run.
+TEST(HeadlessRun, AScriptOnStandardInputRunsEachLineAsItArrives) {
+    TempFolder game, work;
+    WriteEmptyLists(game);
+    testing::PipedProgram run(
+        {"--headless", "--skip-dialogs", "--backend", "gdi", "--game-dir", game.Path(), "--script", "-"},
+        work.Path() + "/err.txt");
+    const std::string dumpEnd = "frmProgressBar visible=0 enabled=0\n";
+    run.Write("wait 1000\ndump\n");
+    const std::string first = run.ReadUntil(dumpEnd);
+    EXPECT_NE(first.find(" exitdialog=0 "), std::string::npos) << first;
+    EXPECT_NE(first.find(" frames=20\n"), std::string::npos) << first;
+    run.Write("key esc\nwait 50\ndump\n");
+    const std::string second = run.ReadUntil(dumpEnd);
+    EXPECT_NE(second.find(" exitdialog=1 "), std::string::npos) << second;
+    EXPECT_NE(second.find(" frames=21\n"), std::string::npos) << second;
+    run.Write("# a note\nfly away\n");
+    EXPECT_EQ(run.Wait(), 2);
+    const std::string err = work.Read("err.txt");
+    EXPECT_NE(err.find("pellavan: - line 7: unknown command 'fly'\n"), std::string::npos) << err;
 }
 
 TEST(HeadlessRun, ShotWritesTheLastFrame) {

@@ -1,8 +1,12 @@
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 
+#include <chrono>
+#include <csignal>
 #include <cstdlib>
+#include <thread>
 
+#include "support/piped_program.h"
 #include "support/test_game.h"
 
 namespace pellavan {
@@ -53,6 +57,23 @@ TEST(OrderlyExit, StopSignalsAndALostDisplayEndTheGameInOrder) {
         EXPECT_TRUE(run.game.Exists("userdata.txt"));
         EXPECT_TRUE(run.game.Exists("HelpSys.txt"));
     }
+}
+
+TEST(OrderlyExit, AStopSignalEndsAHeadlessRunInOrderWhileItWaitsForItsNextLine) {
+    testing::TempFolder game, work;
+    game.CopyDemoGame();
+    testing::PipedProgram run({"--headless", "--skip-dialogs", "--game-dir", game.Path(), "--script", "-"},
+                              work.Path() + "/err.txt");
+    run.Write("wait 100\nshot " + work.Path() + "/shown.bmp\n");
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    while (!work.Exists("shown.bmp") && std::chrono::steady_clock::now() < deadline)
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    EXPECT_TRUE(work.Exists("shown.bmp")) << "the first lines ran before more input came";
+    std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    ::kill(run.Pid(), SIGTERM);
+    EXPECT_EQ(run.Wait(), 0) << work.Read("err.txt");
+    EXPECT_EQ(game.Read("GameRunning.txt"), "Off\r\n");
+    EXPECT_TRUE(game.Exists("userdata.txt"));
 }
 
 TEST(OrderlyExit, AStopSignalWhileAMessageBoxWaitsEndsTheGameInOrder) {

@@ -1,6 +1,7 @@
 #include "media/sound/device/ffmpeg_decoder.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <algorithm>
 #include <cmath>
@@ -10,6 +11,7 @@
 #include <iterator>
 
 #include "media/sound/device/sound_devices.h"
+#include "support/test_game.h"
 
 namespace pellavan {
 namespace {
@@ -64,11 +66,26 @@ TEST(FfmpegDecoder, FailuresCarryFfmpegsOwnText) {
     auto decoder = CreateFfmpegDecoder();
     for (const Case& c : {Case{Fixture("notaudio.wma"), "Invalid data found when processing input"},
                           Case{Fixture("empty.wav"), "Invalid data found when processing input"},
-                          Case{Fixture("subtitles.wma"), "Stream not found"},  // opens, but holds no audio
+                          Case{Fixture("subtitles.wma"), "Invalid data found when processing input"},
+                          Case{Fixture("video.wma"), "Stream not found"},  // opens, but holds no audio
                           Case{Fixture("missing.wma"), "No such file or directory"}}) {
         std::string error;
         EXPECT_FALSE(decoder->Decode(c.path, error)) << c.path;
         EXPECT_EQ(error, c.error) << c.path;
+    }
+}
+
+// A playlist under a sound's name would have FFmpeg open the local files it lists; it fails as a broken
+// sound does, and so does a named pipe, which nothing may wait on.
+TEST(FfmpegDecoder, OpensNothingButTheSoundFileItself) {
+    testing::TempFolder folder;
+    ASSERT_EQ(::mkfifo((folder.Path() + "/pipe.wav").c_str(), 0600), 0);
+    auto decoder = CreateFfmpegDecoder();
+    for (const std::string& path :
+         {Fixture("playlist.wav"), Fixture("concat.wav"), folder.Path() + "/pipe.wav"}) {
+        std::string error;
+        EXPECT_FALSE(decoder->Decode(path, error)) << path;
+        EXPECT_FALSE(error.empty()) << path;
     }
 }
 

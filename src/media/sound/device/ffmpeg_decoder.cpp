@@ -3,12 +3,18 @@
 extern "C" {
 #include <libavcodec/avcodec.h>
 #include <libavformat/avformat.h>
+#include <libavutil/avstring.h>
 #include <libavutil/channel_layout.h>
 #include <libavutil/error.h>
 #include <libavutil/log.h>
 #include <libswresample/swresample.h>
 }
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
 #include <cmath>
 #include <memory>
 #include <string>
@@ -60,13 +66,90 @@ std::string AvError(int code) {
     return text;
 }
 
+// The containers the game's sounds come in. No other is opened: a playlist or a concatenation script saved
+// under a sound's name would have FFmpeg open the files it names.
+constexpr const char* kSoundFormats = "wav,asf";
+
+// A sound file opened here and handed to FFmpeg as a stream of bytes, so that no protocol is involved and
+// nothing in the file can make FFmpeg open another one.
+class FileInput {
+  public:
+    FileInput() = default;
+    FileInput(const FileInput&) = delete;
+    FileInput& operator=(const FileInput&) = delete;
+    ~FileInput() {
+        if (io_) av_freep(&io_->buffer);
+        avio_context_free(&io_);
+        if (fd_ >= 0) close(fd_);
+    }
+
+    // Returns 0 or an FFmpeg error code. Only a regular file is read: a named pipe could block for ever.
+    int Open(const std::string& path) {
+        fd_ = open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+        if (fd_ < 0) return AVERROR(errno);
+        struct stat info {};
+        if (fstat(fd_, &info) != 0) return AVERROR(errno);
+        if (!S_ISREG(info.st_mode)) return AVERROR(S_ISDIR(info.st_mode) ? EISDIR : EINVAL);
+        constexpr int kBufferBytes = 32 * 1024;
+        auto* buffer = static_cast<unsigned char*>(av_malloc(kBufferBytes));
+        if (buffer) io_ = avio_alloc_context(buffer, kBufferBytes, 0, this, Read, nullptr, Seek);
+        if (!io_) {
+            av_free(buffer);
+            return AVERROR(ENOMEM);
+        }
+        return 0;
+    }
+
+    AVIOContext* Context() const { return io_; }
+
+  private:
+    static int Read(void* opaque, uint8_t* into, int size) {
+        const int fd = static_cast<FileInput*>(opaque)->fd_;
+        for (;;) {
+            const ssize_t got = read(fd, into, static_cast<size_t>(size));
+            if (got > 0) return static_cast<int>(got);
+            if (got == 0) return AVERROR_EOF;
+            if (errno != EINTR) return AVERROR(errno);
+        }
+    }
+
+    static int64_t Seek(void* opaque, int64_t offset, int whence) {
+        const int fd = static_cast<FileInput*>(opaque)->fd_;
+        if (whence & AVSEEK_SIZE) {
+            struct stat info {};
+            return fstat(fd, &info) == 0 ? static_cast<int64_t>(info.st_size) : AVERROR(errno);
+        }
+        const off_t at = lseek(fd, static_cast<off_t>(offset), whence & ~AVSEEK_FORCE);
+        return at < 0 ? AVERROR(errno) : static_cast<int64_t>(at);
+    }
+
+    int fd_ = -1;
+    AVIOContext* io_ = nullptr;
+};
+
+// Another file asked for by the one being read (a playlist's entries) is never opened.
+int RefuseNestedOpen(AVFormatContext*, AVIOContext**, const char*, int, AVDictionary**) {
+    return AVERROR(EPERM);
+}
+
 // One file's decode: the contexts live exactly as long as this object, whichever way it ends.
 class Decoding {
   public:
     // Opens the file and its decoder. Returns 0 or the FFmpeg error code of the first call that failed.
     int Open(const std::string& path) {
-        AVFormatContext* rawFormat = nullptr;
-        if (int rc = avformat_open_input(&rawFormat, path.c_str(), nullptr, nullptr); rc < 0) return rc;
+        if (int rc = input_.Open(path); rc < 0) return rc;
+        const AVInputFormat* container = nullptr;
+        if (int rc = av_probe_input_buffer2(input_.Context(), &container, path.c_str(), nullptr, 0, 0);
+            rc < 0)
+            return rc;
+        if (!av_match_name(container->name, kSoundFormats)) return AVERROR_INVALIDDATA;
+        AVFormatContext* rawFormat = avformat_alloc_context();
+        if (!rawFormat) return AVERROR(ENOMEM);
+        rawFormat->pb = input_.Context();
+        rawFormat->flags |= AVFMT_FLAG_CUSTOM_IO;
+        rawFormat->io_open = RefuseNestedOpen;
+        // FFmpeg frees the context it was given when it fails to open.
+        if (int rc = avformat_open_input(&rawFormat, path.c_str(), container, nullptr); rc < 0) return rc;
         format_.reset(rawFormat);
 
         if (int rc = avformat_find_stream_info(format_.get(), nullptr); rc < 0) return rc;
@@ -218,6 +301,7 @@ class Decoding {
         }
     }
 
+    FileInput input_;  // outlives the format context, which reads through it
     FormatPtr format_;
     CodecPtr codec_;
     SwrPtr resampler_;
