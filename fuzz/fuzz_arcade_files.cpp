@@ -4,15 +4,10 @@
 // from them, started and ticked: no crash, no hang.
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     static FuzzGame& game = ArcadeGame();
-    static const std::string kOriginals[][2] = {
-        {"Info/shooter.txt", "Germs\n3\n1\n<CurrentDirectory>\\cells.txt\nx\nx\n"},
-        {"Info/cells.txt",
-         "\\Info\\game\\shipdata.txt\n\\Info\\game\\enemydata.txt\n\\Info\\game\\shotdata.txt\n"},
-        {"Info/shooterdata.txt", "100 50 200 50 * 300 80 *"},
-    };
+    static const char* const kTargets[] = {"Info/shooter.txt", "Info/cells.txt", "Info/shooterdata.txt"};
     if (size == 0) return 0;
-    const auto& target = kOriginals[data[0] % 3];
-    game.Write(target[0], data + 1, size - 1);
+    const char* target = kTargets[data[0] % 3];
+    game.Serve(target, data + 1, size - 1);
     auto subgame = BuildSubgame(game, "playareashooter");
     if (subgame) {
         subgame->TurnOn();
@@ -21,7 +16,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         subgame->TurnOff();
         subgame->Release(true);
     }
-    game.Write(target[0], target[1]);
+    game.Withdraw(target);
     game.Reset();
     return 0;
 }

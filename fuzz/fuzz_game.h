@@ -7,13 +7,16 @@
 #include <initializer_list>
 #include <iostream>
 #include <sstream>
+#include <stdexcept>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "engine/forwarding_object.h"
 #include "engine/generic_game_object.h"
 #include "engine/object_creation.h"
 #include "logic/game_logic_layer.h"
+#include "memory_input_files.h"
 #include "platform/clock.h"
 #include "platform/exit_signal.h"
 #include "platform/file_system.h"
@@ -31,13 +34,35 @@ struct FuzzGame {
     std::ostringstream sink;
     pellavan::HeadlessSystem system{sink};
     pellavan::VirtualClock clock;
-    pellavan::GameServices services{system, clock, 1, MakeTemporaryFolder()};
+    MemoryInputFiles disk;
+    pellavan::GameServices services{system, clock, 1, MakeTemporaryFolder(), &disk};
     pellavan::FileSystem& files = services.files;
     pellavan::GameContext& context = services.context;
 
+    // The folder is in memory where the system has a memory file system, so the game's own writes (saved
+    // games, settings) cost no disk traffic; it is removed when the process ends.
     static std::string MakeTemporaryFolder() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "pellavan-fuzz-XXXXXX").string();
-        return ::mkdtemp(pattern.data());
+        std::error_code ec;
+        const std::filesystem::path base =
+            std::filesystem::is_directory("/dev/shm", ec) && ::access("/dev/shm", W_OK) == 0
+                ? std::filesystem::path("/dev/shm")
+                : std::filesystem::temp_directory_path();
+        std::string pattern = (base / "pellavan-fuzz-XXXXXX").string();
+        const char* made = ::mkdtemp(pattern.data());
+        if (!made) throw std::runtime_error("cannot make a temporary folder in " + base.string());
+        RemovedAtExit().push_back(made);
+        return made;
+    }
+    static std::vector<std::string>& RemovedAtExit() {
+        struct Folders {
+            std::vector<std::string> paths;
+            ~Folders() {
+                std::error_code ec;
+                for (const auto& path : paths) std::filesystem::remove_all(path, ec);
+            }
+        };
+        static Folders folders;
+        return folders.paths;
     }
 
     FuzzGame() {
@@ -59,6 +84,15 @@ struct FuzzGame {
     }
     void Write(const std::string& relative, const std::string& text) {
         Write(relative, reinterpret_cast<const uint8_t*>(text.data()), text.size());
+    }
+    // Hands the game `data` as the file below the game folder until the next Serve or Withdraw of it,
+    // without writing it to the disk.
+    void Serve(const std::string& relative, const uint8_t* data, size_t size) {
+        disk.Serve(DiskPath(relative), std::string(reinterpret_cast<const char*>(data), size));
+    }
+    void Withdraw(const std::string& relative) { disk.Withdraw(DiskPath(relative)); }
+    std::string DiskPath(const std::string& relative) const {
+        return (std::filesystem::path(context.GamePath) / relative).string();
     }
     std::string Path(const std::string& windowsRelative) const { return context.GamePath + windowsRelative; }
     void Reset() { sink.str(""); }
@@ -107,9 +141,9 @@ int FuzzObjectReader(FuzzGame& game, Read read, const uint8_t* data, size_t size
     return 0;
 }
 
-// Writes the input into `inputFile` and builds the object of Info/obj.txt.
+// Serves the input as `inputFile` and builds the object of Info/obj.txt.
 inline int FuzzObjectFile(FuzzGame& game, const char* inputFile, const uint8_t* data, size_t size) {
-    game.Write(inputFile, data, size);
+    game.Serve(inputFile, data, size);
     Build(game, "\\Info\\obj.txt");
     return 0;
 }

@@ -3,7 +3,7 @@
 // A puzzle file of any content: the puzzle loads or is refused, turns on, runs a few steps and goes.
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     static FuzzGame& game = PuzzleGame();
-    game.Write("Info/board.txt", data, size);
+    game.Serve("Info/board.txt", data, size);
     auto puzzle = pellavan::CreateGameObject(game.context, game.Path("\\Info\\puzzle.txt"), {});
     if (puzzle) {
         puzzle->TurnOn();

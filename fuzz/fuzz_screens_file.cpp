@@ -7,7 +7,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         {"Info/hall.txt", "hall\nhall\n0\n0\n0\n0\nnothing\nnothing\n\n"},
         {"Info/game.txt", "subgame\nrace\n0\n0\n0\n0\nnothing\nnothing\n\n"},
     });
-    game.Write("Info/screens.txt", data, size);
+    game.Serve("Info/screens.txt", data, size);
     pellavan::ScreenKeeper keeper(game.context);
     keeper.InitializeScreenKeeper("\\Info\\screens.txt", game.context.TheLogicLayer);
     for (const char* name : {"hall", "race", "tools", ""}) {

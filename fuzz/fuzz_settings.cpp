@@ -7,7 +7,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     static FuzzGame& game = *new FuzzGame;
     for (const char* file : {"DifficultyLevel.txt", "personalize.txt", "GraphicsMode.txt", "GameMode.txt",
                              "HelpSys.txt", "GameRunning.txt"})
-        game.Write(file, data, size);
+        game.Serve(file, data, size);
     pellavan::LoadPromptSettings(game.context);
     pellavan::ReadHelpFlags(game.context);
     pellavan::RunMarkerSaysRunning(game.context);
