@@ -46,7 +46,7 @@ BENCHMARK(BM_MapPathToDisk);
 void BM_MapPathToDiskKeptWithin(benchmark::State& state) {
     FileSystem files;
     files.KeepWithin("/usr/share");
-    const std::string path = "/usr/share\doc\BASH\README";
+    const std::string path = "/usr/share\\doc\\BASH\\README";
     files.ToDiskPath(path);
     for (auto _ : state) benchmark::DoNotOptimize(files.ToDiskPath(path));
 }
