@@ -262,7 +262,7 @@ std::string FileSystem::ToDiskPath(const std::string& path) const {
     if (disk.empty()) disk = MatchOnDisk(unified);
     const std::string why = ReadRefusal(disk);
     if (why.empty()) return disk;
-    WarnOnce(path, why + "; it is not read");
+    WarnOnce(path, why + "; it is not used");
     return {};
 }
 
@@ -317,7 +317,7 @@ std::string FileSystem::ReadRefusal(const std::string& diskPath) const {
     for (const auto& folder : kept_) {
         if (Holds(folder.real, real)) return {};
     }
-    return "a symbolic link on the way leads outside the game folder";
+    return "it leads outside the game folder through a symbolic link";
 }
 
 std::string FileSystem::WriteRefusal(const std::string& diskPath, bool linkMayEnd) const {
