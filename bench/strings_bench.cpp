@@ -42,5 +42,15 @@ void BM_MapPathToDisk(benchmark::State& state) {
 }
 BENCHMARK(BM_MapPathToDisk);
 
+// The same, kept within a folder: each read is checked to stay inside it, links resolved.
+void BM_MapPathToDiskKeptWithin(benchmark::State& state) {
+    FileSystem files;
+    files.KeepWithin("/usr/share");
+    const std::string path = "/usr/share\\doc\\BASH\\README";
+    files.ToDiskPath(path);
+    for (auto _ : state) benchmark::DoNotOptimize(files.ToDiskPath(path));
+}
+BENCHMARK(BM_MapPathToDiskKeptWithin);
+
 }  // namespace
 }  // namespace pellavan

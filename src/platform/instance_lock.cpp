@@ -38,12 +38,13 @@ InstanceLock::~InstanceLock() {
 
 InstanceLock::Result InstanceLock::Acquire(const std::string& diskPath) {
     if (fd_ >= 0) return problem_.empty() ? Result::Acquired : Result::Unwritable;
-    int fd = ::open(diskPath.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+    // Never through a link: a lock file that is one would have the game write its process id elsewhere.
+    int fd = ::open(diskPath.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0644);
     if (fd < 0) {
-        problem_ = std::strerror(errno);
+        problem_ = errno == ELOOP ? diskPath + " is a symbolic link" : std::strerror(errno);
         // A lock file left from an earlier run can still be locked for reading, so a second run is still
         // told apart from a folder that cannot be written.
-        fd = ::open(diskPath.c_str(), O_RDONLY | O_CLOEXEC);
+        fd = ::open(diskPath.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
         if (fd < 0) return Result::Unwritable;
     }
     if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {

@@ -16,10 +16,16 @@ void SetPlatformWarningHandler(PlatformWarningHandler handler) {
 }
 
 void PlatformWarning(const std::string& text) {
+    PlatformFileWarning({}, text);
+}
+
+void PlatformFileWarning(const std::string& file, const std::string& text) {
     if (Handler()) {
-        Handler()(text);
-    } else {
+        Handler()(file, text);
+    } else if (file.empty()) {
         std::fprintf(stderr, "pellavan: %s\n", text.c_str());
+    } else {
+        std::fprintf(stderr, "pellavan: %s: %s\n", file.c_str(), text.c_str());
     }
 }
 

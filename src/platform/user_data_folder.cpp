@@ -25,7 +25,9 @@ std::string UserDataFolder(const std::string& gameFolder) {
         const char* home = std::getenv("HOME");
         base = fs::path(home && *home ? home : "/tmp") / ".local" / "share";
     }
-    std::string folder = gameFolder;
+    // The name of the folder itself, so "demo/Info/.." is "demo" and never "..", which would leave the base.
+    std::error_code ec;
+    std::string folder = fs::absolute(gameFolder, ec).lexically_normal().string();
     while (folder.size() > 1 && folder.back() == '/') folder.pop_back();
     const std::string name = fs::path(folder).filename().string();
     return (base / "pellavan" / (name.empty() ? "game" : name)).string();

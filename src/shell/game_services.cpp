@@ -11,7 +11,10 @@ GameServices::GameServices(System& system, const Clock& clock, uint64_t seed, co
       random(seed),
       context(system, clock, timers, files, random) {
     context.GamePath = gamePath;
-    SetPlatformWarningHandler([this](const std::string& text) { context.log.Diagnostic(text); });
+    files.KeepWithin(gamePath);
+    SetPlatformWarningHandler([this](const std::string& file, const std::string& text) {
+        file.empty() ? context.log.Diagnostic(text) : context.log.Warn(file, 0, text);
+    });
 }
 
 GameServices::~GameServices() {

@@ -52,7 +52,7 @@ const std::array<const char*, 36>& DifficultyScriptNames() {
 }
 
 void SelectScriptVariants(GameContext& context, bool easy) {
-    const std::string folder = context.GamePath + "\\Info\\GlobalReferences\\scripts\\";
+    const std::string folder = context.GamePath + kScriptsFolder;
     const char* suffix = easy ? "safemode.txt" : "normalmode.txt";
     for (const char* name : DifficultyScriptNames()) {
         const std::string variant = folder + name + suffix;
@@ -63,8 +63,8 @@ void SelectScriptVariants(GameContext& context, bool easy) {
             WarnData(context, variant, "difficulty variant missing, " + working + " left as it is");
             continue;
         }
-        if (!context.files.CopyFile(variant, working))
-            WarnData(context, working, "cannot be replaced by " + variant);
+        if (std::string why; !context.files.CopyFile(variant, working, &why))
+            WarnData(context, working, "cannot be replaced by " + variant + " (" + why + ")");
     }
 }
 

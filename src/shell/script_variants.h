@@ -5,6 +5,9 @@ namespace pellavan {
 
 class GameContext;
 
+// The folder of the difficulty-dependent scripts, below the game folder.
+inline constexpr const char* kScriptsFolder = "\\Info\\GlobalReferences\\scripts\\";
+
 // The difficulty-dependent scripts below "\Info\GlobalReferences\scripts\", in the order they are installed.
 // Each name X comes as the working file X.txt, the easy variant Xsafemode.txt and the normal variant
 // Xnormalmode.txt.

@@ -8,6 +8,7 @@
 #include "shell/graphics_setup.h"
 #include "shell/progress_window.h"
 #include "shell/script_variants.h"
+#include "shell/wizard/photo_wizard.h"
 #include "text/game_files.h"
 #include "text/testing_object.h"
 
@@ -18,7 +19,14 @@ void WriteRunMarker(GameContext& context, bool running) {
                       [&](TextStream& stream) { stream.WriteLine(running ? "On" : "Off"); });
 }
 
+void RemoveUnfinishedWrites(GameContext& context) {
+    for (const std::string& folder :
+         {std::string(), std::string(kScriptsFolder), GetObjectDirectory(std::string(), kFacePicture)})
+        context.files.RemoveUnfinishedWrites(context.GamePath + folder);
+}
+
 void StartGame(GameContext& context) {
+    RemoveUnfinishedWrites(context);
     // The back-end choice and the loading window.
     context.UseDirect3D = context.BackendOverride == "direct3d";
     if (!context.ProgressBar) context.ProgressBar = std::make_unique<ProgressWindow>(context);

@@ -9,6 +9,8 @@ class GameContext;
 void StartGame(GameContext& context);
 // Writes the run marker "GameRunning.txt" with "On" or "Off".
 void WriteRunMarker(GameContext& context, bool running);
+// Deletes the partial files (*.new) an ended run left in the folders the game writes to.
+void RemoveUnfinishedWrites(GameContext& context);
 // The steps of ExitGame, run by the main loop once the exit signal has unwound the game.
 void RunExitSteps(GameContext& context);
 

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/platform_warnings.h"
 #include "support/test_game.h"
 
 namespace pellavan {
@@ -142,6 +143,147 @@ TEST(FileSystem, ARedirectedGameFolderWritesToTheUserFolderAndReadsItFirst) {
     EXPECT_EQ(game.Read("Info/Floor1/log.txt"), "shipped\r\n");
     EXPECT_FALSE(game.Exists("userdata.txt"));
     EXPECT_FALSE(game.Exists("Info/Photos"));
+}
+
+}  // namespace
+}  // namespace pellavan
+
+namespace pellavan {
+namespace {
+
+using testing::TempFolder;
+
+// A game folder kept within, a folder outside it holding a file that must stay as it is, and the warnings.
+struct KeptGame {
+    TempFolder game, outside;
+    FileSystem files;
+    std::vector<std::string> warnings;
+    KeptGame() {
+        outside.Write("victim.txt", "precious");
+        files.KeepWithin(game.Path());
+        SetPlatformWarningHandler([this](const std::string& file, const std::string& text) {
+            warnings.push_back(file + ": " + text);
+        });
+    }
+    ~KeptGame() { SetPlatformWarningHandler(nullptr); }
+    void Link(const std::string& relative, const std::string& target) const {
+        std::filesystem::create_directories(
+            std::filesystem::path(game.Path() + "/" + relative).parent_path());
+        std::filesystem::create_symlink(target, game.Path() + "/" + relative);
+    }
+    std::string Game(const std::string& windowsPath) const { return game.Path() + windowsPath; }
+};
+
+TEST(FileSystem, NoWriteGoesThroughALink) {
+    auto write = [](TextStream& stream) { stream.Write("written"); };
+    struct Case {
+        const char* name;
+        const char* link;  // below the game folder, pointing at "victim.txt" or the folder outside
+        bool toFolder;
+        std::function<bool(KeptGame&)> attempt;  // true when the write was made
+    };
+    const Case cases[] = {
+        {"the event log emptied", "general.txt", false,
+         [](KeptGame& g) { return g.files.Open(g.Game("\\general.txt"), FileMode::Write) != nullptr; }},
+        {"a log appended to", "log.txt", false,
+         [](KeptGame& g) { return g.files.Open(g.Game("\\LOG.txt"), FileMode::Append) != nullptr; }},
+        {"a file replaced whole", "userdata.txt", false,
+         [&](KeptGame& g) { return g.files.ReplaceFile(g.Game("\\userdata.txt"), write).empty(); }},
+        {"a folder on the way", "Info/GlobalReferences/images", true,
+         [&](KeptGame& g) {
+             return g.files.ReplaceFile(g.Game("\\Info\\GlobalReferences\\images\\victim.txt"), write)
+                 .empty();
+         }},
+        {"a folder made through a folder link", "Info/images", true,
+         [](KeptGame& g) { return g.files.CreateDirectory(g.Game("\\Info\\images\\made")); }},
+        {"a file deleted through a folder link", "Info/images", true,
+         [](KeptGame& g) { return g.files.DeleteFile(g.Game("\\Info\\images\\victim.txt")); }},
+        {"a file copied over a link", "copy.txt", false,
+         [](KeptGame& g) {
+             g.game.Write("source.txt", "written");
+             return g.files.CopyFile(g.Game("\\source.txt"), g.Game("\\copy.txt"));
+         }},
+    };
+    for (const Case& c : cases) {
+        KeptGame g;
+        g.Link(c.link, c.toFolder ? g.outside.Path() : g.outside.Path() + "/victim.txt");
+        EXPECT_FALSE(c.attempt(g)) << c.name;
+        EXPECT_EQ(g.outside.Read("victim.txt"), "precious") << c.name;
+        EXPECT_FALSE(g.outside.Exists("made")) << c.name;
+        EXPECT_TRUE(std::filesystem::is_symlink(g.game.Path() + "/" + c.link)) << c.name;
+    }
+}
+
+TEST(FileSystem, APartialFileLeftAsALinkIsReplacedNotWrittenThrough) {
+    KeptGame g;
+    g.Link("userdata.txt.new", g.outside.Path() + "/victim.txt");
+    EXPECT_EQ(g.files.ReplaceFile(g.Game("\\userdata.txt"), [](TextStream& s) { s.Write("saved"); }), "");
+    EXPECT_EQ(g.game.Read("userdata.txt"), "saved");
+    EXPECT_EQ(g.outside.Read("victim.txt"), "precious");
+    EXPECT_FALSE(g.game.Exists("userdata.txt.new"));
+}
+
+TEST(FileSystem, ALinkToAFileIsRefusedWithItsNameAndDeletedItself) {
+    KeptGame g;
+    g.Link("userdata.txt", g.outside.Path() + "/victim.txt");
+    EXPECT_EQ(g.files.ReplaceFile(g.Game("\\userdata.txt"), [](TextStream& s) { s.Write("x"); }),
+              "it is a symbolic link");
+    g.Link("Info/images", g.outside.Path());
+    EXPECT_FALSE(g.files.CreateDirectory(g.Game("\\Info\\images\\person")));
+    EXPECT_EQ(g.warnings, (std::vector<std::string>{g.Game("\\Info\\images\\person") + ": " + g.game.Path() +
+                                                    "/Info/images is a symbolic link; it is not made"}));
+    // Deleting a link removes the link, never what it points to.
+    EXPECT_TRUE(g.files.DeleteFile(g.Game("\\userdata.txt")));
+    EXPECT_FALSE(std::filesystem::is_symlink(g.game.Path() + "/userdata.txt"));
+    EXPECT_EQ(g.outside.Read("victim.txt"), "precious");
+}
+
+TEST(FileSystem, PathsThatLeaveTheGameFolderAreNotRead) {
+    KeptGame g;
+    g.game.Write("Info/real/list.txt", "inside");
+    g.Link("Info/alias", g.game.Path() + "/Info/real");
+    g.Link("Info/shared", g.outside.Path());
+    const std::string up = "\\Info\\..\\..\\" + std::filesystem::path(g.outside.Path()).filename().string();
+    struct Case {
+        std::string path;
+        bool read;
+    };
+    for (const Case& c :
+         {Case{"\\Info\\alias\\LIST.txt", true}, Case{"\\info\\real\\..\\real\\list.txt", true},
+          Case{up + "\\victim.txt", false}, Case{"\\Info\\shared\\victim.txt", false}}) {
+        g.warnings.clear();
+        EXPECT_EQ(g.files.FileExists(g.Game(c.path)), c.read) << c.path;
+        EXPECT_EQ(g.files.Open(g.Game(c.path), FileMode::Read) != nullptr, c.read) << c.path;
+        ASSERT_EQ(g.warnings.size(), c.read ? 0u : 1u) << c.path;
+        if (!c.read) EXPECT_EQ(g.warnings[0].rfind(g.Game(c.path) + ": ", 0), 0u) << g.warnings[0];
+    }
+    // Nor written, wherever they lead.
+    EXPECT_NE(g.files.ReplaceFile(g.Game(up + "\\victim.txt"), [](TextStream& s) { s.Write("x"); }), "");
+    EXPECT_EQ(g.outside.Read("victim.txt"), "precious");
+}
+
+TEST(FileSystem, TextFilesPastTheLimitAreRefusedWithAWarning) {
+    KeptGame g;
+    g.game.Write("huge.txt", "");
+    std::filesystem::resize_file(g.game.Path() + "/huge.txt", kLargestTextFile + 1);  // sparse: no disk used
+    EXPECT_EQ(g.files.Open(g.Game("\\huge.txt"), FileMode::Read), nullptr);
+    ASSERT_EQ(g.warnings.size(), 1u);
+    EXPECT_EQ(g.warnings[0].rfind(g.game.Path() + "/huge.txt: it is larger than the 16 MB", 0), 0u)
+        << g.warnings[0];
+}
+
+TEST(FileSystem, UnfinishedWritesAreRemovedButNotLinksOrFolders) {
+    KeptGame g;
+    g.game.Write("userdata.txt.new", "half");
+    g.game.Write("userdata.txt", "whole");
+    g.game.Write("folder.new/inside.txt", "");
+    g.Link("planted.new", g.outside.Path() + "/victim.txt");
+    EXPECT_EQ(g.files.RemoveUnfinishedWrites(g.Game("")), 1);
+    EXPECT_FALSE(g.game.Exists("userdata.txt.new"));
+    EXPECT_EQ(g.game.Read("userdata.txt"), "whole");
+    EXPECT_TRUE(g.game.Exists("folder.new/inside.txt"));
+    EXPECT_TRUE(std::filesystem::is_symlink(g.game.Path() + "/planted.new"));
+    EXPECT_EQ(g.outside.Read("victim.txt"), "precious");
 }
 
 }  // namespace

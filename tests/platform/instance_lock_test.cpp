@@ -24,6 +24,17 @@ TEST(InstanceLock, ASecondRunIsToldApartFromALockFileThatCannotBeMade) {
     EXPECT_EQ(nowhere.Problem(), "No such file or directory");
 }
 
+TEST(InstanceLock, ALockFileThatIsALinkIsNotWrittenThrough) {
+    TempFolder folder, outside;
+    outside.Write("victim.txt", "precious");
+    const std::string path = folder.Path() + "/pellavan.lock";
+    std::filesystem::create_symlink(outside.Path() + "/victim.txt", path);
+    InstanceLock lock;
+    EXPECT_EQ(lock.Acquire(path), Result::Unwritable);
+    EXPECT_EQ(lock.Problem(), path + " is a symbolic link");
+    EXPECT_EQ(outside.Read("victim.txt"), "precious");
+}
+
 TEST(InstanceLock, InAReadOnlyFolderASecondRunIsStillHeldOff) {
     if (::geteuid() == 0) GTEST_SKIP() << "root writes to read-only folders";
     TempFolder folder;

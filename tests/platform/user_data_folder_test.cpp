@@ -33,6 +33,7 @@ TEST(UserDataFolder, FollowsXdgDataHomeElseTheHomeFolder) {
         }
         EXPECT_EQ(UserDataFolder("/usr/share/pellavan/demo/"), c.expected)
             << (c.dataHome ? c.dataHome : "unset");
+        EXPECT_EQ(UserDataFolder("/usr/share/pellavan/demo/Info/.."), c.expected);
     }
     oldData ? ::setenv("XDG_DATA_HOME", savedData.c_str(), 1) : ::unsetenv("XDG_DATA_HOME");
     oldHome ? ::setenv("HOME", savedHome.c_str(), 1) : ::unsetenv("HOME");

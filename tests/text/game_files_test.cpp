@@ -112,6 +112,30 @@ TEST(GameFiles, AppendFileLinesFollowsGlobalDirectory) {
     EXPECT_NE(game.TakeOutput().find("not found"), std::string::npos);
 }
 
+TEST(GameFiles, ADataPathThatLeavesTheGameFolderIsTreatedAsMissing) {
+    TestGame game;
+    testing::TempFolder outside;
+    outside.Write("secret.txt", "secret\r\n");
+    const std::string reference = "<CurrentDirectory>\\..\\..\\..\\" +
+                                  std::filesystem::path(outside.Path()).filename().string() + "\\secret.txt";
+    const std::string path = game.context.GamePath + ResolvePathDirectives("\\Info\\rolemodel\\", reference);
+    EXPECT_EQ(OpenGameTextFile(game.context, path, FileMode::Read, false), nullptr);
+    EXPECT_EQ(game.TakeOutput(), "messagebox: Pellavan | File " + path + " not found\n");
+    const std::string log = game.TakeLog();
+    EXPECT_NE(log.find("secret.txt: it lies outside the game folder"), std::string::npos) << log;
+}
+
+TEST(GameFiles, UnfinishedWritesGoFromEveryFolderTheGameWritesTo) {
+    TestGame game;
+    const char* const partials[] = {"userdata.txt.new", "Info/GlobalReferences/scripts/a.txt.new",
+                                    "Info/GlobalReferences/images/person/face.bmp.new"};
+    for (const char* partial : partials) game.folder.Write(partial, "half");
+    game.folder.Write("Info/data.new", "not the game's to remove");
+    RemoveUnfinishedWrites(game.context);
+    for (const char* partial : partials) EXPECT_FALSE(game.folder.Exists(partial)) << partial;
+    EXPECT_TRUE(game.folder.Exists("Info/data.new"));
+}
+
 TEST(GameFiles, DeleteFileIfExistsRemovesReadOnlyFiles) {
     TestGame game;
     game.folder.Write("locked.txt", "x");
