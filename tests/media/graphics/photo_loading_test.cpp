@@ -216,7 +216,7 @@ TEST(PhotoDecoding, JpegDecodingStaysWithinItsLimits) {
 // A photo over the budget keeps one pixel for each block of factor x factor, the mean of the block; blocks
 // cut short by the right and bottom edges average only what they hold, and rows may come in any order.
 TEST(PhotoCanvas, ShrinksByAWholeFactorToTheMeanOfEachBlock) {
-    PhotoCanvas canvas(5, 3, 4);  // 15 pixels for a budget of 4: halved to 3 x 2
+    PhotoCanvas canvas(5, 3, 6);  // 15 pixels for a budget of 6: halved to 3 x 2
     const uint32_t rows[3][5] = {{0x000010, 0x000020, 0x100000, 0x300000, 0x000100},
                                  {0x000030, 0x000040, 0x100000, 0x300000, 0x000300},
                                  {0x0A0000, 0x140000, 0x000001, 0x000003, 0x00FF00}};
