@@ -8,6 +8,7 @@ packages=(
   googletest libgtest-dev libgmock-dev libbenchmark-dev
   clang-14 libclang-rt-14-dev clang-format-14
   libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libx11-dev libxext-dev libexif-dev
+  libjpeg-dev libpng-dev libgif-dev
   libfontconfig-dev fonts-liberation2
   libavformat-dev libavcodec-dev libswresample-dev libavutil-dev
   librsvg2-bin imagemagick sox espeak-ng ffmpeg

@@ -110,8 +110,9 @@ TEST(PhotoWizardRun, APhonePhotoBecomesTheDoctorTheGameShows) {
     ASSERT_EQ(doctor.height, 128);
     for (int y = 0; y < 32; ++y)
         for (int x = 0; x < 32; ++x)
-            if (face.At(x, y) != kKey)
+            if (face.At(x, y) != kKey) {
                 ASSERT_EQ(doctor.At(16 + 2 + x, 1 + y), face.At(x, y)) << x << "," << y;
+            }
     for (int y = 33; y < 128; ++y)
         for (int x = 0; x < 64; ++x) ASSERT_EQ(doctor.At(x, y), suit.At(x, y - 32)) << x << "," << y;
 

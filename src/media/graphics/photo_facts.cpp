@@ -79,20 +79,17 @@ std::string PngProblem(const std::string& bytes, PhotoFacts& facts) {
     return kCutShort;
 }
 
-// A GIF decoder makes a picture of the first image's own size, which a tiny file may claim to be huge,
-// so that size counts as well as the screen's.
+// The photo is the GIF's first image, at that image's own size; the screen size around it is never made.
 std::string GifProblem(const std::string& bytes, PhotoFacts& facts) {
     if (bytes.size() < 13) return kCutShort;
-    facts.width = Little16(bytes, 6);
-    facts.height = Little16(bytes, 8);
     size_t at = 13;
     if (Byte(bytes, 10) & 0x80) at += 3u << ((Byte(bytes, 10) & 7) + 1);
     while (at < bytes.size()) {
         const uint32_t block = Byte(bytes, at);
         if (block == ',') {
             if (at + 9 > bytes.size()) return kCutShort;
-            facts.width = std::max<int64_t>(facts.width, Little16(bytes, at + 5));
-            facts.height = std::max<int64_t>(facts.height, Little16(bytes, at + 7));
+            facts.width = Little16(bytes, at + 5);
+            facts.height = Little16(bytes, at + 7);
             return "";
         }
         if (block != '!' || at + 2 >= bytes.size()) return block == ';' ? "holds no image" : kCutShort;
@@ -119,17 +116,16 @@ std::string BitmapProblem(const std::string& bytes, PhotoFacts& facts) {
     return "";
 }
 
-std::string SizeProblem(const PhotoFacts& facts) {
-    const std::string size = std::to_string(facts.width) + " x " + std::to_string(facts.height) + " pixels";
-    if (facts.width <= 0 || facts.height <= 0) return "claims to be " + size;
-    if (facts.width > kLargestPictureSide || facts.height > kLargestPictureSide ||
-        facts.width * facts.height > kLargestPicturePixels)
+}  // namespace
+
+std::string PhotoSizeProblem(int64_t width, int64_t height) {
+    const std::string size = std::to_string(width) + " x " + std::to_string(height) + " pixels";
+    if (width <= 0 || height <= 0) return "claims to be " + size;
+    if (width > kLargestPictureSide || height > kLargestPictureSide || width * height > kLargestPicturePixels)
         return "is " + size + ", too large: a photo may have at most " + std::to_string(kLargestPictureSide) +
                " pixels a side and " + std::to_string(kLargestPicturePixels) + " pixels in all";
     return "";
 }
-
-}  // namespace
 
 std::string PhotoProblem(const std::string& bytes, PhotoFacts& facts) {
     facts = PhotoFacts{};
@@ -151,7 +147,7 @@ std::string PhotoProblem(const std::string& bytes, PhotoFacts& facts) {
     } else {
         return "is not a JPEG, bitmap, GIF or PNG picture";
     }
-    return problem.empty() ? SizeProblem(facts) : problem;
+    return problem.empty() ? PhotoSizeProblem(facts.width, facts.height) : problem;
 }
 
 const char* PhotoFormatName(PhotoFormat format) {
@@ -168,6 +164,10 @@ const char* PhotoFormatName(PhotoFormat format) {
             break;
     }
     return "unknown";
+}
+
+std::string UndecodableProblem(PhotoFormat format, const std::string& reason) {
+    return std::string("cannot be decoded as a ") + PhotoFormatName(format) + " picture (" + reason + ")";
 }
 
 }  // namespace pellavan

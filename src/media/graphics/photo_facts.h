@@ -17,14 +17,22 @@ struct PhotoFacts {
 // The largest photo file read into memory at all.
 constexpr uint64_t kLargestPhotoFileBytes = uint64_t{128} << 20;
 
-// Judges a photo file from its bytes: its format, its size in pixels, and for a JPEG whether the file
+// Judges a photo file from its bytes: its format, its size in pixels (for a GIF, its first image's own
+// size, which is what a decoder makes), and for a JPEG whether the file
 // holds the whole picture (a decoder would fill a cut-short one with grey and say nothing). Returns why
 // the file cannot be a photo the wizard takes, as a phrase to follow "it", or "" when it may be decoded.
 // A photo larger than a picture may be (16-bit coordinates, about 128 MB of pixels) is refused here, so
 // no decoder is ever asked for that memory.
 std::string PhotoProblem(const std::string& bytes, PhotoFacts& facts);
 
+// Why a photo of width x height pixels cannot be taken, as a phrase to follow "it", or "" when it can.
+// Each decoder asks this again of the size it read itself, before it decodes a row.
+std::string PhotoSizeProblem(int64_t width, int64_t height);
+
 // "JPEG", "bitmap", "GIF" or "PNG".
 const char* PhotoFormatName(PhotoFormat format);
+
+// The phrase for a photo its decoder gave up on, with the decoder's reason.
+std::string UndecodableProblem(PhotoFormat format, const std::string& reason);
 
 }  // namespace pellavan

@@ -2,6 +2,7 @@
 
 #include <bit>
 #include <cstring>
+#include <vector>
 
 #include "media/graphics/bitmap_header.h"
 
@@ -34,6 +35,27 @@ std::optional<PlainLayout> ReadLayout(const uint8_t* data, size_t size) {
     return layout;
 }
 
+// On a little-endian machine four pixels are three words: B0 G0 R0 B1 | G1 R1 B2 G2 | R2 B3 G3 R3.
+void ConvertRow(const uint8_t* in, int64_t width, uint32_t* out) {
+    int64_t x = 0;
+    if constexpr (std::endian::native == std::endian::little) {
+        for (; x + 4 <= width; x += 4, in += 12, out += 4) {
+            uint32_t w[3];
+            std::memcpy(w, in, sizeof w);
+            out[0] = w[0] & 0x00FFFFFFu;
+            out[1] = w[0] >> 24 | (w[1] & 0xFFFFu) << 8;
+            out[2] = w[1] >> 16 | (w[2] & 0xFFu) << 16;
+            out[3] = w[2] >> 8;
+        }
+    }
+    for (; x < width; ++x, in += 3) *out++ = in[0] | in[1] << 8 | in[2] << 16;
+}
+
+const uint8_t* RowStart(const uint8_t* data, const PlainLayout& layout, int64_t y) {
+    const uint64_t row = static_cast<uint64_t>(layout.topDown ? y : layout.height - 1 - y);
+    return data + layout.start + layout.rowBytes * row;
+}
+
 }  // namespace
 
 size_t PlainBitmapExtent(const uint8_t* header, size_t count) {
@@ -44,27 +66,22 @@ size_t PlainBitmapExtent(const uint8_t* header, size_t count) {
 std::optional<Frame> DecodePlainBitmap(const uint8_t* data, size_t size) {
     const auto layout = ReadLayout(data, size);
     if (!layout || layout->Extent() > size) return std::nullopt;
-    const int64_t width = layout->width, height = layout->height;
-    Frame frame(static_cast<int>(width), static_cast<int>(height));
-    uint32_t* out = frame.pixels.data();
-    for (int64_t y = 0; y < height; ++y) {
-        const uint64_t row = static_cast<uint64_t>(layout->topDown ? y : height - 1 - y);
-        const uint8_t* in = data + layout->start + layout->rowBytes * row;
-        int64_t x = 0;
-        // On a little-endian machine four pixels are three words: B0 G0 R0 B1 | G1 R1 B2 G2 | R2 B3 G3 R3.
-        if constexpr (std::endian::native == std::endian::little) {
-            for (; x + 4 <= width; x += 4, in += 12, out += 4) {
-                uint32_t w[3];
-                std::memcpy(w, in, sizeof w);
-                out[0] = w[0] & 0x00FFFFFFu;
-                out[1] = w[0] >> 24 | (w[1] & 0xFFFFu) << 8;
-                out[2] = w[1] >> 16 | (w[2] & 0xFFu) << 16;
-                out[3] = w[2] >> 8;
-            }
-        }
-        for (; x < width; ++x, in += 3) *out++ = in[0] | in[1] << 8 | in[2] << 16;
-    }
+    Frame frame(static_cast<int>(layout->width), static_cast<int>(layout->height));
+    for (int64_t y = 0; y < layout->height; ++y)
+        ConvertRow(RowStart(data, *layout, y), layout->width, frame.pixels.data() + y * layout->width);
     return frame;
+}
+
+bool ForEachPlainBitmapRow(const uint8_t* data, size_t size,
+                           const std::function<void(int y, const uint32_t* row, int width)>& take) {
+    const auto layout = ReadLayout(data, size);
+    if (!layout || layout->Extent() > size) return false;
+    std::vector<uint32_t> row(static_cast<size_t>(layout->width));
+    for (int64_t y = 0; y < layout->height; ++y) {
+        ConvertRow(RowStart(data, *layout, y), layout->width, row.data());
+        take(static_cast<int>(y), row.data(), static_cast<int>(layout->width));
+    }
+    return true;
 }
 
 }  // namespace pellavan

@@ -1,6 +1,7 @@
 #pragma once
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <optional>
 
 #include "platform/frame.h"
@@ -18,5 +19,10 @@ size_t PlainBitmapExtent(const uint8_t* header, size_t count);
 // rows bottom to top or top to bottom. Nothing for any other layout, or for a file too short for its rows;
 // the general decoder takes those.
 std::optional<Frame> DecodePlainBitmap(const uint8_t* data, size_t size);
+
+// Hands each row of a bitmap of that layout to `take`, top to bottom, as 0x00RRGGBB, without holding the
+// picture; false, with no row handed, for any other layout or a file too short for its rows.
+bool ForEachPlainBitmapRow(const uint8_t* data, size_t size,
+                           const std::function<void(int y, const uint32_t* row, int width)>& take);
 
 }  // namespace pellavan

@@ -1,36 +1,18 @@
 #include "media/graphics/device/photo_decoder.h"
 
-#include <SDL.h>
-#include <SDL_image.h>
 #include <libexif/exif-data.h>
 
 #include <filesystem>
 #include <fstream>
-#include <iterator>
 
-#include "media/graphics/device/sdl_bitmap.h"
+#include "media/graphics/device/bitmap_photo.h"
+#include "media/graphics/device/gif_photo.h"
+#include "media/graphics/device/jpeg_photo.h"
+#include "media/graphics/device/png_photo.h"
 #include "media/graphics/photo_facts.h"
 #include "media/graphics/photo_orientation.h"
 
 namespace pellavan {
-
-namespace {
-const char* DecoderType(PhotoFormat format) {
-    switch (format) {
-        case PhotoFormat::Jpeg:
-            return "JPG";
-        case PhotoFormat::Bitmap:
-            return "BMP";
-        case PhotoFormat::Gif:
-            return "GIF";
-        case PhotoFormat::Png:
-            return "PNG";
-        case PhotoFormat::Unknown:
-            break;
-    }
-    return "";
-}
-}  // namespace
 
 int ExifOrientation(const std::string& bytes) {
     ExifData* data = exif_data_new_from_data(reinterpret_cast<const unsigned char*>(bytes.data()),
@@ -48,17 +30,22 @@ std::optional<Frame> DecodePhoto(const std::string& bytes, std::string& problem)
     PhotoFacts facts;
     problem = PhotoProblem(bytes, facts);
     if (!problem.empty()) return std::nullopt;
-    SDL_RWops* source = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
-    SurfacePtr raw(source ? IMG_LoadTyped_RW(source, 1, DecoderType(facts.format)) : nullptr);
-    SurfacePtr plain(raw ? SDL_ConvertSurfaceFormat(raw.get(), SDL_PIXELFORMAT_XRGB8888, 0) : nullptr);
-    if (!plain) {
-        problem = std::string("cannot be decoded as a ") + PhotoFormatName(facts.format) + " picture (" +
-                  SDL_GetError() + ")";
-        return std::nullopt;
+    switch (facts.format) {
+        case PhotoFormat::Jpeg: {
+            auto photo = DecodeJpegPhoto(bytes, problem);
+            if (photo) return Upright(*photo, ExifOrientation(bytes));
+            return photo;
+        }
+        case PhotoFormat::Png:
+            return DecodePngPhoto(bytes, problem);
+        case PhotoFormat::Gif:
+            return DecodeGifPhoto(bytes, problem);
+        case PhotoFormat::Bitmap:
+            return DecodeBitmapPhoto(bytes, facts, problem);
+        case PhotoFormat::Unknown:
+            break;
     }
-    Frame photo;
-    SurfaceToFrame(plain.get(), photo);
-    return facts.format == PhotoFormat::Jpeg ? Upright(photo, ExifOrientation(bytes)) : photo;
+    return std::nullopt;
 }
 
 std::optional<Frame> LoadPhotoFile(const std::string& diskPath, std::string& problem) {
@@ -72,9 +59,11 @@ std::optional<Frame> LoadPhotoFile(const std::string& diskPath, std::string& pro
         problem = "is larger than a photo file may be (128 MB)";
         return std::nullopt;
     }
+    // Read in one go into a string of the file's size: a growing string would briefly hold it twice.
     std::ifstream in(diskPath, std::ios::binary);
-    std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    if (!in.good() && !in.eof()) {
+    std::string bytes(static_cast<size_t>(size), '\0');
+    in.read(bytes.data(), static_cast<std::streamsize>(size));
+    if (!in || in.gcount() != static_cast<std::streamsize>(size)) {
         problem = "cannot be read";
         return std::nullopt;
     }
