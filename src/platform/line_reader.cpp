@@ -25,12 +25,8 @@ LineReader::Result LineReader::Next(std::string& line, int timeoutMs) {
         pollfd watched[2] = {{fd_, POLLIN, 0}, {StopSignalDescriptor(), POLLIN, 0}};
         const int ready = poll(watched, 2, wait);
         if (ready == 0) return Result::NotYet;
-        if (ready < 0) {
-            if (errno == EINTR) continue;
-            ended_ = true;  // the descriptor cannot be waited on: nothing more will come
-            continue;
-        }
-        if (watched[0].revents != 0) ReadAvailable();
+        if (ready < 0 && errno != EINTR) ended_ = true;  // nothing can be waited for on it
+        if (ready > 0 && watched[0].revents != 0) ReadAvailable();
     }
 }
 
