@@ -235,12 +235,6 @@ std::string RealPath(const std::string& path) {
     return text;
 }
 
-KeptFolder KeptFolderAt(const std::string& folder) {
-    KeptFolder kept{Normalized(folder), RealPath(folder)};
-    if (kept.real.empty()) kept.real = kept.normal;
-    return kept;
-}
-
 constexpr const char* kOutside = "it lies outside the game folder";
 
 }  // namespace
@@ -291,14 +285,21 @@ std::string FileSystem::MatchOnDisk(const std::string& unified) const {
 }
 
 void FileSystem::KeepWritesIn(const std::string& gameFolder, const std::string& userFolder) {
-    gameFolder_ = Normalized(gameFolder);
-    userFolder_ = Normalized(userFolder);
-    kept_ = {KeptFolderAt(gameFolder_), KeptFolderAt(userFolder_)};
+    kept_ = {KeptFolderAt(gameFolder), KeptFolderAt(userFolder)};
+    gameFolder_ = kept_[0].normal;
+    userFolder_ = kept_[1].normal;
 }
 
 void FileSystem::KeepWithin(const std::string& gameFolder) {
     kept_ = {KeptFolderAt(gameFolder)};
     if (!userFolder_.empty()) kept_.push_back(KeptFolderAt(userFolder_));
+}
+
+KeptFolder FileSystem::KeptFolderAt(const std::string& folder) const {
+    // A folder named in another case than the disk's is still the folder the paths below it lead into.
+    KeptFolder kept{MatchOnDisk(Normalized(folder)), RealPath(folder)};
+    if (kept.real.empty()) kept.real = kept.normal;
+    return kept;
 }
 
 const KeptFolder* FileSystem::FolderHolding(const std::string& normalPath) const {

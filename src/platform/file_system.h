@@ -105,6 +105,7 @@ class FileSystem {
     std::string WriteRefusal(const std::string& diskPath, bool linkMayEnd) const;
     // Why a read of a disk path is refused: it leaves the folders, also through a link; "" if not.
     std::string ReadRefusal(const std::string& diskPath) const;
+    KeptFolder KeptFolderAt(const std::string& folder) const;
     // The folder kept within that holds a normalized path; nullptr when none does.
     const KeptFolder* FolderHolding(const std::string& normalPath) const;
     // One warning per path and reason.
