@@ -255,7 +255,9 @@ TEST(FileSystem, PathsThatLeaveTheGameFolderAreNotRead) {
         EXPECT_EQ(g.files.FileExists(g.Game(c.path)), c.read) << c.path;
         EXPECT_EQ(g.files.Open(g.Game(c.path), FileMode::Read) != nullptr, c.read) << c.path;
         ASSERT_EQ(g.warnings.size(), c.read ? 0u : 1u) << c.path;
-        if (!c.read) EXPECT_EQ(g.warnings[0].rfind(g.Game(c.path) + ": ", 0), 0u) << g.warnings[0];
+        if (!c.read) {
+            EXPECT_EQ(g.warnings[0].rfind(g.Game(c.path) + ": ", 0), 0u) << g.warnings[0];
+        }
     }
     // Nor written, wherever they lead.
     EXPECT_NE(g.files.ReplaceFile(g.Game(up + "\\victim.txt"), [](TextStream& s) { s.Write("x"); }), "");
