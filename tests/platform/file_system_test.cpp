@@ -223,6 +223,44 @@ TEST(FileSystem, APartialFileLeftAsALinkIsReplacedNotWrittenThrough) {
     EXPECT_FALSE(g.game.Exists("userdata.txt.new"));
 }
 
+// A file layer whose disk gains a link to the outside victim just after the checks, as a racing program
+// could.
+class LinkPlantedBeforeOpen : public FileSystem {
+  public:
+    LinkPlantedBeforeOpen(std::string victim, bool hard) : victim_(std::move(victim)), hard_(hard) {}
+
+  protected:
+    std::unique_ptr<TextStream> OpenOnDisk(const std::string& diskPath, FileMode mode,
+                                           std::string& why) override {
+        std::error_code ec;
+        std::filesystem::remove(diskPath, ec);
+        if (hard_)
+            std::filesystem::create_hard_link(victim_, diskPath);
+        else
+            std::filesystem::create_symlink(victim_, diskPath);
+        return FileSystem::OpenOnDisk(diskPath, mode, why);
+    }
+
+  private:
+    std::string victim_;
+    bool hard_;
+};
+
+TEST(FileSystem, ALinkPlantedAfterTheChecksIsStillNotWrittenThrough) {
+    KeptGame g;
+    LinkPlantedBeforeOpen files(g.outside.Path() + "/victim.txt", false);
+    files.KeepWithin(g.game.Path());
+    EXPECT_EQ(files.Open(g.Game("\\general.txt"), FileMode::Write), nullptr);
+    EXPECT_EQ(files.Open(g.Game("\\log.txt"), FileMode::Append), nullptr);
+    EXPECT_NE(files.ReplaceFile(g.Game("\\userdata.txt"), [](TextStream& s) { s.Write("x"); }), "");
+    EXPECT_EQ(g.outside.Read("victim.txt"), "precious");
+    // The partial file is made new, so not even a hard link planted in its place is written into.
+    LinkPlantedBeforeOpen hard(g.outside.Path() + "/victim.txt", true);
+    hard.KeepWithin(g.game.Path());
+    EXPECT_NE(hard.ReplaceFile(g.Game("\\helpsys.txt"), [](TextStream& s) { s.Write("x"); }), "");
+    EXPECT_EQ(g.outside.Read("victim.txt"), "precious");
+}
+
 TEST(FileSystem, ALinkToAFileIsRefusedWithItsNameAndDeletedItself) {
     KeptGame g;
     g.Link("userdata.txt", g.outside.Path() + "/victim.txt");
