@@ -99,8 +99,18 @@ TEST(OutOfRangeNumbers, EachIsWarnedAtItsFileAndLineAndTakenAsItsFieldAllows) {
          "area 8x12; " + goal},
         {[] { return Board(19, "8"); },
          "board.txt line 19: grid row '8' is outside 0 to 7; the piece is skipped", "area 8x12; " + goal},
-        // Items start in the lead-in cell left of the grid.
+        {[] { return Board(18, "12"); },
+         "board.txt line 18: grid column '12' is outside -1 to 11; the piece is skipped",
+         "area 8x12; " + goal},
+        {[] { return Board(18, "-2"); },
+         "board.txt line 18: grid column '-2' is outside -1 to 11; the piece is skipped",
+         "area 8x12; " + goal},
+        {[] { return Board(19, "-1"); },
+         "board.txt line 19: grid row '-1' is outside 0 to 7; the piece is skipped", "area 8x12; " + goal},
+        // Items start in the lead-in cell left of the grid; the last column and row are on it.
         {[] { return Board(18, "-1"); }, "", "area 8x12; light v=10,0 at=75,90 grid=-1,3; " + goal},
+        {[] { return Board(18, "11"); }, "", "area 8x12; light v=10,0 at=75,90 grid=11,3; " + goal},
+        {[] { return Board(19, "7"); }, "", "area 8x12; light v=10,0 at=75,90 grid=2,7; " + goal},
     };
     for (const auto& c : cases) {
         const Outcome outcome = c.load();
