@@ -73,6 +73,23 @@ TEST(PuzzleMouse, APieceToolClickMakesAMovablePieceOnThatCellAndUsesTheToolUp) {
     EXPECT_EQ(game.Heard(), Heard{"removeobj_currenttool"});
 }
 
+TEST(PuzzleMouse, AClickWhilePlacingEndsPlacingAndOnlyAPieceToolOnACellMakesAPiece) {
+    PuzzleGame game(std::vector<PieceLine>{});
+    // A piece tool over the screen but off the cells, clicked there: no piece, the tool stays in the hand.
+    game.object->UpdateGameObject(10, 10, "lpipecursormouseover");
+    ASSERT_TRUE(game.puzzle->Placing());
+    game.object->UpdateGameObject(10, 10, "lpipecursormouseclick");
+    EXPECT_FALSE(game.puzzle->Placing());
+    // The hand taken up since then clicks a cell: it makes no piece and is not used up.
+    game.Mouse(4, 2, "handmouseclick");
+    // Nor when the hand comes to a cell while the piece tool's placing still stands.
+    game.Mouse(4, 2, "lpipecursormouseover");
+    game.Mouse(4, 2, "handmouseclick");
+    EXPECT_FALSE(game.puzzle->Placing());
+    EXPECT_TRUE(game.puzzle->Pieces().empty());
+    EXPECT_TRUE(game.Heard().empty());
+}
+
 TEST(PuzzleMouse, TheHandPicksUpAMovablePieceDragsAndDropsItWithoutReachingTheInnerObject) {
     PuzzleGame game({{.type = "goal", .column = 0}, {.type = "lpipe", .column = 1, .movable = true}});
     game.Mouse(0, 0, "handmouseclick");  // the goal cannot be moved

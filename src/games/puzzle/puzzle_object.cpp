@@ -380,8 +380,10 @@ void PuzzleObject::PickUp(int16_t X, int16_t Y) {
 }
 
 void PuzzleObject::PlaceNewPiece(const std::string& action) {
-    // A piece needs a cell to stand on; without one the tool stays in the hand.
-    if (m_nCurrentCell < 0) return;
+    // The click ends placing whatever comes of it. A piece needs a cell to stand on and a piece tool to be
+    // made of; without them the held tool stays in the hand.
+    m_bPlacing = false;
+    if (m_nCurrentCell < 0 || Contains(action, "hand")) return;
     const std::string type = SF_remove(SF_remove(action, "mouseclick"), "cursor");
     GameObjectPtr piece = MakePiece(type);
     piece->SetVisible(true);
