@@ -31,12 +31,16 @@ void GenericGameObject::DrawWithChildren(int16_t offsetX, int16_t offsetY,
     }
 }
 
+// Every back-end draws a puzzle piece's layers: without them a puzzle's goal and what its light has
+// collected cannot be seen.
 void GenericGameObject::Refresh(int16_t offsetX, int16_t offsetY) {
     DrawWithChildren(offsetX, offsetY, &GameObject::Refresh);
+    DrawLayers(offsetX, offsetY);
 }
 
 void GenericGameObject::RefreshDirectXDD(int16_t offsetX, int16_t offsetY) {
     DrawWithChildren(offsetX, offsetY, &GameObject::RefreshDirectXDD);
+    DrawLayers(offsetX, offsetY);
 }
 
 void GenericGameObject::RefreshDirectX(int16_t offsetX, int16_t offsetY) {
@@ -51,7 +55,7 @@ void GenericGameObject::RefreshDirectX(int16_t offsetX, int16_t offsetY) {
 void GenericGameObject::DrawLayers(int16_t offsetX, int16_t offsetY) {
     // A puzzle piece's layers lie on top of all it drew: each names a frame of its own picture.
     GraphicsBackEnd* graphics = context_.Graphics.get();
-    if (!graphics || !m_PuzzlePieceInfo || !m_picture.picture) return;
+    if (!graphics || !m_Visible || !m_PuzzlePieceInfo || !m_picture.picture) return;
     for (const auto& entry : m_PuzzlePieceInfo->m_ptrLayers.Entries()) {
         const auto* found = m_ptrFrames.Find(entry.value.m_strName);
         if (!found || !*found) continue;

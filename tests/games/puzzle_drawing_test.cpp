@@ -10,13 +10,14 @@ namespace {
 using testing::PuzzleGame;
 
 // The board is drawn through the drawing interface in every back-end: black grid lines, the translucent
-// blue active area (here 2 rows by 3 columns), the red target under a piece tool, and the pieces.
+// blue active area (here 2 rows by 3 columns), the red target under a piece tool, and the pieces with their
+// layers on top (the goal's "red" layer covers the left half of its green picture).
 TEST(PuzzleDrawing, EveryBackEndDrawsTheBoardTheAreaTheTargetAndThePieces) {
     for (const char* backEnd : {"directdraw", "gdi", "direct3d"}) {
         SCOPED_TRACE(backEnd);
-        PuzzleGame game(
-            testing::BoardText{testing::PuzzleFile({{.type = "goal", .column = 8, .row = 6}}, "2", "3")},
-            backEnd);
+        PuzzleGame game(testing::BoardText{testing::PuzzleFile(
+                            {{.type = "goal", .column = 8, .row = 6, .layers = {"red"}}}, "2", "3")},
+                        backEnd);
         GraphicsBackEnd& graphics = *game.context.Graphics;
         game.Mouse(6, 4, "lpipecursormouseover");
         ASSERT_TRUE(graphics.BeginFrame());
@@ -48,7 +49,8 @@ TEST(PuzzleDrawing, EveryBackEndDrawsTheBoardTheAreaTheTargetAndThePieces) {
         const uint32_t target = frame.At(123 + 6 * 48 + 24, 90 + 4 * 48 + 24);
         EXPECT_GT((target >> 16) & 0xFF, 0xF0u);  // red over white
         EXPECT_LT(target & 0xFF, 0x80u);
-        EXPECT_EQ(frame.At(123 + 8 * 48 + 24, 90 + 6 * 48 + 24), 0x00FF00u);  // the goal's picture
+        EXPECT_EQ(frame.At(123 + 8 * 48 + 36, 90 + 6 * 48 + 24), 0x00FF00u);  // the goal's picture
+        EXPECT_EQ(frame.At(123 + 8 * 48 + 12, 90 + 6 * 48 + 24), 0xFF0000u);  // its layer
     }
 }
 

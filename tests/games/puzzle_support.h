@@ -41,8 +41,8 @@ inline std::string PuzzleFile(const std::vector<PieceLine>& pieces, const std::s
     return text + "record\nEndObjectDefinitions\n";
 }
 
-// Every piece type the tests use has a state of its name showing one 48 x 48 frame; the layer names are
-// frames of the same picture.
+// Every piece type the tests use has a state of its name showing one 48 x 48 green frame; the layer names are
+// frames of the same picture, and "red" is the left half of the cell in red.
 inline void WritePieceData(const TempFolder& folder, const std::vector<std::string>& types) {
     const std::string dir = "Info/GlobalReferences/puzzlepieces/";
     folder.Write(dir + "piecedata.txt",
@@ -55,10 +55,12 @@ inline void WritePieceData(const TempFolder& folder, const std::vector<std::stri
         "<CurrentDirectory>\\piece.bmp\n<CurrentDirectory>\\frames.txt\nshow\n0\nnonloop\nnothing\nf\n"
         "statedone\n");
     std::string frames;
-    for (const char* name : {"f", "a", "b", "red", "blue"})
+    for (const char* name : {"f", "a", "b", "blue"})
         frames += std::string(name) + "\nnothing\nstable\nstable\n0\n0\n48\n48\nx\n";
+    frames += "red\nnothing\nstable\nstable\n48\n0\n24\n48\nx\n";
     folder.Write(dir + "frames.txt", frames);
-    WriteSolidBitmap(folder.Path() + "/" + dir + "piece.bmp", 48, 48, 0x00FF00);
+    WriteBitmap(folder.Path() + "/" + dir + "piece.bmp", 96, 48,
+                [](int x, int) { return x < 48 ? 0x00FF00u : 0xFF0000u; });
 }
 
 inline const std::vector<std::string>& AllPieceTypes() {
