@@ -84,7 +84,7 @@ TEST(DemoFloor2, TheTourVisitsEveryScreenCleanly) {
     const std::vector<std::pair<std::string, std::string>> expected = {
         {"floor2hall",
          "puppydoor:button:1 hippodoor:button:1 kittendoor:button:1 "
-         "elevatorhotspot:button:1 doctor:doctor:1"},
+         "elevatorhotspot:button:1 quit1:button:1 doctor:doctor:1"},
         {"germgame", "playarea:playareabobbler:1 Play1:button:1" + back},
         {"toothgame", "playarea:playareablinker:1 Play1:button:1 replay:button:0" + back},
         {"spacegame", "playarea:playareashooter:1 Play1:button:1" + back},
