@@ -68,6 +68,23 @@ TEST(Install, PutsTheProgramTheGameAMenuEntryAndTheIconWhereTheDesktopLooks) {
     EXPECT_EQ(installed.work.Read("valid.txt"), "");
 }
 
+// The menu entry starts the game as `make run` does, with the back-end that shows sparkles and fireworks.
+TEST(Install, TheMenuEntryStartsTheGameWithTheEffects) {
+    Installed installed;
+    const std::string entry = installed.stage.Read("usr/share/applications/pellavan.desktop");
+    const size_t at = entry.find("\nExec=pellavan");
+    ASSERT_NE(at, std::string::npos) << entry;
+    const size_t from = at + std::string("\nExec=pellavan").size();
+    const std::string arguments = entry.substr(from, entry.find('\n', from) - from);
+    installed.work.Write("script.txt", "wait 500\ndump\n");
+    const std::string run = "XDG_DATA_HOME=" + installed.data.Path() + " " + installed.program + arguments +
+                            " --headless --skip-dialogs --script " + installed.work.Path() + "/script.txt >" +
+                            installed.work.Path() + "/out.txt 2>&1";
+    EXPECT_EQ(Shell(run), 0);
+    EXPECT_NE(installed.work.Read("out.txt").find(" backend=direct3d"), std::string::npos)
+        << installed.work.Read("out.txt");
+}
+
 TEST(Install, AReadOnlyGameKeepsWhatItWritesInTheUsersDataFolderAndReadsItBack) {
     Installed installed;
     const std::set<std::string> shipped = FilesBelow(installed.gameFolder);
