@@ -49,7 +49,7 @@ TEST(ContentCheck, NumbersOutOfRangeInTheMiniGamesFilesAreWarnedAtTheirLines) {
     TempFolder game, work;
     game.CopyDemoGame();
     Replace(game, "Info/spacegame/spacegamefile.txt", "spacegame\r\n1\r\n", "spacegame\r\n70000\r\n");
-    Replace(game, "Info/shooterdata.txt", "100 130", "100 630");
+    Replace(game, "Info/shooterdata.txt", "110 140", "110 630");
     Replace(game, "Info/Floor3/machine/board1.txt",
             "goal\r\n0\r\n0\r\n0\r\n0\r\n1\r\nFalse\r\n0\r\n0\r\n10\r\n",
             "goal\r\n0\r\n0\r\n0\r\n0\r\n1\r\nFalse\r\n0\r\n0\r\n12\r\n");

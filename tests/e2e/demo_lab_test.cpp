@@ -193,6 +193,32 @@ TEST(DemoLab, TheFirstPuzzleIsSolvedWithTheMouseInEveryBackEnd) {
               testing::Brightness(plays["directdraw"].solved, left, top, left + size, top + size));
 }
 
+// A child who does not think of clicking the night-light still hands it over: the first click anywhere on
+// the machine after the success gives it to the bear, here the one on the way back to the lab.
+TEST(DemoLab, TheFirstClickAfterTheSuccessHandsTheInventionOver) {
+    testing::TempFolder folder;
+    folder.CopyDemoGame();
+    testing::TempFolder shots;
+    Player player(folder.Path());
+    GoToMachine(player);
+    const auto light = PieceOfType(player, "light");
+    const auto goal = PieceOfType(player, "goal");
+    const auto pipe = PieceOfType(player, "lpipe");
+    ASSERT_TRUE(light && goal && pipe);
+    const int column = Grid(*goal).first - 3;
+    Place(player, "rightmirror", column, Grid(*light).second);
+    Drag(player, *pipe, "Puzzle1", column, Grid(*goal).second);
+    RunPuzzle(player, "Puzzle1");
+    ASSERT_EQ(player.Find("Puzzle1")->fields.at("solved"), "1");
+    player.ClickOn("backarrow");
+    ASSERT_EQ(player.Screen(), "floor3lab");
+    EXPECT_EQ(player.Find("bear")->state, "better1");
+    player.ClickOn("machine");
+    EXPECT_FALSE(player.Find("invention1")->visible);
+    EXPECT_TRUE(player.Find("Puzzle2")->visible);
+    EXPECT_TRUE(player.Find("start")->visible);
+}
+
 // The medicine puzzle's goal wants its layers in order: the ice melts, and with the honey factory before the
 // berry factory it arrives wrong, beeps and stops; reset, with the honey moved behind the berries, it is
 // solved, and the bear in the lab ends happy.

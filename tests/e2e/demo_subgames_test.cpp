@@ -5,6 +5,7 @@
 #include <map>
 #include <optional>
 #include <regex>
+#include <set>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -162,6 +163,27 @@ TEST(DemoSubgames, EachGameIsLostAndWonWithTheMouseAndTheOutcomeIsKept) {
         EXPECT_EQ(again.Find(game.patient)->state, "better");
         EXPECT_TRUE(again.Find("goldstar")->visible);
     }
+}
+
+// The space game is kind to a small child: a child who starts it and then does not move the mouse is not
+// shot down, whichever formation the game chose.
+TEST(DemoSubgames, AChildWhoDoesNotMoveIsNotShotDownInTheSpaceGame) {
+    std::set<std::string> formations;
+    for (int seed = 1; seed <= 12 && formations.size() < 3; ++seed) {
+        SCOPED_TRACE("seed " + std::to_string(seed));
+        testing::TempFolder folder;
+        folder.CopyDemoGame();
+        Player player(folder.Path(), "", seed);
+        GoToRoom(player, "kittendoor");
+        player.ClickOn("gamebutton");
+        player.ClickOn("Play1");
+        ASSERT_EQ(player.Screen(), "spacegame");
+        formations.insert(player.Area()->fields.at("formation"));
+        player.Wait(60000);
+        player.Look();
+        EXPECT_EQ(player.Screen(), "spacegame");
+    }
+    EXPECT_EQ(formations.size(), 3u);
 }
 
 // A caught germ sparkles with Direct3D: the same moment of the same game is brighter around it than with
