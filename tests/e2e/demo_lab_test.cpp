@@ -222,11 +222,13 @@ TEST(DemoLab, TheFirstClickAfterTheSuccessHandsTheInventionOver) {
 // The medicine puzzle's goal wants its layers in order: the ice melts, and with the honey factory before the
 // berry factory it arrives wrong, beeps and stops; reset, with the honey moved behind the berries, it is
 // solved, and the bear in the lab ends happy.
-TEST(DemoLab, TheSecondPuzzleWantsBerriesBeforeHoney) {
+class DemoLabToTheEnd : public ::testing::TestWithParam<const char*> {};
+
+TEST_P(DemoLabToTheEnd, TheSecondPuzzleWantsBerriesBeforeHoney) {
     testing::TempFolder folder;
     folder.CopyDemoGame();
     testing::TempFolder shots;
-    Player player(folder.Path(), "direct3d");
+    Player player(folder.Path(), GetParam());
     SolveTheNightLight(player, shots.Path());
     player.ClickOn("machine");
     ASSERT_EQ(player.Screen(), "floor3machine");
@@ -271,7 +273,10 @@ TEST(DemoLab, TheSecondPuzzleWantsBerriesBeforeHoney) {
     player.ClickOn("invention2");
     EXPECT_EQ(player.Screen(), "floor3lab");
     EXPECT_EQ(player.Find("bear")->state, "better2");
+    EXPECT_EQ(player.output().find("messagebox:"), std::string::npos) << player.output();
 }
+
+INSTANTIATE_TEST_SUITE_P(EveryBackEnd, DemoLabToTheEnd, ::testing::Values("directdraw", "gdi", "direct3d"));
 
 }  // namespace
 }  // namespace pellavan

@@ -165,6 +165,47 @@ TEST(DemoSubgames, EachGameIsLostAndWonWithTheMouseAndTheOutcomeIsKept) {
     }
 }
 
+// The second floor played to its end in every back-end: each patient's game won with the mouse, one after
+// the other in one run, leaves every patient better and each room's star shining.
+class DemoSecondFloor : public ::testing::TestWithParam<const char*> {};
+
+TEST_P(DemoSecondFloor, EveryPatientIsHealedInOneRun) {
+    const Game games[] = {
+        {"puppydoor", "floor2room1", "germgame", "puppy", PlayGerms},
+        {"hippodoor", "floor2room2", "toothgame", "hippo", PlayPlaque},
+        {"kittendoor", "floor2room3", "spacegame", "kitten", PlaySpace},
+    };
+    testing::TempFolder folder;
+    folder.CopyDemoGame();
+    Player player(folder.Path(), GetParam());
+    player.Wait(500);
+    player.ClickOn("playbadge");
+    player.ClickOn("elevatorhotspot");
+    player.ClickOn("floor2button");
+    for (const Game& game : games) {
+        SCOPED_TRACE(game.screen);
+        ASSERT_EQ(player.Screen(), "floor2hall");
+        player.ClickOn(game.door);
+        ASSERT_EQ(player.Screen(), game.room);
+        player.ClickOn("gamebutton");
+        ASSERT_EQ(player.Screen(), game.screen);
+        game.play(player, true);
+        player.Wait(500);
+        ASSERT_EQ(player.Screen(), game.room);
+        EXPECT_EQ(player.Find(game.patient)->state, "better");
+        EXPECT_TRUE(player.Find("goldstar")->visible);
+        player.ClickOn("backarrow");
+    }
+    for (const Game& game : games) {
+        player.ClickOn(game.door);
+        EXPECT_EQ(player.Find(game.patient)->state, "better") << game.patient;
+        player.ClickOn("backarrow");
+    }
+    EXPECT_EQ(player.output().find("messagebox:"), std::string::npos) << player.output();
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryBackEnd, DemoSecondFloor, ::testing::Values("directdraw", "gdi", "direct3d"));
+
 // The space game is kind to a small child: a child who starts it and then does not move the mouse is not
 // shot down, whichever formation the game chose.
 TEST(DemoSubgames, AChildWhoDoesNotMoveIsNotShotDownInTheSpaceGame) {

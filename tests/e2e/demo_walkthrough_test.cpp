@@ -38,12 +38,15 @@ std::vector<Step> Steps(const std::string& out) {
     return steps;
 }
 
-// The demo's first floor played headless with real clicks, from the title to "Yes" on the exit dialog.
-TEST(DemoWalkthrough, TheFirstFloorPlaysThroughCleanly) {
+// The demo's first floor played headless with real clicks, from the title to "Yes" on the exit dialog, in
+// every back-end.
+class DemoWalkthrough : public ::testing::TestWithParam<const char*> {};
+
+TEST_P(DemoWalkthrough, TheFirstFloorPlaysThroughCleanly) {
     testing::TempFolder game;
     game.CopyDemoGame();
     testing::TempFolder work;
-    const std::string command = "cd " + work.Path() + " && " + PELLAVAN_BINARY +
+    const std::string command = "cd " + work.Path() + " && " + PELLAVAN_BINARY + " --backend " + GetParam() +
                                 " --headless --skip-dialogs --seed 1 --game-dir " + game.Path() +
                                 " --script " + PELLAVAN_FIXTURES +
                                 "/../../game/floor1-walkthrough.txt >out.txt 2>err.txt";
@@ -86,6 +89,8 @@ TEST(DemoWalkthrough, TheFirstFloorPlaysThroughCleanly) {
     EXPECT_NE(game.Read("userdata.txt").find("stethoscopetool"), std::string::npos);  // the tray was saved
     EXPECT_TRUE(work.Exists("floor1-04-bunny-better.png"));
 }
+
+INSTANTIATE_TEST_SUITE_P(EveryBackEnd, DemoWalkthrough, ::testing::Values("directdraw", "gdi", "direct3d"));
 
 }  // namespace
 }  // namespace pellavan
