@@ -38,8 +38,8 @@ struct Seen {
 // interface (moves and clicks at the positions a dump gives), and every decision is made from a dump.
 class Player {
   public:
-    explicit Player(const std::string& gamePath, const std::string& backend = "")
-        : session_(system_, clock_, sound_.Engine(), Headless(backend), gamePath) {
+    explicit Player(const std::string& gamePath, const std::string& backend = "", int seed = 1)
+        : session_(system_, clock_, sound_.Engine(), Headless(backend, seed), gamePath) {
         session_.Start();
     }
 
@@ -171,12 +171,12 @@ class Player {
         command.ms = ms;
         return command;
     }
-    static Options Headless(const std::string& backend) {
+    static Options Headless(const std::string& backend, int seed) {
         Options options;
         options.backend = backend;
         options.headless = true;
         options.skipDialogs = true;
-        options.seed = 1;
+        options.seed = seed;
         return options;
     }
     void Run(const ScriptCommand& command) { Run(command, out_); }

@@ -164,6 +164,26 @@ TEST(DemoSubgames, EachGameIsLostAndWonWithTheMouseAndTheOutcomeIsKept) {
     }
 }
 
+// The puppy's game shows every cell whole before the child presses play, whatever the seed.
+TEST(DemoSubgames, EveryGermCellStartsWhollyOnTheScreen) {
+    for (const int seed : {1, 2, 3, 4, 5}) {
+        SCOPED_TRACE(seed);
+        testing::TempFolder folder;
+        folder.CopyDemoGame();
+        Player player(folder.Path(), "", seed);
+        GoToRoom(player, "puppydoor");
+        player.ClickOn("gamebutton");
+        ASSERT_EQ(player.Screen(), "germgame");
+        const std::vector<Seen> cells = player.Cells();
+        ASSERT_EQ(cells.size(), 30u);
+        for (const Seen& cell : cells) {
+            EXPECT_TRUE(cell.screenX >= 0 && cell.screenX + cell.w <= 800 && cell.screenY >= 0 &&
+                        cell.screenY + cell.h <= 600)
+                << cell.name << " at " << cell.screenX << "," << cell.screenY;
+        }
+    }
+}
+
 // A caught germ sparkles with Direct3D: the same moment of the same game is brighter around it than with
 // DirectDraw, which has no particle effects.
 TEST(DemoSubgames, ACaughtGermSparklesWithDirect3D) {

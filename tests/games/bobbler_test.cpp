@@ -46,6 +46,24 @@ TEST(BobblerGame, TurnOnBuildsThirtyCellsAndWaitsForTheStart) {
     EXPECT_EQ(game.TakeLog(), "");
 }
 
+// Every cell starts wholly on the 800 x 600 screen, the batch a wrong click adds as well as the first thirty.
+TEST(BobblerGame, EveryCellStartsWhollyOnTheScreen) {
+    for (const uint64_t seed : {1, 2, 3, 4, 5, 6, 7, 8}) {
+        SCOPED_TRACE(seed);
+        testing::PlayAreaGame game("playareabobbler");
+        game.context.random.Seed(seed);
+        game.object->TurnOn();
+        game.Send("startgame");
+        game.Click(game.Cell("cell1"));
+        ASSERT_EQ(game.area->Cells().size(), 33u);
+        for (const auto& cell : game.area->Cells()) {
+            EXPECT_TRUE(cell->xpos() >= 0 && cell->xpos() + cell->width() <= 800 && cell->ypos() >= 0 &&
+                        cell->ypos() + cell->height() <= 600)
+                << cell->ObjectName() << " at " << cell->xpos() << "," << cell->ypos();
+        }
+    }
+}
+
 TEST(BobblerGame, IsWonWhenNoBadCellIsLeftThoughGoodOnesRemain) {
     Bobbler game;
     for (const auto& cell : game.area->Cells()) {

@@ -1,7 +1,10 @@
 #include "games/arcade/play_area_object_bob.h"
 
+#include <algorithm>
+
 #include "games/arcade/arcade_random.h"
 #include "games/arcade/cell_object_bobbler.h"
+#include "media/graphics/graphics_backend.h"
 
 namespace pellavan {
 
@@ -40,8 +43,9 @@ bool PlayAreaObject_Bob::BuildGame() {
 void PlayAreaObject_Bob::CreateBobbler(int i, const std::string& type) {
     const char* file = type == "good" ? "\\gooddata.txt" : BadCellFile(i);
     auto cell = CreateCell<CellObject_Bobbler>(type, "cell" + std::to_string(i), CellFile(file));
-    cell->xval(DrawNearest(Context(), 800, 0));
-    cell->yval(DrawNearest(Context(), 600, 0));
+    // The corner is drawn over the screen less the cell's own size, so the whole cell starts in sight.
+    cell->xval(DrawNearest(Context(), std::max(kScreenWidth - cell->width(), 0), 0));
+    cell->yval(DrawNearest(Context(), std::max(kScreenHeight - cell->height(), 0), 0));
     cell->SetVisible(true);
     cell->TurnOn();
 }
