@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 #include <optional>
 #include <string>
@@ -161,6 +162,50 @@ bool Near(const Frame& frame, int x, int y, uint32_t rgb) {
         if (std::abs(static_cast<int>(p >> shift & 0xFF) - static_cast<int>(rgb >> shift & 0xFF)) > 12)
             return false;
     return true;
+}
+
+// Both tool wheels lie wholly on the screen: every piece, and the whole ring the wheel lays its pieces out
+// on (radius 75 around the hub, widened by a piece), so a wheel holding other tools stays in sight too. The
+// disc the room paints under the wheel shows whole, its fill just inside its leftmost and lowest points.
+TEST(DemoLab, TheToolWheelsLieWhollyOnTheScreen) {
+    testing::TempFolder folder;
+    folder.CopyDemoGame();
+    Player player(folder.Path());
+    GoToMachine(player);
+    player.Look();
+    constexpr int kRing = 75;
+    const auto onScreen = [](int left, int top, int right, int bottom) {
+        return left >= 0 && top >= 0 && right <= 800 && bottom <= 600;
+    };
+    const std::vector<Seen>& objects = player.Objects();
+    std::vector<std::string> wheels;
+    for (size_t i = 0; i < objects.size(); ++i) {
+        const Seen& hub = objects[i];
+        if (hub.type != "piemenu") continue;
+        SCOPED_TRACE(hub.name);
+        wheels.push_back(hub.name);
+        int reach = 0;
+        for (size_t j = i + 1; j < objects.size() && objects[j].depth > hub.depth; ++j) {
+            const Seen& piece = objects[j];
+            EXPECT_TRUE(
+                onScreen(piece.screenX, piece.screenY, piece.screenX + piece.w, piece.screenY + piece.h))
+                << piece.name << " at " << piece.screenX << "," << piece.screenY;
+            reach = std::max({reach, kRing + piece.w / 2, kRing + piece.h / 2});
+        }
+        EXPECT_GT(reach, 0) << "a wheel without pieces";
+        const int cx = hub.screenX + hub.w / 2, cy = hub.screenY + hub.h / 2;
+        EXPECT_TRUE(onScreen(cx - reach, cy - reach, cx + reach, cy + reach))
+            << "ring around " << cx << "," << cy << " reaching " << reach;
+    }
+    EXPECT_EQ(wheels, (std::vector<std::string>{"piemenu1", "piemenu2"}));
+
+    const auto hub = player.Find("piemenu1");
+    ASSERT_TRUE(hub);
+    const Frame& shown = player.Shown();
+    const int cx = hub->screenX + hub->w / 2, cy = hub->screenY + hub->h / 2;
+    for (const auto& [x, y] : {std::pair{cx - 95, cy}, {cx, cy + 95}})
+        EXPECT_TRUE(onScreen(x, y, x + 1, y + 1) && Near(shown, x, y, 0xFFF1C7))
+            << "disc at " << x << "," << y;
 }
 
 // The night-light puzzle is solved through the real mouse path in every back-end; each draws the board's

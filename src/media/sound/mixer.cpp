@@ -150,6 +150,7 @@ void Mixer::Mix(int16_t* out, size_t frames) {
         std::any_of(voices_.begin(), voices_.end(), [](const Voice& v) { return v.running && v.buffer; });
     if (!anyRunning) {
         std::memset(out, 0, frames * PcmBuffer::kChannels * sizeof(int16_t));
+        limiter_.Rest(frames);
         return;
     }
     while (frames > 0) {
@@ -218,10 +219,7 @@ void Mixer::MixChunk(int16_t* out, size_t frames) {
         v.position = position;
     }
 
-    for (size_t i = 0; i < frames * 2; ++i) {
-        const float s = std::clamp(acc[i], -32768.0f, 32767.0f);
-        out[i] = static_cast<int16_t>(std::lrint(s));
-    }
+    limiter_.Apply(acc, out, frames);
 }
 
 }  // namespace pellavan

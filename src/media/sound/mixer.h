@@ -5,11 +5,13 @@
 #include <vector>
 
 #include "media/sound/pcm_buffer.h"
+#include "media/sound/peak_limiter.h"
 
 namespace pellavan {
 
-// Mixes one voice per media player into 44.1 kHz stereo S16. Control calls come from the UI thread under
-// the output's lock; Mix runs on the audio thread (or the virtual device) and never allocates.
+// Mixes one voice per media player into 44.1 kHz stereo S16; a sum too loud for 16 bits is limited, not
+// clipped. Control calls come from the UI thread under the output's lock; Mix runs on the audio thread (or
+// the virtual device) and never allocates.
 class Mixer {
   public:
     using VoiceId = int;
@@ -65,6 +67,7 @@ class Mixer {
 
     std::vector<Voice> voices_;
     std::vector<float> accumulator_;
+    PeakLimiter limiter_{kMaxChunkFrames};
     bool decodeWhileMixing_ = true;
 };
 

@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <memory>
 #include <vector>
 
@@ -148,12 +150,13 @@ TEST_F(MixerTest, SetPositionIsClampedToTheBuffer) {
     EXPECT_DOUBLE_EQ(mixer.Position(voice), 1.0);
 }
 
-TEST_F(MixerTest, VoicesAreSummedAndClipped) {
+TEST_F(MixerTest, VoicesAreSummedExactlyWhileTheSumFitsAndKeptBelowFullScaleOtherwise) {
     struct Case {
-        int16_t a, b, sum;
+        int16_t a, b;
+        int sum;  // what two whole voices add up to
     };
-    for (const Case& c : {Case{1000, 2000, 3000}, Case{20000, 20000, 32767}, Case{-20000, -20000, -32768},
-                          Case{-30000, 10000, -20000}}) {
+    for (const Case& c : {Case{1000, 2000, 3000}, Case{-30000, 10000, -20000}, Case{32767, 0, 32767},
+                          Case{20000, 20000, 40000}, Case{-20000, -20000, -40000}, Case{32767, 1, 32768}}) {
         Mixer m;
         for (int16_t s : {c.a, c.b}) {
             const Mixer::VoiceId v = m.CreateVoice();
@@ -161,9 +164,70 @@ TEST_F(MixerTest, VoicesAreSummedAndClipped) {
             m.Run(v);
         }
         const std::vector<int16_t> out = MixFrames(m, 2);
-        EXPECT_EQ(out[0], c.sum) << c.a << " + " << c.b;
-        EXPECT_EQ(out[3], c.sum) << c.a << " + " << c.b;
+        for (int16_t sample : {out[0], out[3]}) {
+            if (c.sum >= -32768 && c.sum <= 32767) {
+                EXPECT_EQ(sample, c.sum) << c.a << " + " << c.b;
+            } else {
+                EXPECT_GT(sample * c.sum, 0) << c.a << " + " << c.b << " keeps its sign";
+                EXPECT_LT(std::abs(sample), 32767) << c.a << " + " << c.b;
+                EXPECT_GT(std::abs(sample), 25000) << c.a << " + " << c.b << " stays loud";
+            }
+        }
     }
+}
+
+// A loud sine of `frames` frames, the same on both channels.
+std::vector<int16_t> Sine(size_t frames, double hertz, double amplitude, double phase) {
+    std::vector<int16_t> samples;
+    for (size_t i = 0; i < frames; ++i) {
+        const double t = static_cast<double>(i) / PcmBuffer::kRate;
+        const auto v = static_cast<int16_t>(std::lrint(amplitude * std::sin(2 * M_PI * hertz * t + phase)));
+        samples.insert(samples.end(), {v, v});
+    }
+    return samples;
+}
+
+// A child clicking fast: a dozen loud sounds start together. Their sum, far beyond 16 bits, comes out below
+// full scale everywhere (no run of clipped samples), still loud, and shaped like the sum: the gain that
+// scales it moves only a little from one frame to the next, block boundaries of the device included.
+TEST_F(MixerTest, ManyLoudVoicesTogetherAreLimitedSmoothlyInsteadOfClipped) {
+    const size_t frames = PcmBuffer::kRate / 2;
+    std::vector<double> sum(frames, 0.0);
+    for (int k = 0; k < 12; ++k) {
+        const std::vector<int16_t> sine = Sine(frames, 180.0 + 97.0 * k, 28000, 0.5 * k);
+        for (size_t i = 0; i < frames; ++i) sum[i] += sine[2 * i];
+        Playing(std::make_shared<PcmBuffer>(sine));
+    }
+    std::vector<int16_t> out;
+    for (size_t done = 0; done < frames; done += 1024) {
+        const std::vector<int16_t> block = MixFrames(mixer, std::min<size_t>(1024, frames - done));
+        out.insert(out.end(), block.begin(), block.end());
+    }
+    int loudest = 0;
+    double lastGain = 0.0, largestChange = 0.0;  // the gain of the frame before, 0 when unknown
+    for (size_t i = 0; i < frames; ++i) {
+        ASSERT_EQ(out[2 * i], out[2 * i + 1]) << "frame " << i;
+        const int sample = out[2 * i];
+        ASSERT_TRUE(sample > -32768 && sample < 32767) << "full scale at frame " << i << ": " << sample;
+        loudest = std::max(loudest, std::abs(sample));
+        // The gain is read where the sum is large enough for the rounding not to hide it.
+        const double gain = std::abs(sum[i]) < 4000 ? 0.0 : sample / sum[i];
+        if (gain > 0 && lastGain > 0) largestChange = std::max(largestChange, std::abs(gain / lastGain - 1));
+        lastGain = gain;
+    }
+    EXPECT_GT(loudest, 25000);
+    EXPECT_LT(largestChange, 0.02) << "the gain changes by at most 2% from one frame to the next";
+}
+
+// After a loud burst and a moment of silence, a quiet sound alone is played bit for bit again.
+TEST_F(MixerTest, AQuietVoiceIsUntouchedOnceALoudBurstHasPassed) {
+    for (int k = 0; k < 3; ++k) Playing(Constant(2000, 30000, -30000));
+    MixFrames(mixer, 2000);
+    MixFrames(mixer, PcmBuffer::kRate / 5);
+    const auto ramp = Ramp(3000, 9);
+    Playing(ramp);
+    const std::vector<int16_t> out = MixFrames(mixer, 3000);
+    for (size_t i = 0; i < out.size(); ++i) ASSERT_EQ(out[i], ramp->Read().samples[i]) << "sample " << i;
 }
 
 TEST_F(MixerTest, VoicesWithoutBufferOrIdAreHarmless) {
