@@ -22,9 +22,9 @@ build: deps $(BUILD)/build.ninja
 	cmake --build $(BUILD) -j $(JOBS)
 	$(BUILD)/game/pellavan --check
 
-# The program and the demo game's content, without the tests.
+# The program, its headless tour and the demo game's content, without the tests.
 game: deps $(BUILD)/build.ninja
-	cmake --build $(BUILD) -j $(JOBS) --target pellavan game_content
+	cmake --build $(BUILD) -j $(JOBS) --target pellavan pellavan-tour game_content
 
 # The program, the demo game, the menu entry and the icon below PREFIX (staged below DESTDIR when given).
 install: game

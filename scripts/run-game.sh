@@ -1,25 +1,27 @@
 #!/usr/bin/env bash
-# Plays the demo game in a window on the desktop. Without a desktop it plays a short headless tour of the
-# demo instead and says where the frames it took are.
+# Plays the demo game in a window on the desktop. Without a desktop it plays a headless tour of the whole
+# demo instead and makes one contact sheet of the frames it took.
 set -euo pipefail
 program="$1"
-here="$(cd "$(dirname "$0")/.." && pwd)"
 if [ -n "${DISPLAY:-}" ] || [ -n "${WAYLAND_DISPLAY:-}" ]; then
   # Direct3D unless told otherwise: the only back-end that shows the particle effects.
   backend=(--backend direct3d)
   for arg in "${@:2}"; do [[ "$arg" == --backend ]] && backend=(); done
   exec "$program" "${backend[@]}" "${@:2}"
 fi
-tour="$(dirname "$program")/../tour"
+programs="$(cd "$(dirname "$program")" && pwd)"
+tour="$programs/../tour"
 rm -rf "$tour"
 mkdir -p "$tour/game"
-# The tour plays a fresh copy of the game, so it hears every hint and leaves no saved game behind.
-cp -r "$(dirname "$program")/Info" "$tour/game/"
-echo "make run: no display found (DISPLAY and WAYLAND_DISPLAY are unset): playing a headless tour of the demo instead."
-(cd "$tour" && "$here/$program" --headless --skip-dialogs --seed 1 --game-dir game \
-    --script "$here/game/floor1-walkthrough.txt" > tour.log 2>&1) || {
+tour="$(cd "$tour" && pwd)"
+# The tour plays a fresh copy of the game, so it hears every hint, asks the age and leaves no saved game behind.
+cp -r "$programs/Info" "$tour/game/"
+echo "make run: no display found (DISPLAY and WAYLAND_DISPLAY are unset): playing a headless tour of the whole demo instead."
+# The tour names its contact sheet last.
+if ! "$programs/pellavan-tour" --game-dir "$tour/game" --out "$tour" > "$tour/tour.log" 2>&1 ||
+   ! sheet="$(tail -n 1 "$tour/tour.log")" || [ ! -f "$sheet" ]; then
   echo "make run: the tour failed; see $tour/tour.log"
   exit 1
-}
-echo "make run: the tour's frames are in $(cd "$tour" && pwd):"
-for f in "$(cd "$tour" && pwd)"/*.png; do echo "  $f"; done
+fi
+echo "make run: the whole demo in one picture: $sheet"
+echo "make run: its frames, one PNG a stop, are in $tour/frames"

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "app/tour/puzzle_moves.h"
 #include "e2e/demo_player.h"
 #include "support/test_game.h"
 
@@ -14,65 +15,6 @@ namespace {
 
 using testing::Player;
 using testing::Seen;
-
-constexpr int kBoardLeft = 123, kBoardTop = 90, kCell = 48;
-
-int CellCentreX(int column) {
-    return kBoardLeft + column * kCell + kCell / 2;
-}
-int CellCentreY(int row) {
-    return kBoardTop + row * kCell + kCell / 2;
-}
-
-// A field "C,R" as a column and a row.
-std::pair<int, int> Grid(const Seen& piece) {
-    const std::string& grid = piece.fields.at("grid");
-    const size_t comma = grid.find(',');
-    return {std::stoi(grid.substr(0, comma)), std::stoi(grid.substr(comma + 1))};
-}
-
-// The first piece of that type under the puzzle, as the last look saw it.
-std::optional<Seen> PieceOfType(const Player& player, const std::string& type,
-                                const std::string& puzzle = "Puzzle1") {
-    bool inPuzzle = false;
-    for (const Seen& seen : player.Objects()) {
-        if (seen.depth == 1) inPuzzle = seen.name == puzzle;
-        if (inPuzzle && seen.depth == 2 && seen.fields.count("ptype") && seen.fields.at("ptype") == type)
-            return seen;
-    }
-    return std::nullopt;
-}
-
-// A piece tool taken from the tool wheel and put on a cell: the tool is used up.
-void Place(Player& player, const std::string& tool, int column, int row) {
-    player.ClickOn("pie" + tool);
-    EXPECT_EQ(player.Cursor(), tool);
-    player.Move(CellCentreX(column), CellCentreY(row));
-    player.Click(CellCentreX(column), CellCentreY(row));
-    player.Wait(100);
-    player.Look();
-    EXPECT_EQ(player.Cursor(), "hand") << "the piece tool is used up";
-}
-
-// A movable piece picked up with the hand, carried and dropped on a cell.
-void Drag(Player& player, const Seen& piece, const std::string& puzzle, int column, int row) {
-    player.Click(piece.screenX + piece.w / 2, piece.screenY + piece.h / 2);
-    player.Wait(100);
-    EXPECT_EQ(player.Find(puzzle)->fields.at("dragging"), "1");
-    player.Move(CellCentreX(column) + 7, CellCentreY(row) - 5);
-    player.Wait(100);
-    player.Click(CellCentreX(column), CellCentreY(row));
-    player.Wait(100);
-    EXPECT_EQ(player.Find(puzzle)->fields.at("dragging"), "0");
-}
-
-// Starts the puzzle and lets it run until it stops (solved or not), at most 30 seconds.
-void RunPuzzle(Player& player, const std::string& puzzle) {
-    player.ClickOn("start");
-    EXPECT_EQ(player.Find(puzzle)->fields.at("running"), "1");
-    for (int step = 0; step < 600 && player.Find(puzzle)->fields.at("running") == "1"; ++step)
-        player.Wait(50);
-}
 
 // What one play of the lab saw, for the comparisons between back-ends.
 struct Played {
@@ -108,7 +50,7 @@ Played SolveTheNightLight(Player& player, const std::string& shots) {
     const int column = Grid(*goal).first - 3;
     const int lightRow = Grid(*light).second, goalRow = Grid(*goal).second;
 
-    Place(player, "rightmirror", column, lightRow);
+    PlacePiece(player, "rightmirror", column, lightRow);
     const auto mirror = PieceOfType(player, "rightmirror");
     EXPECT_TRUE(mirror);
     if (mirror) {
@@ -116,10 +58,10 @@ Played SolveTheNightLight(Player& player, const std::string& shots) {
         EXPECT_EQ(mirror->fields.at("movable"), "1");
     }
 
-    Drag(player, *pipe, "Puzzle1", column, goalRow);
+    DragPiece(player, *pipe, "Puzzle1", column, goalRow);
     const auto dropped = PieceOfType(player, "lpipe");
     EXPECT_EQ(dropped ? std::pair(dropped->screenX, dropped->screenY) : std::pair(-1, -1),
-              std::pair(kBoardLeft + column * kCell, kBoardTop + goalRow * kCell));
+              std::pair(kBoardLeft + column * kBoardCell, kBoardTop + goalRow * kBoardCell));
     player.Shot(shots + "/board.png");
     played.board = testing::ReadPicture(shots + "/board.png", 800, 600);
 
@@ -223,8 +165,8 @@ TEST(DemoLab, TheFirstPuzzleIsSolvedWithTheMouseInEveryBackEnd) {
         ASSERT_EQ(board.width, 800);
         // An empty cell: the white panel under the translucent blue; a grid line through it is black.
         EXPECT_TRUE(Near(board, CellCentreX(5), CellCentreY(3), 0x9090FF));
-        EXPECT_TRUE(Near(board, kBoardLeft + 5 * kCell, CellCentreY(3), 0x000000));
-        EXPECT_TRUE(Near(board, CellCentreX(5), kBoardTop + 3 * kCell, 0x000000));
+        EXPECT_TRUE(Near(board, kBoardLeft + 5 * kBoardCell, CellCentreY(3), 0x000000));
+        EXPECT_TRUE(Near(board, CellCentreX(5), kBoardTop + 3 * kBoardCell, 0x000000));
         // Once solved, the board is gone: the panel shows white where no invention covers it.
         EXPECT_TRUE(Near(plays[backend].solved, CellCentreX(1), CellCentreY(6), 0xFFFFFF));
     }
@@ -251,8 +193,8 @@ TEST(DemoLab, TheFirstClickAfterTheSuccessHandsTheInventionOver) {
     const auto pipe = PieceOfType(player, "lpipe");
     ASSERT_TRUE(light && goal && pipe);
     const int column = Grid(*goal).first - 3;
-    Place(player, "rightmirror", column, Grid(*light).second);
-    Drag(player, *pipe, "Puzzle1", column, Grid(*goal).second);
+    PlacePiece(player, "rightmirror", column, Grid(*light).second);
+    DragPiece(player, *pipe, "Puzzle1", column, Grid(*goal).second);
     RunPuzzle(player, "Puzzle1");
     ASSERT_EQ(player.Find("Puzzle1")->fields.at("solved"), "1");
     player.ClickOn("backarrow");
@@ -295,9 +237,9 @@ TEST_P(DemoLabToTheEnd, TheSecondPuzzleWantsBerriesBeforeHoney) {
     EXPECT_EQ(player.GlobalState("doctor"), "infomatter");
 
     const auto [goalColumn, goalRow] = Grid(*goal);
-    Place(player, "rightmirror", goalColumn, row);
-    Drag(player, *honey, "Puzzle2", goalColumn - 5, row);
-    Drag(player, *berries, "Puzzle2", goalColumn - 3, row);
+    PlacePiece(player, "rightmirror", goalColumn, row);
+    DragPiece(player, *honey, "Puzzle2", goalColumn - 5, row);
+    DragPiece(player, *berries, "Puzzle2", goalColumn - 3, row);
     RunPuzzle(player, "Puzzle2");
     auto arrived = PieceOfType(player, "matter", "Puzzle2");
     EXPECT_EQ(arrived->fields.at("pstate"), "liquid");
@@ -310,7 +252,7 @@ TEST_P(DemoLabToTheEnd, TheSecondPuzzleWantsBerriesBeforeHoney) {
     const auto back = PieceOfType(player, "matter", "Puzzle2");
     EXPECT_EQ(back->fields.at("layers"), "-");
     EXPECT_EQ(back->fields.at("pstate"), "solid");
-    Drag(player, *PieceOfType(player, "honeyfactory", "Puzzle2"), "Puzzle2", goalColumn - 2, row);
+    DragPiece(player, *PieceOfType(player, "honeyfactory", "Puzzle2"), "Puzzle2", goalColumn - 2, row);
     RunPuzzle(player, "Puzzle2");
     EXPECT_EQ(player.Find("Puzzle2")->fields.at("solved"), "1");
     EXPECT_EQ(player.Find("bear")->state, "better2");
