@@ -278,7 +278,8 @@ void SdlSystem::GiveKeyboardBack() {
 }
 
 void SdlSystem::Beep() {
-    // The terminal bell: audible where there is one, and it never needs an audio device.
+    // Without the game's own sound, the terminal bell: audible where there is one.
+    if (PlayBeepSound()) return;
     std::fputs("\a", stderr);
     std::fflush(stderr);
 }
