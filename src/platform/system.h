@@ -65,9 +65,12 @@ class System {
                                             MessageBoxButtons buttons) = 0;
     virtual void Beep() = 0;
     virtual void OpenAddress(const std::string& address) = 0;
-    // The open-file dialog; a headless run answers it with a cancel.
-    virtual FileChoice ChooseFile(const std::string& /*title*/, const std::vector<FileFilter>& /*filters*/) {
-        return {};
+    // The open-file dialog over the window named `owner`, never holding up the game: `done` gets the answer
+    // later, between two batches of input, and until then `owner` takes no input. A headless run answers
+    // with a cancel at once.
+    virtual void ChooseFile(const std::string& /*title*/, const std::vector<FileFilter>& /*filters*/,
+                            const std::string& /*owner*/, std::function<void(const FileChoice&)> done) {
+        done({});
     }
     // How Beep is heard in the game's own sound, once the run has one.
     void SetBeepSound(std::function<void()> play) { beepSound_ = std::move(play); }
