@@ -125,6 +125,7 @@ int RunHeadless(const Options& options, const std::string& gamePath) {
     HeadlessSystem system(std::cout);
     VirtualClock clock;
     SoundService sound(clock, false);
+    system.SetBeepSound([&sound] { sound.Beep(); });
     GameSession session(system, clock, sound.Engine(), options, gamePath);
     auto waitFor = [&](int64_t ms) { session.Timers().AdvanceTo(clock, clock.NowMs() + ms); };
     WatchStopSignals();
@@ -176,9 +177,12 @@ int RunInteractive(const Options& options, const std::string& gamePath) {
     GameSession session(*system, gameClock, sound.Engine(), options, gamePath);
     WindowInput input(session, gameClock, *realClock, sound, options.doubleClickMs,
                       [&session](const InputEvent& event) { Dispatch(event, session); });
-    if (!sound.NoDeviceReason().empty())
+    if (!sound.NoDeviceReason().empty()) {
         session.Context().log.Diagnostic("no audio device (" + sound.NoDeviceReason() +
                                          "); the game runs without sound");
+    } else {
+        system->SetBeepSound([&sound] { sound.Beep(); });
+    }
     if (locked == InstanceLock::Result::Unwritable) PlayWithoutSaving(session.Context(), lock.Problem());
     SessionRecorder recorder;
     if (!options.record.empty() && !recorder.Open(options.record, gameClock.NowMs())) {

@@ -16,6 +16,7 @@ HeadlessGame::HeadlessGame(std::ostream& out, const std::string& gamePath, FileS
                            uint64_t seed)
     : system(out), services(system, clock, seed, gamePath, fileSystem) {
     context.audio = &sound.Engine();
+    system.SetBeepSound([this] { sound.Beep(); });
     context.MakeBackEnd = CreateBackEnd;
     context.LoadPhoto = LoadPhotoFile;
 }

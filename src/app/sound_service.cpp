@@ -12,6 +12,7 @@ SoundService::SoundService(const Clock& clock, bool realDevice) : decoder_(Creat
         output_ = std::make_unique<VirtualAudioOutput>(clock, mixer_);
     }
     engine_ = std::make_unique<AudioEngine>(*decoder_, mixer_, *output_);
+    beep_ = std::make_unique<BeepSound>(*engine_);
 }
 
 }  // namespace pellavan

@@ -4,6 +4,7 @@
 
 #include "media/sound/audio_engine.h"
 #include "media/sound/audio_output.h"
+#include "media/sound/beep_sound.h"
 #include "media/sound/mixer.h"
 #include "media/sound/sound_decoder.h"
 #include "platform/clock.h"
@@ -19,12 +20,15 @@ class SoundService {
     const std::string& NoDeviceReason() const { return noDevice_; }
     // Holds every sound where it is (the game's window lost its focus), or lets them go on.
     void SetPaused(bool paused) { output_->SetPaused(paused); }
+    // The system beep, played through this sound.
+    void Beep() { beep_->Play(); }
 
   private:
     std::unique_ptr<SoundDecoder> decoder_;
     Mixer mixer_;
     std::unique_ptr<AudioOutput> output_;
     std::unique_ptr<AudioEngine> engine_;
+    std::unique_ptr<BeepSound> beep_;
     std::string noDevice_;
 };
 

@@ -40,6 +40,7 @@ MessageBoxAnswer HeadlessSystem::ShowMessageBox(const std::string& title, const 
 
 void HeadlessSystem::Beep() {
     out_ << "beep" << std::endl;
+    PlayBeepSound();  // into the virtual audio device, where nobody hears it
 }
 
 void HeadlessSystem::OpenAddress(const std::string& address) {

@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -64,10 +65,15 @@ class System {
                                             MessageBoxButtons buttons) = 0;
     virtual void Beep() = 0;
     virtual void OpenAddress(const std::string& address) = 0;
-    // The open-file dialog; a headless run answers it with a cancel.
-    virtual FileChoice ChooseFile(const std::string& /*title*/, const std::vector<FileFilter>& /*filters*/) {
-        return {};
+    // The open-file dialog over the window named `owner`, never holding up the game: `done` gets the answer
+    // later, between two batches of input, and until then `owner` takes no input. A headless run answers
+    // with a cancel at once.
+    virtual void ChooseFile(const std::string& /*title*/, const std::vector<FileFilter>& /*filters*/,
+                            const std::string& /*owner*/, std::function<void(const FileChoice&)> done) {
+        done({});
     }
+    // How Beep is heard in the game's own sound, once the run has one.
+    void SetBeepSound(std::function<void()> play) { beepSound_ = std::move(play); }
 
     // The main window: opened once, shows each finished 800 x 600 frame.
     virtual bool OpenMainWindow(const std::string& caption) = 0;
@@ -108,6 +114,11 @@ class System {
 
   protected:
     virtual std::unique_ptr<FormWindow> CreateForm(const std::string& name) = 0;
+    // Plays the beep in the game's own sound; false when the run has none.
+    bool PlayBeepSound() const {
+        if (beepSound_) beepSound_();
+        return static_cast<bool>(beepSound_);
+    }
     // Takes `source` as the last frame presented.
     void KeepFrameSource(const FrameSource& source) { source_ = &source; }
 
@@ -115,6 +126,7 @@ class System {
     mutable Frame lastFrame_{800, 600};
     mutable const FrameSource* source_ = nullptr;
     HeldFrame heldFrame_;
+    std::function<void()> beepSound_;
 
   private:
     std::vector<std::unique_ptr<FormWindow>> forms_;

@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <sstream>
+#include <vector>
 
 #include "support/test_game.h"
 
@@ -45,6 +47,98 @@ Geometry ReadGeometry(const std::string& text) {
     Geometry g;
     std::istringstream(text) >> g.x >> g.y >> g.width >> g.height;
     return g;
+}
+
+// The pixels of a screenshot's rectangle, as one ImageMagick signature.
+std::string SignatureOf(const std::string& png, const Geometry& g) {
+    const std::string command = "convert " + png + " -crop " + std::to_string(g.width) + "x" +
+                                std::to_string(g.height) + "+" + std::to_string(g.x) + "+" +
+                                std::to_string(g.y) + " +repage -format '%#' info: 2>/dev/null";
+    std::string signature;
+    if (FILE* pipe = popen(command.c_str(), "r")) {
+        char buffer[128];
+        while (std::fgets(buffer, sizeof buffer, pipe)) signature += buffer;
+        pclose(pipe);
+    }
+    return signature;
+}
+
+// While the desktop's file chooser is open the start windows go on: the character keeps waving, the photo
+// stage is drawn again when it comes back on the screen, and a click on the stage does nothing, neither then
+// nor once the chooser has closed. The chooser was told to stay above the stage, and its answer is shown.
+TEST(DialogWindows, TheStartWindowsGoOnWhileTheFileChooserIsOpen) {
+    if (Shell("command -v Xvfb >/dev/null 2>&1 && command -v xdotool >/dev/null 2>&1 && command -v convert "
+              ">/dev/null 2>&1 && command -v import >/dev/null 2>&1") != 0)
+        GTEST_SKIP() << "Xvfb, xdotool or ImageMagick is not installed";
+    testing::TempFolder game;
+    game.CopyDemoGame();
+    testing::TempFolder work;
+    const std::string w = work.Path();
+    // A chooser that answers with a red photo once the test lets it.
+    work.Write("bin/zenity", "#!/bin/sh\nprintf '%s\\n' \"$@\" >" + w + "/args.txt\n: >" + w +
+                                 "/started\nfor i in $(seq 300); do [ -e " + w +
+                                 "/release ] && break; sleep 0.1; done\n: >" + w + "/answered\necho " + w +
+                                 "/photo.bmp\n");
+    const std::string geometry = "eval $(xdotool getwindowgeometry --shell $id); echo $X $Y $WIDTH $HEIGHT";
+    auto find = [&](const char* name, const char* file) {
+        return std::string(
+                   "id=''; until [ -n \"$id\" ]; do sleep 0.2; id=$(xdotool search --onlyvisible --name '^") +
+               name + "$' | head -1); done; sleep 1; " + geometry + " >" + file + "\n";
+    };
+    work.Write(
+        "run.sh",
+        "cd " + w +
+            " && export ASAN_OPTIONS=detect_leaks=0; unset SDL_VIDEODRIVER\n"
+            "chmod +x bin/zenity; convert -size 64x48 xc:'#FF0000' BMP3:photo.bmp\n"
+            "Xvfb -displayfd 3 -nolisten tcp -screen 0 1280x1024x24 3>display.txt 2>/dev/null & x=$!\n"
+            "while [ ! -s display.txt ]; do sleep 0.1; done; export DISPLAY=:$(cat display.txt)\n"
+            "PATH=" +
+            w + "/bin:$PATH timeout -s KILL 100 " + PELLAVAN_BINARY + " --game-dir " + game.Path() +
+            " >out.txt 2>err.txt & p=$!\n"
+            "(\n" +
+            find("PellavanPrompt", "prompt.txt") +
+            "set -- $(cat prompt.txt); xdotool mousemove $(($1 + 200)) $(($2 + 360)) click 1\n" +
+            find("frmSelectPicture", "stage.txt") + "echo $id >stageid.txt\n" +
+            find("RoleModel", "role.txt") +
+            "import -window root before.png\n"
+            "set -- $(cat stage.txt); xdotool mousemove $(($1 + 190)) $(($2 + 110)) click 1\n"
+            "until [ -e started ]; do sleep 0.1; done; sleep 0.5\n"
+            "for i in 1 2 3 4 5 6; do import -window root open$i.png; sleep 0.2; done\n"
+            "xdotool mousemove $(($1 + 110)) $(($2 + 310)) click 1; sleep 0.5\n"
+            "xdotool windowunmap --sync $(cat stageid.txt); xdotool windowmap --sync $(cat stageid.txt)\n"
+            "sleep 1; import -window root back.png; : >release\n"
+            "until [ -e answered ]; do sleep 0.1; done; sleep 2; import -window root answered.png\n"
+            "xdotool search --onlyvisible --name '^frmSelectPicture$' >stage-after.txt\n"
+            "xdotool search --onlyvisible --name '^PellavanPrompt$' >prompt-after.txt\n"
+            ") ; kill -TERM $p; wait $p; echo $? >status.txt; kill $x 2>/dev/null; wait\n");
+    Shell("timeout -s KILL 150 sh " + w + "/run.sh");
+    ASSERT_EQ(work.Read("status.txt"), "0\n") << work.Read("err.txt");
+
+    const std::string stageId = work.Read("stageid.txt").substr(0, work.Read("stageid.txt").find('\n'));
+    EXPECT_NE(work.Read("args.txt").find("\n--attach=" + stageId + "\n"), std::string::npos)
+        << work.Read("args.txt");
+    const Geometry role = ReadGeometry(work.Read("role.txt"));
+    std::vector<std::string> signatures;
+    for (int i = 1; i <= 6; ++i) {
+        const std::string signature = SignatureOf(w + "/open" + std::to_string(i) + ".png", role);
+        if (std::find(signatures.begin(), signatures.end(), signature) == signatures.end())
+            signatures.push_back(signature);
+    }
+    EXPECT_GE(signatures.size(), 2u) << "the character stood still while the chooser was open";
+
+    const Geometry stage = ReadGeometry(work.Read("stage.txt"));
+    EXPECT_EQ(stage.width, 378);
+    // Back on the screen, the stage shows its frame and its back and next buttons as before.
+    for (const auto& [x, y] : {std::pair{1, 1}, std::pair{100, 310}, std::pair{280, 310}}) {
+        const Pixel before = PixelAt(w + "/before.png", stage.x + x, stage.y + y);
+        EXPECT_FALSE(Near(before, 0, 0, 0)) << x << "," << y;
+        EXPECT_TRUE(Near(PixelAt(w + "/back.png", stage.x + x, stage.y + y), before.r, before.g, before.b))
+            << x << "," << y;
+    }
+
+    EXPECT_NE(work.Read("stage-after.txt"), "") << "the click on back went through";
+    EXPECT_EQ(work.Read("prompt-after.txt"), "");
+    EXPECT_TRUE(Near(PixelAt(w + "/answered.png", stage.x + 190, stage.y + 220), 255, 0, 0)) << "the preview";
 }
 
 // The start windows on a virtual X display: the prompt is shot as it opens, with the mouse over play, and

@@ -208,6 +208,39 @@ TEST(PhotoWizard, AMissingSuitGivesAMessageAndTheFaceAlone) {
     EXPECT_TRUE(w.wizard.EditDoctor().Press("next", ""));
 }
 
+// The open-file dialog answers later: a click on browse opens it over its own stage and returns at once;
+// the photo is taken when the answer comes, and a dialog that could not be shown is told.
+TEST(PhotoWizard, BrowseTakesTheDialogsAnswerWhenItComes) {
+    WizardGame w;
+    w.WritePhoto("good.bmp", 30, 20, [](int, int) { return 0x00FF00u; });
+    std::vector<std::string> owners;
+    std::vector<std::function<void(const FileChoice&)>> answer;
+    w.wizard.hooks.chooseFile = [&](Form& stage, const std::string& title,
+                                    const std::vector<FileFilter>& filters,
+                                    std::function<void(const FileChoice&)> done) {
+        owners.push_back(stage.Name());
+        EXPECT_EQ(title, "Personalize Pellavan");
+        EXPECT_EQ(filters.size(), 4u);
+        answer.push_back(std::move(done));
+    };
+    SelectPictureStage& select = w.wizard.SelectPicture();
+    w.wizard.Open();
+    ASSERT_TRUE(select.Click(190, 110));
+    ASSERT_EQ(answer.size(), 1u);
+    EXPECT_EQ(owners[0], "frmSelectPicture");
+    EXPECT_EQ(w.Field(select, "photo"), "-");
+    answer[0]({w.Disk("good.bmp"), ""});
+    EXPECT_EQ(w.Field(select, "photo"), w.Disk("good.bmp"));
+    ASSERT_TRUE(select.Preview());
+
+    ASSERT_TRUE(select.Click(190, 110));
+    ASSERT_EQ(answer.size(), 2u);
+    answer[1]({std::nullopt, "no file chooser could be shown"});
+    EXPECT_EQ(w.game.TakeOutput(),
+              "messagebox: Pellavan | The photo cannot be chosen: no file chooser could be shown.\n");
+    EXPECT_EQ(w.Field(select, "photo"), w.Disk("good.bmp"));
+}
+
 // A photo that cannot be read is refused with a message naming it; the photo chosen before stays, and the
 // wizard goes on with it.
 TEST(PhotoWizard, UnreadablePhotosAreRefusedWithAClearMessage) {

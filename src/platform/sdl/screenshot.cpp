@@ -15,7 +15,7 @@ namespace {
 
 // The first line a program prints, run without a shell; "" when it cannot be run, fails or prints nothing.
 std::string FirstLineOf(const char* program, const char* argument) {
-    const ChildRun run = RunChild({program, argument}, true);
+    const ChildRun run = RunChild({program, argument});
     if (!run.started || !WIFEXITED(run.status) || WEXITSTATUS(run.status) != 0) return {};
     return run.output.substr(0, run.output.find('\n'));
 }

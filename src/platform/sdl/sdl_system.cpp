@@ -9,10 +9,8 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <filesystem>
 
 #include "platform/bring_forward.h"
-#include "platform/file_browser.h"
 #include "platform/headless_system.h"
 #include "platform/platform_warnings.h"
 #include "platform/sdl/desktop_message_box.h"
@@ -30,6 +28,7 @@ namespace {
 
 constexpr int kFrameWidth = 800;
 constexpr int kFrameHeight = 600;
+constexpr int64_t kDialogLookMs = 50;
 
 // The code of each character of a UTF-8 text that a single-byte (Latin-1) game can take.
 std::vector<int> SingleByteCharacters(const char* text) {
@@ -163,6 +162,15 @@ class SdlForm final : public FormWindow {
     int x_ = 0, y_ = 0;
 };
 
+// The SDL window of the form named `name`; null when there is none.
+SDL_Window* FormSdlWindow(const System& system, const std::string& name) {
+    for (const auto& form : system.Forms()) {
+        auto* sdlForm = dynamic_cast<SdlForm*>(form.get());
+        if (sdlForm && sdlForm->Name() == name) return sdlForm->Window();
+    }
+    return nullptr;
+}
+
 }  // namespace
 
 SdlShared::SdlShared() = default;
@@ -197,7 +205,15 @@ FontCache& SdlShared::Fonts() {
 }
 
 SdlSystem::SdlSystem(const WindowOptions& options)
-    : options_(options), fullScreen_(!options.windowed), shared_(std::make_shared<SdlShared>()) {}
+    : options_(options),
+      fullScreen_(!options.windowed),
+      shared_(std::make_shared<SdlShared>()),
+      openFileDialog_(*this, [this](FormWindow& window, const std::string& owner) {
+          auto* form = dynamic_cast<SdlForm*>(&window);
+          SDL_Window* above = form ? form->Window() : nullptr;
+          SDL_Window* below = FormSdlWindow(*this, owner);
+          if (above && below && !shared_->DisplayLost()) SDL_SetWindowModalFor(above, below);
+      }) {}
 
 SdlSystem::~SdlSystem() {
     CloseMainWindow();
@@ -278,45 +294,21 @@ void SdlSystem::GiveKeyboardBack() {
 }
 
 void SdlSystem::Beep() {
-    // The terminal bell: audible where there is one, and it never needs an audio device.
+    // Without the game's own sound, the terminal bell: audible where there is one.
+    if (PlayBeepSound()) return;
     std::fputs("\a", stderr);
     std::fflush(stderr);
 }
 
-FileChoice SdlSystem::ChooseFile(const std::string& title, const std::vector<FileFilter>& filters) {
-    FileChoice choice = ChooseFileOnDesktop(title, filters);
-    if (choice.problem.empty()) return choice;
-    return BrowseForFile(title, filters);
-}
-
-// The built-in open-file window, modal: until it ends, input for the other windows is dropped. A close of
-// the game or a stop signal cancels it and is kept for the main loop.
-FileChoice SdlSystem::BrowseForFile(const std::string& title, const std::vector<FileFilter>& filters) {
-    if (!shared_->EnsureVideo()) return {std::nullopt, "no file chooser could be shown"};
-    const char* home = std::getenv("HOME");
-    const std::string pictures = PicturesFolder();
-    FileBrowser browser(title, filters,
-                        std::filesystem::is_directory(pictures) ? pictures : (home ? home : "/"));
-    FormWindow& window = Form(FileBrowser::kFormName);
-    window.SetContent(browser.Content());
-    window.SetVisible(true);
-    for (bool done = false; !done;) {
-        for (const InputEvent& event : WaitForInput(100)) {
-            if (event.kind == InputEvent::Kind::Close && event.form != FileBrowser::kFormName) {
-                closeRequested_ = true;
-                done = true;
-            } else if (event.form != FileBrowser::kFormName) {
-                continue;
-            } else if (event.kind == InputEvent::Kind::Close) {
-                done = true;
-            } else if (event.kind == InputEvent::Kind::MouseDown) {
-                done = browser.Click(static_cast<int>(event.x), static_cast<int>(event.y));
-                window.SetContent(browser.Content());
-            }
-        }
+void SdlSystem::ChooseFile(const std::string& title, const std::vector<FileFilter>& filters,
+                           const std::string& owner, std::function<void(const FileChoice&)> done) {
+    if (!shared_->EnsureVideo()) {
+        done({std::nullopt, "no file chooser could be shown"});
+        return;
     }
-    window.SetVisible(false);
-    return {browser.Result(), ""};
+    // One dialog at a time: a second asking is answered with a cancel.
+    if (!openFileDialog_.Start(title, filters, owner, X11WindowId(FormSdlWindow(*this, owner)), done))
+        done({});
 }
 
 void SdlSystem::OpenAddress(const std::string& address) {
@@ -481,6 +473,8 @@ std::vector<InputEvent> SdlSystem::WaitForInput(int64_t timeoutMs) {
         if (timeoutMs > 0) SDL_Delay(static_cast<Uint32>(std::min<int64_t>(timeoutMs, INT_MAX)));
         return events;
     }
+    // An open dialog's chooser is looked at often, so its answer is taken soon after it closes.
+    if (openFileDialog_.IsOpen()) timeoutMs = std::min<int64_t>(timeoutMs, kDialogLookMs);
     SDL_Event event;
     bool got = timeoutMs > 0
                    ? SDL_WaitEventTimeout(&event, static_cast<int>(std::min<int64_t>(timeoutMs, INT_MAX)))
@@ -489,6 +483,7 @@ std::vector<InputEvent> SdlSystem::WaitForInput(int64_t timeoutMs) {
         Translate(event, events);
         got = SDL_PollEvent(&event);
     }
+    openFileDialog_.Step(events);
     // Only where the focus ends up counts, not how it passed through the windows on its way.
     ReportFocus(events);
     return events;
@@ -704,6 +699,8 @@ void SdlSystem::EmitFormInput(InputEvent::Kind kind, Uint32 windowId, int x, int
         auto* sdlForm = dynamic_cast<SdlForm*>(form.get());
         if (!sdlForm || sdlForm->WindowId() != windowId || !sdlForm->Visible() || !sdlForm->Enabled())
             continue;
+        // Under its open-file dialog a window takes nothing; what comes meanwhile is dropped, not kept.
+        if (openFileDialog_.Owns(sdlForm->Name())) return;
         InputEvent input{kind};
         input.x = x;
         input.y = y;

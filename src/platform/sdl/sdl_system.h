@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/sdl/open_file_dialog.h"
 #include "platform/sdl/sdl_platform.h"
 #include "platform/sdl/window_view.h"
 #include "platform/system.h"
@@ -50,8 +51,8 @@ class SdlSystem final : public System {
                                     MessageBoxButtons buttons) override;
     void Beep() override;
     void OpenAddress(const std::string& address) override;
-    FileChoice ChooseFile(const std::string& title, const std::vector<FileFilter>& filters) override;
-    FileChoice BrowseForFile(const std::string& title, const std::vector<FileFilter>& filters);
+    void ChooseFile(const std::string& title, const std::vector<FileFilter>& filters,
+                    const std::string& owner, std::function<void(const FileChoice&)> done) override;
 
     bool OpenMainWindow(const std::string& caption) override;
     void SetMainWindowIcon(const std::string& diskPath) override;
@@ -133,6 +134,7 @@ class SdlSystem final : public System {
     bool cursorShown_ = true;
     bool closeRequested_ = false;
     std::vector<pid_t> children_;
+    OpenFileDialog openFileDialog_;
 };
 
 }  // namespace pellavan

@@ -22,8 +22,11 @@ struct WizardHooks {
     std::function<void(bool enable)> showPrompt;
     // Minimises a stage's window; empty where windows cannot be minimised.
     std::function<void(Form& stage)> minimise;
-    // The open-file dialog; empty: every browse is cancelled.
-    std::function<FileChoice(const std::string& title, const std::vector<FileFilter>& filters)> chooseFile;
+    // Opens the open-file dialog over a stage's window; `done` gets the answer once the user has given it.
+    // Empty: every browse is cancelled.
+    std::function<void(Form& stage, const std::string& title, const std::vector<FileFilter>& filters,
+                       std::function<void(const FileChoice&)> done)>
+        chooseFile;
 };
 
 // The files the wizard reads and writes, below the game folder.

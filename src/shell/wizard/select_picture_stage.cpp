@@ -59,9 +59,10 @@ void SelectPictureStage::DrawOwn(FormContent& content) const {
 
 void SelectPictureStage::Browse() {
     if (!wizard_.hooks.chooseFile) return;
-    const FileChoice choice = wizard_.hooks.chooseFile(DialogTitle(), DialogFilters());
-    if (!choice.problem.empty()) wizard_.Tell("The photo cannot be chosen: " + choice.problem + ".");
-    if (choice.path) ChooseFile(*choice.path);
+    wizard_.hooks.chooseFile(*this, DialogTitle(), DialogFilters(), [this](const FileChoice& choice) {
+        if (!choice.problem.empty()) wizard_.Tell("The photo cannot be chosen: " + choice.problem + ".");
+        if (choice.path) ChooseFile(*choice.path);
+    });
 }
 
 void SelectPictureStage::ChooseFile(const std::string& path) {

@@ -66,8 +66,14 @@ WizardWindows::WizardWindows(GameContext& context, std::function<void()> showPro
     wizard_.hooks.minimise = [this](Form& stage) {
         if (WizardWindow* window = WindowOf(stage)) window->Window().Minimise();
     };
-    wizard_.hooks.chooseFile = [&context](const std::string& title, const std::vector<FileFilter>& filters) {
-        return context.system.ChooseFile(title, filters);
+    wizard_.hooks.chooseFile = [this, &context](Form& stage, const std::string& title,
+                                                const std::vector<FileFilter>& filters,
+                                                std::function<void(const FileChoice&)> done) {
+        // The answer may change the stage after its click has been handled, so its window follows then.
+        context.system.ChooseFile(title, filters, stage.Name(), [this, done](const FileChoice& choice) {
+            done(choice);
+            Update();
+        });
     };
     for (WizardStage* stage :
          {static_cast<WizardStage*>(&wizard_.SelectPicture()),

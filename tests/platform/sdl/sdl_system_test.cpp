@@ -362,5 +362,138 @@ TEST_F(SdlSystemTest, OpenAddressHandsTheAddressToXdgOpenUntouched) {
     EXPECT_EQ(args, "1|" + address + "|");
 }
 
+// The id of the SDL window named `title`; 0 when there is none.
+Uint32 WindowNamed(const char* title) {
+    for (Uint32 id = 1; id < 10000; ++id) {
+        SDL_Window* window = SDL_GetWindowFromID(id);
+        if (window && std::strcmp(SDL_GetWindowTitle(window), title) == 0) return id;
+    }
+    return 0;
+}
+
+// A visible form of the given name.
+FormWindow& ShowForm(System& system, const std::string& name) {
+    FormContent content;
+    content.width = 300, content.height = 200;
+    FormWindow& form = system.Form(name);
+    form.SetContent(content);
+    form.SetVisible(true);
+    return form;
+}
+
+// A folder with the test's own choosers, the only ones on PATH while it lives.
+class FakeChoosers {
+  public:
+    FakeChoosers()
+        : dir_(std::filesystem::path(::testing::TempDir()) / "fake_choosers"), path_("PATH", nullptr) {
+        std::filesystem::remove_all(dir_);
+        std::filesystem::create_directories(dir_);
+        setenv("PATH", dir_.c_str(), 1);
+    }
+    ~FakeChoosers() { std::filesystem::remove_all(dir_); }
+    FakeChoosers(const FakeChoosers&) = delete;
+    FakeChoosers& operator=(const FakeChoosers&) = delete;
+
+    void Write(const std::string& name, const std::string& body) const {
+        std::ofstream(dir_ / name) << "#!/bin/sh\ncd " << dir_ << "\n" << body;
+        std::filesystem::permissions(dir_ / name, std::filesystem::perms::owner_all);
+    }
+    std::filesystem::path File(const std::string& name) const { return dir_ / name; }
+
+  private:
+    std::filesystem::path dir_;
+    ScopedEnv path_;
+};
+
+bool Has(const std::vector<InputEvent>& events, Kind kind, const std::string& form) {
+    for (const InputEvent& e : events)
+        if (e.kind == kind && e.form == form) return true;
+    return false;
+}
+
+// While the open-file dialog is open the game goes on: asking for it returns at once, input is waited for no
+// longer than asked, and the window it belongs to takes no input, which is dropped rather than kept for
+// later. The answer comes out of the loop, and then the window takes input again.
+TEST_F(SdlSystemTest, TheOpenFileDialogHoldsUpNothingAndItsWindowTakesNoInputMeanwhile) {
+    FakeChoosers choosers;
+    std::ofstream(choosers.File("photo.jpg")) << "x";
+    // It answers once the test lets it, or gives up after a while (so waiting for it fails, not hangs).
+    choosers.Write(
+        "zenity",
+        ": > started\nfor i in $(/bin/seq 200); do [ -e release ] && break; /bin/sleep 0.05; done\n"
+        "[ -e release ] && echo \"$PWD/photo.jpg\"\n");
+    SdlSystem system(WindowOptions{true});
+    ShowForm(system, "frmSelectPicture");
+    ShowForm(system, "RoleModel");
+    const Uint32 stage = WindowNamed("frmSelectPicture"), other = WindowNamed("RoleModel");
+    ASSERT_NE(stage, 0u);
+    ASSERT_NE(other, 0u);
+    system.WaitForInput(0);
+
+    std::vector<FileChoice> answers;
+    const auto asked = std::chrono::steady_clock::now();
+    system.ChooseFile("t", {{"Pictures", "*.jpg"}}, "frmSelectPicture",
+                      [&answers](const FileChoice& choice) { answers.push_back(choice); });
+    EXPECT_FALSE(std::filesystem::exists(choosers.File("release")));
+    EXPECT_LT(std::chrono::steady_clock::now() - asked, std::chrono::seconds(1));
+    for (int i = 0; i < 400 && !std::filesystem::exists(choosers.File("started")); ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+
+    std::vector<InputEvent> meanwhile;
+    for (int round = 0; round < 3; ++round) {
+        Push(Click(stage, 50, 50));
+        Push(Click(other, 10, 10));
+        const auto waited = std::chrono::steady_clock::now();
+        for (const InputEvent& e : system.WaitForInput(0)) meanwhile.push_back(e);
+        for (const InputEvent& e : system.WaitForInput(100)) meanwhile.push_back(e);
+        EXPECT_LT(std::chrono::steady_clock::now() - waited, std::chrono::seconds(1));
+    }
+    EXPECT_TRUE(answers.empty());
+    EXPECT_FALSE(Has(meanwhile, Kind::MouseDown, "frmSelectPicture")) << Describe(meanwhile);
+    EXPECT_TRUE(Has(meanwhile, Kind::MouseDown, "RoleModel")) << Describe(meanwhile);
+
+    std::ofstream(choosers.File("release")) << "";
+    std::vector<InputEvent> after;
+    for (int i = 0; i < 100 && answers.empty(); ++i)
+        for (const InputEvent& e : system.WaitForInput(100)) after.push_back(e);
+    ASSERT_EQ(answers.size(), 1u);
+    ASSERT_TRUE(answers[0].path);
+    EXPECT_EQ(*answers[0].path, choosers.File("photo.jpg").string());
+    EXPECT_FALSE(Has(after, Kind::MouseDown, "frmSelectPicture")) << "nothing of the wait comes out later";
+
+    Push(Click(stage, 50, 50));
+    EXPECT_TRUE(Has(system.WaitForInput(0), Kind::MouseDown, "frmSelectPicture"));
+}
+
+// Where no desktop chooser can show its window, the game's own open-file window opens over the one that
+// asked; its input is its own, and closing it is a cancel.
+TEST_F(SdlSystemTest, WithoutADesktopChooserTheGamesOwnOpenFileWindowAnswers) {
+    FakeChoosers choosers;
+    choosers.Write("zenity",
+                   "echo '(zenity:9): Gtk-WARNING **: 10:00:00.000: cannot open display: :0' >&2\nexit 1\n");
+    SdlSystem system(WindowOptions{true});
+    ShowForm(system, "frmSelectPicture");
+    std::vector<FileChoice> answers;
+    system.ChooseFile("t", {{"Pictures", "*.jpg"}}, "frmSelectPicture",
+                      [&answers](const FileChoice& choice) { answers.push_back(choice); });
+    for (int i = 0; i < 100 && WindowNamed("frmOpenFile") == 0; ++i) system.WaitForInput(50);
+    const Uint32 browser = WindowNamed("frmOpenFile");
+    ASSERT_NE(browser, 0u);
+    EXPECT_TRUE(system.Form("frmOpenFile").Visible());
+
+    Push(Click(browser, 5, 5));
+    Push(Click(WindowNamed("frmSelectPicture"), 50, 50));
+    const std::vector<InputEvent> events = system.WaitForInput(0);
+    EXPECT_TRUE(events.empty()) << Describe(events);
+    EXPECT_TRUE(answers.empty());
+
+    Push(WindowEvent(browser, SDL_WINDOWEVENT_CLOSE));
+    system.WaitForInput(0);
+    ASSERT_EQ(answers.size(), 1u);
+    EXPECT_FALSE(answers[0].path);
+    EXPECT_EQ(answers[0].problem, "");
+    EXPECT_FALSE(system.Form("frmOpenFile").Visible());
+}
+
 }  // namespace
 }  // namespace pellavan
