@@ -27,9 +27,10 @@ build: deps $(BUILD)/build.ninja
 game: deps $(BUILD)/build.ninja
 	cmake --build $(BUILD) -j $(JOBS) --target pellavan game_content
 
-# An optimised build of the program, the demo game and the icon for installing, in a folder of its own.
+# An optimised build of the program, the demo game and the icon for installing, in a folder of its own:
+# -O2 as the tests' build has it (GCC 12 warns falsely about string copies at -O3), without debug information.
 $(RELEASE_BUILD)/build.ninja: | deps
-	cmake -S . -B $(RELEASE_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=Release
+	cmake -S . -B $(RELEASE_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=Release -DCMAKE_CXX_FLAGS_RELEASE="-O2 -DNDEBUG"
 
 release: deps $(RELEASE_BUILD)/build.ninja
 	cmake --build $(RELEASE_BUILD) -j $(JOBS) --target pellavan game_content desktop_icon
