@@ -1,13 +1,14 @@
 # The commands a person types. Everything installs what it needs first.
 BUILD      ?= build
 ASAN_BUILD ?= build-asan
+RELEASE_BUILD ?= build-release
 BENCH_BUILD ?= build-bench
 FUZZ_BUILD ?= build-fuzz
 JOBS       ?= $(shell nproc)
 PREFIX     ?= /usr/local
 FUZZ_SECONDS ?= 30
 
-.PHONY: all deps build game install run test test-plain test-asan check-format bench fuzz clean
+.PHONY: all deps build game release install uninstall run test test-plain test-asan check-format bench fuzz clean
 
 all: build
 
@@ -26,10 +27,22 @@ build: deps $(BUILD)/build.ninja
 game: deps $(BUILD)/build.ninja
 	cmake --build $(BUILD) -j $(JOBS) --target pellavan pellavan-tour game_content
 
-# The program, the demo game, the menu entry and the icon below PREFIX (staged below DESTDIR when given).
-install: game
-	cmake --build $(BUILD) -j $(JOBS) --target desktop_icon
-	DESTDIR="$(DESTDIR)" cmake --install $(BUILD) --prefix "$(PREFIX)"
+# An optimised build of the program, the demo game and the icon for installing, in a folder of its own:
+# -O2 as the tests' build has it (GCC 12 warns falsely about string copies at -O3), without debug information.
+$(RELEASE_BUILD)/build.ninja: | deps
+	cmake -S . -B $(RELEASE_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=Release -DCMAKE_CXX_FLAGS_RELEASE="-O2 -DNDEBUG"
+
+release: deps $(RELEASE_BUILD)/build.ninja
+	cmake --build $(RELEASE_BUILD) -j $(JOBS) --target pellavan game_content desktop_icon
+
+# The program (stripped), the demo game, the menu entry and the icon below PREFIX (staged below DESTDIR
+# when given). Below /usr/local this needs root: `make release` first, then `sudo make install`.
+install: release
+	DESTDIR="$(if $(DESTDIR),$(abspath $(DESTDIR)))" cmake --install $(RELEASE_BUILD) --prefix "$(PREFIX)"
+
+# Removes exactly the files the last install below PREFIX (and DESTDIR) put there.
+uninstall:
+	@scripts/uninstall.sh "$(if $(DESTDIR),$(abspath $(DESTDIR)))" "$(PREFIX)"
 
 run: game
 	@scripts/run-game.sh $(BUILD)/game/pellavan
@@ -63,4 +76,4 @@ fuzz: deps
 	@scripts/run-fuzzers.sh $(FUZZ_BUILD) $(FUZZ_SECONDS)
 
 clean:
-	rm -rf $(BUILD) $(ASAN_BUILD) $(BENCH_BUILD) $(FUZZ_BUILD)
+	rm -rf $(BUILD) $(ASAN_BUILD) $(RELEASE_BUILD) $(BENCH_BUILD) $(FUZZ_BUILD)

@@ -12,7 +12,7 @@ packages=(
   libfontconfig-dev fonts-liberation2
   libavformat-dev libavcodec-dev libswresample-dev libavutil-dev
   librsvg2-bin imagemagick sox espeak-ng ffmpeg
-  xvfb zenity xdotool desktop-file-utils
+  xvfb zenity xdotool desktop-file-utils jwm
 )
 
 missing=()

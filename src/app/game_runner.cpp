@@ -79,12 +79,11 @@ void Dispatch(const InputEvent& event, GameSession& session) {
     }
 }
 
-// A second start: says so, then brings the running game forward.
+// A second start: says so, then brings forward whatever the running game shows, and fails.
 int AlreadyRunning(const std::string& gamePath, pid_t holder) {
     std::cerr << "pellavan: the game in " << gamePath << " is already running\n";
     CreateSdlSystem(WindowOptions{})
-        ->ShowMessageBox("Pellavan", "The game is already running. It comes to the front now.",
-                         MessageBoxButtons::Ok);
+        ->ShowMessageBox("Pellavan", "Another version of Pellavan is already running", MessageBoxButtons::Ok);
     AskToBringForward(holder);
     return kExitFailure;
 }

@@ -73,6 +73,8 @@ void DeleteSavedSettings(GameContext& context) {
          {"userdata.txt", "Helpsys.txt", "GameMode.txt", "DifficultyLevel.txt", "DialogMode2.txt"}) {
         DeleteFileIfExists(context, context.GamePath + "\\" + name);
     }
+    // Safe mode ends with its file, so the next start of this run plays at the chosen difficulty.
+    context.SafeMode = false;
 }
 
 }  // namespace pellavan

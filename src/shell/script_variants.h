@@ -17,8 +17,8 @@ const std::array<const char*, 36>& DifficultyScriptNames();
 // variant leaves that working file as it is, with a warning on standard error; the other copies go on.
 void SelectScriptVariants(GameContext& context, bool easy);
 
-// The options' reset: the saved game, the hint flags, safe mode and the stored difficulty go. The file of
-// the age question stays, so the age is not asked again.
+// The options' reset: the saved game, the hint flags, safe mode (in memory too) and the stored difficulty
+// go. The file of the age question stays, so the age is not asked again.
 void DeleteSavedSettings(GameContext& context);
 
 }  // namespace pellavan

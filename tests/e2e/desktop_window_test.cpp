@@ -21,14 +21,16 @@ bool HaveXvfbAndXdotool() {
     return Shell("command -v Xvfb >/dev/null 2>&1 && command -v xdotool >/dev/null 2>&1") == 0;
 }
 
-// The demo in a real window on a virtual X display without a window manager. The game plays `script` in
-// real time while `driver` (a shell snippet) acts from outside; the driver has $p (the game), $W (the game's
-// window once the first dump is out) and `dumps N` (waits until N dumps are out). Sound goes to a file
-// through SDL's disk driver.
+// The demo in a real window on a virtual X display, without a window manager unless `desktop` asks for one
+// with a task bar. The game plays `script` in real time while `driver` (a shell snippet) acts from outside;
+// the driver has $p (the game), $W (the game's window once the first dump is out, when the game runs by
+// then), `dumps N` (waits until N dumps are out) and `second` (starts the game a second time, its output in
+// second.txt, and prints its exit status). Sound goes to a file through SDL's disk driver.
 struct RealWindow {
     TempFolder work, game, home, bin;
+    bool desktop = false;
 
-    RealWindow() {
+    explicit RealWindow(bool desktop_ = false) : desktop(desktop_) {
         game.CopyDemoGame();
         // A stand-in for the desktop's dialog program notes each box's text and closes it.
         bin.Write("zenity",
@@ -37,27 +39,37 @@ struct RealWindow {
         Shell("chmod +x " + bin.Path() + "/zenity");
     }
 
-    void Run(const std::string& script, const std::string& driver, const std::string& options = "") {
+    void Run(const std::string& script, const std::string& driver,
+             const std::string& options = "--skip-dialogs") {
         work.Write("script.txt", script);
         work.Write("driver.sh",
-                   "dumps() { until [ \"$(grep -c '^== logic' out.txt)\" -ge $1 ]; do sleep 0.1; done; }\n"
-                   "dumps 1\nW=$(xdotool search --onlyvisible --name '^Dravenly' | head -1)\n" +
+                   "dumps() { until [ \"$(grep -c '^== windows' out.txt)\" -ge $1 ]; do sleep 0.1; done; }\n"
+                   "second() { " +
+                       std::string(PELLAVAN_BINARY) + " --windowed --game-dir " + game.Path() +
+                       " >second.txt 2>&1; echo $?; }\n"
+                       "dumps 1\nW=$(xdotool search --onlyvisible --name '^Dravenly' | head -1)\n" +
                        driver);
-        const std::string game_ = std::string(PELLAVAN_BINARY) + " --windowed --skip-dialogs --game-dir " +
-                                  game.Path() + " " + options + " --script script.txt";
+        const std::string game_ = std::string(PELLAVAN_BINARY) + " --windowed --game-dir " + game.Path() +
+                                  " " + options + " --script script.txt";
+        // A window manager with a task bar, as on a family's desktop, once it has taken the display.
+        std::string windowManager = "wm=\n";
+        if (desktop)
+            windowManager =
+                "HOME=" + home.Path() + " jwm >/dev/null 2>&1 & wm=$!\n" +
+                "until xprop -root _NET_SUPPORTING_WM_CHECK | grep -q window; do sleep 0.1; done\n";
         work.Write(
             "run.sh",
             "cd " + work.Path() + " && export ASAN_OPTIONS=detect_leaks=0 HOME=" + home.Path() +
                 " PATH=" + bin.Path() + ":$PATH SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE=" + work.Path() +
                 "/sound.raw; unset SDL_VIDEODRIVER\n"
                 "Xvfb -displayfd 3 -nolisten tcp -screen 0 1024x768x24 3>display.txt 2>/dev/null & x=$!\n"
-                "while [ ! -s display.txt ]; do sleep 0.1; done; export DISPLAY=:$(cat display.txt)\n"
+                "while [ ! -s display.txt ]; do sleep 0.1; done; export DISPLAY=:$(cat display.txt)\n" +
+                windowManager +
                 // The output files exist before the driver starts, so its first look never misses them.
-                ": >out.txt; : >err.txt\ntimeout -s KILL 60 " +
-                game_ +
+                ": >out.txt; : >err.txt\ntimeout -s KILL 60 " + game_ +
                 " >out.txt 2>err.txt & p=$!; export p\n"
                 "timeout 60 sh -c '. ./driver.sh' >driver.txt 2>&1\n"
-                "wait $p; echo $? >status.txt; kill $x 2>/dev/null; wait\n");
+                "wait $p; echo $? >status.txt; kill $wm $x 2>/dev/null; wait\n");
         Shell("sh " + work.Path() + "/run.sh");
     }
 
@@ -134,7 +146,8 @@ TEST(RealWindow, TheSecondPressOfADoubleClickThatChangedTheScreenIsDropped) {
         const char* options;
         const char* screen;
     };
-    for (const Case& c : {Case{"", "screen=floor1hall1 "}, Case{"--double-click 0", "screen=emptyroom1 "}}) {
+    for (const Case& c : {Case{"--skip-dialogs", "screen=floor1hall1 "},
+                          Case{"--skip-dialogs --double-click 0", "screen=emptyroom1 "}}) {
         RealWindow window;
         window.Run(script, "", c.options);
         EXPECT_NE(window.work.Read("out.txt").find(c.screen), std::string::npos)
@@ -143,20 +156,77 @@ TEST(RealWindow, TheSecondPressOfADoubleClickThatChangedTheScreenIsDropped) {
     }
 }
 
-TEST(RealWindow, ASecondStartSaysSoAndBringsTheRunningGameForward) {
+// Whatever the running game shows, a second start says so, ends with status 1 and brings that window
+// forward with the keyboard: the game, the prompt (beside the start window's character), a dialog or a
+// stage of the photo wizard.
+TEST(RealWindow, ASecondStartSaysSoAndBringsForwardWhatTheGameShows) {
     if (!HaveXvfbAndXdotool()) GTEST_SKIP() << "Xvfb or xdotool is not installed";
-    RealWindow window;
-    window.Run(
-        "wait 1000\ndump\nwait 30000\n",
-        "xdotool windowunmap $W; sleep 0.5\n"
-        "xdotool search --onlyvisible --name '^Dravenly' | wc -l\n" +
-            std::string(PELLAVAN_BINARY) + " --windowed --game-dir " + window.game.Path() +
-            " >second.txt 2>&1; echo $?\n"
-            "for i in $(seq 100); do visible=$(xdotool search --onlyvisible --name '^Dravenly' | wc -l); "
-            "[ $visible -ge 1 ] && break; sleep 0.1; done; echo $visible\n"
-            "kill -TERM $p\n");
-    EXPECT_EQ(window.work.Read("driver.txt"), "0\n1\n1\n") << window.work.Read("second.txt");
-    EXPECT_EQ(window.bin.Read("zenity.log"), "The game is already running. It comes to the front now.\n");
+    const struct Case {
+        const char* options;
+        const char* script;
+        const char* window;
+    } cases[] = {
+        {"--skip-dialogs", "", "Dravenly 1.0"},
+        {"", "", "PellavanPrompt"},
+        {"", "ui PellavanPrompt options\n", "frmOptionsMenu"},
+        {"", "ui PellavanPrompt photo\n", "frmSelectPicture"},
+    };
+    // The window is taken away, then the second start; the driver prints how many such windows are shown
+    // before and after it, its exit status, and the window that has the keyboard in the end.
+    const std::string driver = R"sh(X=$(xdotool search --onlyvisible --name "$N")
+xdotool windowunmap $X; sleep 0.5
+xdotool search --onlyvisible --name "$N" | wc -l
+second
+for i in $(seq 100); do
+  visible=$(xdotool search --onlyvisible --name "$N" | wc -l); [ $visible -ge 1 ] && break; sleep 0.1
+done
+echo $visible; sleep 0.3; xdotool getwindowfocus getwindowname
+kill -TERM $p
+)sh";
+    for (const Case& c : cases) {
+        RealWindow window;
+        window.Run(std::string("wait 1000\n") + c.script + "dump\nwait 30000\n",
+                   std::string("N='^") + c.window + "$'\n" + driver, c.options);
+        EXPECT_EQ(window.work.Read("driver.txt"), std::string("0\n1\n1\n") + c.window + "\n")
+            << c.window << "\n"
+            << window.work.Read("second.txt");
+        const std::string said = window.bin.Read("zenity.log");
+        EXPECT_EQ(said, "Another version of Pellavan is already running\n") << c.window;
+        EXPECT_EQ(window.work.Read("status.txt"), "0\n") << c.window;
+    }
+}
+
+// On a desktop with a task bar a minimised dialog has its entry there, from which it comes back; a second
+// start brings it back too.
+TEST(RealWindow, AMinimisedDialogComesBackFromTheTaskBarAndOnASecondStart) {
+    if (!HaveXvfbAndXdotool() || Shell("command -v jwm >/dev/null 2>&1 && command -v xprop >/dev/null 2>&1"))
+        GTEST_SKIP() << "Xvfb, xdotool, jwm or xprop is not installed";
+    // Minimised by its own button; back as a task bar brings it; minimised again; back by a second start.
+    const std::string driver = R"sh(P=$(xdotool search --name '^PellavanPrompt$')
+shown() { xwininfo -id $P | sed -n 's/.*Map State: //p'; }
+sleep 0.5; echo "minimised $(shown) $(xprop -id $P _NET_WM_STATE)"
+echo "listed $(xprop -root _NET_CLIENT_LIST | grep -ci "$(printf '0x%x' $P)")"
+xdotool windowactivate --sync $P; sleep 0.3
+echo "from the task bar $(shown)"
+xdotool windowminimize --sync $P; sleep 0.3
+echo "minimised again $(shown) second start $(second)"
+for i in $(seq 50); do [ "$(shown)" = IsViewable ] && break; sleep 0.1; done
+sleep 0.3; echo "after the second start $(shown) $(xdotool getactivewindow getwindowname)"
+kill -TERM $p
+)sh";
+    RealWindow window(true);
+    window.Run("wait 1000\nui PellavanPrompt minimise\ndump\nwait 30000\n", driver, "");
+    std::istringstream printed(window.work.Read("driver.txt"));
+    std::vector<std::string> lines;
+    for (std::string line; std::getline(printed, line);) lines.push_back(line);
+    ASSERT_EQ(lines.size(), 5u) << window.work.Read("driver.txt");
+    EXPECT_EQ(lines[0].rfind("minimised IsUnMapped ", 0), 0u) << lines[0];
+    EXPECT_NE(lines[0].find("_NET_WM_STATE_HIDDEN"), std::string::npos) << lines[0];
+    EXPECT_EQ(lines[0].find("SKIP_TASKBAR"), std::string::npos) << "the task bar lists it: " << lines[0];
+    EXPECT_EQ(lines[1], "listed 1");
+    EXPECT_EQ(lines[2], "from the task bar IsViewable");
+    EXPECT_EQ(lines[3], "minimised again IsUnMapped second start 1");
+    EXPECT_EQ(lines[4], "after the second start IsViewable PellavanPrompt");
     EXPECT_EQ(window.work.Read("status.txt"), "0\n");
 }
 

@@ -105,5 +105,42 @@ TEST(Install, AReadOnlyGameKeepsWhatItWritesInTheUsersDataFolderAndReadsItBack) 
     EXPECT_EQ(FilesBelow(installed.gameFolder), shipped);
 }
 
+// Only regular files and links below a folder, as relative paths.
+std::set<std::string> PlainFilesBelow(const fs::path& root) {
+    std::set<std::string> names;
+    for (const auto& entry : fs::recursive_directory_iterator(root)) {
+        if (!entry.is_directory()) names.insert(fs::relative(entry.path(), root).string());
+    }
+    return names;
+}
+
+// The installed program is stripped, and `make uninstall` takes away exactly what the install put there:
+// the files that were there before stay.
+TEST(Install, TheProgramHasNoDebugInformationAndUninstallRemovesExactlyWhatWasInstalled) {
+    TempFolder stage, work;
+    stage.Write("usr/bin/other", "another program\n");
+    stage.Write("usr/share/applications/other.desktop", "[Desktop Entry]\n");
+    stage.Write("usr/share/icons/hicolor/256x256/apps/other.png", "png\n");
+    const std::set<std::string> before = PlainFilesBelow(stage.Path());
+    ASSERT_EQ(Shell("DESTDIR=" + stage.Path() + " cmake --install " + PELLAVAN_BUILD_DIR +
+                    " --prefix /usr >" + work.Path() + "/install.txt 2>&1"),
+              0)
+        << work.Read("install.txt");
+    ASSERT_TRUE(stage.Exists("usr/bin/pellavan"));
+    EXPECT_EQ(Shell("readelf -S --wide " + stage.Path() + "/usr/bin/pellavan | grep -q '\\.debug_'"), 1)
+        << "the installed program carries debug information";
+    const std::string uninstall = "make -s -C " + std::string(PELLAVAN_SOURCE_DIR) +
+                                  " uninstall PREFIX=/usr DESTDIR=" + stage.Path() + " >" + work.Path() +
+                                  "/uninstall.txt 2>&1";
+    ASSERT_EQ(Shell(uninstall), 0) << work.Read("uninstall.txt");
+    EXPECT_EQ(PlainFilesBelow(stage.Path()), before) << work.Read("uninstall.txt");
+    EXPECT_FALSE(stage.Exists("usr/share/pellavan")) << "the game's own folders go with their files";
+    EXPECT_TRUE(stage.Exists("usr/share/applications"));
+    // Nothing is installed any more: a second uninstall says so and fails.
+    EXPECT_NE(Shell(uninstall), 0);
+    EXPECT_NE(work.Read("uninstall.txt").find("nothing installed"), std::string::npos)
+        << work.Read("uninstall.txt");
+}
+
 }  // namespace
 }  // namespace pellavan

@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <sstream>
 #include <vector>
 
+#include "shell/script_variants.h"
 #include "support/test_game.h"
 
 namespace pellavan {
@@ -89,6 +91,31 @@ TEST(StartWindowsRun, PromptOptionsAndTheAgeQuestionLeadIntoTheGame) {
     EXPECT_EQ(game.Read("personalize.txt"), "On\r\n");
     EXPECT_EQ(game.Read("DialogMode.txt"), "On\r\n");
     EXPECT_EQ(game.Read("GameRunning.txt"), "Off\r\n");
+}
+
+TEST(StartWindowsRun, TheOptionsResetEndsSafeModeForThePlayThatFollows) {
+    testing::TempFolder game;
+    game.CopyDemoGame();
+    game.Write("GameMode.txt", "Safe\r\n");
+    game.Write("DialogMode.txt", "On\r\n");
+    const auto run = RunFromTheStartWindow(game,
+                                           "ui PellavanPrompt options\n"
+                                           "ui frmOptionsMenu optHard\n"
+                                           "ui frmOptionsMenu optYes\n"
+                                           "ui frmOptionsMenu ok\n"
+                                           "ui PellavanPrompt play\n"
+                                           "wait 500\n"
+                                           "dump\n"
+                                           "send exitgame\n");
+    ASSERT_EQ(run.status, 0) << run.err;
+    EXPECT_NE(run.out.find("settings difficulty=Hard personalize=0 safemode=0 noteasy=1"), std::string::npos)
+        << run.out;
+    EXPECT_FALSE(game.Exists("GameMode.txt"));
+    // The normal variants of the difficulty scripts were installed, not the easy ones of safe mode.
+    const std::string script = std::string(kScriptsFolder).substr(1) + DifficultyScriptNames()[0];
+    std::string path = script;
+    std::replace(path.begin(), path.end(), '\\', '/');
+    EXPECT_EQ(game.Read(path + ".txt"), game.Read(path + "normalmode.txt"));
 }
 
 TEST(StartWindowsRun, ScriptErrorsNameTheWindowAndTheLine) {

@@ -76,7 +76,7 @@ TEST(StartWindows, AnUnfinishedRunOffersSafeModeWhichForcesEasyUntilGameModeGoes
         ASSERT_EQ(start.Ui("frmOptionsMenu", "ok"), "");
         EXPECT_FALSE(folder.Exists("GameMode.txt")) << "the reset removes safe mode";
         ASSERT_EQ(start.Ui("PellavanPrompt", "play"), "");
-        EXPECT_EQ(start.difficultyAtStart, "Easy") << "safe mode holds for the run that chose it";
+        EXPECT_EQ(start.difficultyAtStart, "Hard") << "safe mode ends in this run too";
     }
     {
         Start start(folder.Path());

@@ -137,7 +137,10 @@ class SdlForm final : public FormWindow {
         if (!shared_->EnsureVideo()) return false;
         const int x = positioned_ ? x_ : SDL_WINDOWPOS_CENTERED;
         const int y = positioned_ ? y_ : SDL_WINDOWPOS_CENTERED;
-        const Uint32 flags = SDL_WINDOW_BORDERLESS | SDL_WINDOW_SKIP_TASKBAR | SDL_WINDOW_HIDDEN;
+        // Each dialog has a task-bar entry, so a minimised one can be brought back; the start window's
+        // character only stands beside the dialog that has it.
+        Uint32 flags = SDL_WINDOW_BORDERLESS | SDL_WINDOW_HIDDEN;
+        if (Content().shaped) flags |= SDL_WINDOW_SKIP_TASKBAR;
         window_ = SDL_CreateWindow(Name().c_str(), x, y, Width(), Height(), flags);
         // Where the display cannot shape windows the character shows on its grey square instead.
         shapedWindow_ = window_ && Content().shaped;
@@ -169,6 +172,15 @@ SDL_Window* FormSdlWindow(const System& system, const std::string& name) {
         if (sdlForm && sdlForm->Name() == name) return sdlForm->Window();
     }
     return nullptr;
+}
+
+// Shows a window that is hidden or minimised and puts it above the others; with `takeKeyboard` it also gets
+// the keyboard, which without a window manager nobody else would give it.
+void Raise(SDL_Window* window, bool takeKeyboard) {
+    if (SDL_GetWindowFlags(window) & SDL_WINDOW_MINIMIZED) SDL_RestoreWindow(window);
+    SDL_ShowWindow(window);
+    SDL_RaiseWindow(window);
+    if (takeKeyboard) SDL_SetWindowInputFocus(window);
 }
 
 }  // namespace
@@ -371,7 +383,8 @@ bool SdlSystem::OpenMainWindow(const std::string& caption) {
     minimised_ = false;
     hasKeyboard_ = focused_ = true;
     ShowLastFrame();
-    BringForward();
+    // Without a window manager nobody else gives a new window the keyboard, and Escape would never come.
+    Raise(window_, true);
     return true;
 }
 
@@ -390,12 +403,15 @@ bool SdlSystem::ToFrame(int& x, int& y) const {
 }
 
 void SdlSystem::BringForward() {
-    if (!window_ || shared_->DisplayLost()) return;
-    if (SDL_GetWindowFlags(window_) & SDL_WINDOW_MINIMIZED) SDL_RestoreWindow(window_);
-    SDL_ShowWindow(window_);
-    SDL_RaiseWindow(window_);
-    // Without a window manager nobody else gives a new window the keyboard, and Escape would never come.
-    SDL_SetWindowInputFocus(window_);
+    if (shared_->DisplayLost()) return;
+    // The small windows lie over the main one, the latest made on top; the top one takes the keyboard.
+    std::vector<SDL_Window*> shown;
+    if (window_) shown.push_back(window_);
+    for (const auto& form : Forms()) {
+        auto* sdlForm = dynamic_cast<SdlForm*>(form.get());
+        if (sdlForm && sdlForm->Visible() && sdlForm->Window()) shown.push_back(sdlForm->Window());
+    }
+    for (SDL_Window* window : shown) Raise(window, window == shown.back());
 }
 
 void SdlSystem::ToggleFullScreen() {

@@ -78,7 +78,8 @@ class SdlSystem final : public System {
     // the log and returns the file's path, "" when it could not be written.
     std::string SaveScreenshot();
     void SetPicturesFolder(const std::string& folder) { picturesFolder_ = folder; }
-    // Brings the main window forward and gives it the keyboard, also where no window manager does that.
+    // Brings forward whatever the game shows now, the dialogs above the main window, restoring what is
+    // minimised; the top one gets the keyboard, also where no window manager gives it.
     void BringForward();
 
   protected:
