@@ -82,9 +82,9 @@ class DemoSecondFloor : public ::testing::TestWithParam<const char*> {};
 
 TEST_P(DemoSecondFloor, EveryPatientIsHealedInOneRun) {
     const Game games[] = {
-        {"puppydoor", "floor2room1", "germgame", "puppy", PlayGerms},
-        {"hippodoor", "floor2room2", "toothgame", "hippo", PlayPlaque},
-        {"kittendoor", "floor2room3", "spacegame", "kitten", PlaySpace},
+        {"puppydoor", "floor2room1", "germgame", "puppy", PlayGermGame},
+        {"hippodoor", "floor2room2", "toothgame", "hippo", PlayPlaqueGame},
+        {"kittendoor", "floor2room3", "spacegame", "kitten", PlaySpaceGame},
     };
     testing::TempFolder folder;
     folder.CopyDemoGame();
@@ -100,7 +100,7 @@ TEST_P(DemoSecondFloor, EveryPatientIsHealedInOneRun) {
         ASSERT_EQ(player.Screen(), game.room);
         player.ClickOn("gamebutton");
         ASSERT_EQ(player.Screen(), game.screen);
-        game.play(player, true);
+        game.play(player, true, {});
         player.Wait(500);
         ASSERT_EQ(player.Screen(), game.room);
         EXPECT_EQ(player.Find(game.patient)->state, "better");
