@@ -144,10 +144,11 @@ TEST(PaintForm, RaisedBevelHasLightTopLeftAndDarkBottomRight) {
     for (const Probe& p : probes) EXPECT_EQ(canvas.At(p.x, p.y), p.colour) << p.x << "," << p.y;
 }
 
-// The bounding box of pixels that differ from `background`; w = 0 when there are none.
-SDL_Rect Ink(Canvas& canvas, Colour background) {
+// The bounding box of pixels that differ from `background` in rows `top` to `bottom` (all rows by
+// default); w = 0 when there are none.
+SDL_Rect Ink(Canvas& canvas, Colour background, int fromRow = 0, int toRow = -1) {
     int left = canvas.Width(), top = canvas.Height(), right = -1, bottom = -1;
-    for (int y = 0; y < canvas.Height(); ++y) {
+    for (int y = fromRow; y < (toRow < 0 ? canvas.Height() : toRow); ++y) {
         for (int x = 0; x < canvas.Width(); ++x) {
             if (canvas.At(x, y) == background) continue;
             left = std::min(left, x), right = std::max(right, x);
@@ -196,6 +197,41 @@ TEST(PaintForm, LabelsAreAlignedAndClippedToTheirRectangle) {
             for (int x = ink.x; x < ink.x + ink.w && !solid; ++x) solid = canvas.At(x, y) == navy;
         }
         EXPECT_TRUE(solid);
+    }
+}
+
+TEST(PaintForm, AWrappedLabelBreaksAtItsWidthAndCentresEachLine) {
+    const Colour black{0, 0, 0};
+    const Colour yellow{255, 255, 192};
+    FontCache fonts;
+    for (const bool centred : {false, true}) {
+        SCOPED_TRACE(centred ? "centred" : "left");
+        Canvas canvas(300, 120, kWhite);
+        FormContent content;
+        content.width = 300, content.height = 120, content.background = black;
+        FormLabel label;
+        label.x = 20, label.y = 10, label.width = 260, label.height = 100;
+        label.text = "Remember, you can always turn it off. Done.", label.pointSize = 14;
+        label.colour = yellow, label.centred = centred, label.wrap = true;
+        content.labels.push_back(label);
+        PaintForm(canvas.Renderer(), content, fonts);
+
+        const SDL_Point size = LabelTextSize(label, fonts);
+        ASSERT_GT(size.y, 0);
+        const int lineHeight = size.y / 2;
+        ASSERT_EQ(size.y, 2 * lineHeight + size.y % 2) << "two lines";
+        const SDL_Rect first = Ink(canvas, black, label.y, label.y + lineHeight);
+        const SDL_Rect second = Ink(canvas, black, label.y + lineHeight, label.y + size.y);
+        ASSERT_GT(first.w, 0);
+        ASSERT_GT(second.w, 0);
+        EXPECT_LE(first.x + first.w, label.x + label.width) << "nothing beyond the label's width";
+        EXPECT_LT(second.w, first.w - 60) << "the shorter last line";
+        if (centred) {
+            EXPECT_NEAR(first.x + first.w / 2.0, label.x + label.width / 2.0, 4);
+            EXPECT_NEAR(second.x + second.w / 2.0, label.x + label.width / 2.0, 4);
+        } else {
+            EXPECT_LE(second.x - label.x, 4);
+        }
     }
 }
 
