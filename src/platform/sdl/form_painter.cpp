@@ -92,11 +92,10 @@ SDL_Surface* RenderLabelText(const FormLabel& label, FontCache& fonts) {
     if (style != savedStyle) TTF_SetFontStyle(font, style);
     const int savedAlign = TTF_GetFontWrappedAlign(font);
     TTF_SetFontWrappedAlign(font, label.centred ? TTF_WRAPPED_ALIGN_CENTER : TTF_WRAPPED_ALIGN_LEFT);
-    // The game's text is single-byte; SDL_ttf's "Text" calls read it as Latin-1.
     const SDL_Color colour{label.colour.r, label.colour.g, label.colour.b, SDL_ALPHA_OPAQUE};
-    SDL_Surface* surface = label.wrap ? TTF_RenderText_Blended_Wrapped(font, label.text.c_str(), colour,
+    SDL_Surface* surface = label.wrap ? TTF_RenderUTF8_Blended_Wrapped(font, label.text.c_str(), colour,
                                                                        static_cast<Uint32>(label.width))
-                                      : TTF_RenderText_Blended(font, label.text.c_str(), colour);
+                                      : TTF_RenderUTF8_Blended(font, label.text.c_str(), colour);
     TTF_SetFontWrappedAlign(font, savedAlign);
     if (style != savedStyle) TTF_SetFontStyle(font, savedStyle);
     return surface;

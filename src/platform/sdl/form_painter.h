@@ -33,7 +33,7 @@ void DrawShape(SDL_Renderer* renderer, const FormShape& shape);
 // The raised frame along the inside of `rect`.
 void DrawRaisedBevel(SDL_Renderer* renderer, const SDL_Rect& rect);
 
-// A label's text as it is drawn: one line, or lines broken at the label's width (each one centred in a
+// A label's UTF-8 text as it is drawn: one line, or lines broken at the label's width (each one centred in a
 // centred label). Null when there is no text or no font; the caller frees it.
 SDL_Surface* RenderLabelText(const FormLabel& label, FontCache& fonts);
 
