@@ -37,8 +37,14 @@ void DispatchToForm(const InputEvent& event, GameContext& context) {
         case InputEvent::Kind::MouseDown:
             form->MouseDown(x, y);
             break;
+        case InputEvent::Kind::MouseUp:
+            form->MouseUp(x, y);
+            break;
         case InputEvent::Kind::MouseMove:
             form->MouseMove(x, y);
+            break;
+        case InputEvent::Kind::Wheel:
+            form->Wheel(event.wheelRight, event.wheelDown);
             break;
         case InputEvent::Kind::Close:
             form->SystemClose();
@@ -73,6 +79,8 @@ void Dispatch(const InputEvent& event, GameSession& session) {
             screen.Unload();
             break;
         case InputEvent::Kind::None:
+        case InputEvent::Kind::MouseUp:
+        case InputEvent::Kind::Wheel:
         case InputEvent::Kind::FocusLost:
         case InputEvent::Kind::FocusGained:
             break;

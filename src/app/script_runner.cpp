@@ -57,7 +57,9 @@ std::string RunScriptCommand(const ScriptCommand& command, GameSession& session,
             if (!form) return "no window '" + command.text + "' to act on";
             if (!form->Visible()) return "window " + form->Name() + " is not shown";
             if (command.kind == Kind::UiClick) {
+                // A click: the button pressed and let go again at one point.
                 form->MouseDown(command.x, command.y);
+                form->MouseUp(command.x, command.y);
                 break;
             }
             return form->Ui(command.control, command.arg);

@@ -41,6 +41,8 @@ void SessionRecorder::Record(const InputEvent& event, int64_t nowMs) {
             out_ << "close\n";
             break;
         case InputEvent::Kind::None:
+        case InputEvent::Kind::MouseUp:
+        case InputEvent::Kind::Wheel:
         case InputEvent::Kind::FocusLost:
         case InputEvent::Kind::FocusGained:
             break;

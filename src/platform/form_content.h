@@ -16,7 +16,8 @@ struct Colour {
 inline constexpr Colour kSeeThroughColour{200, 200, 200};
 
 // What a small borderless window shows: a background, the bevelled dialog border, shapes and labels.
-// The progress window and the dialogs describe themselves this way; the platform draws it.
+// The progress window and the dialogs describe themselves this way; the platform draws it. Every text is
+// UTF-8, as the desktop names its files.
 struct FormShape {
     std::string name;
     int x = 0, y = 0, width = 0, height = 0;

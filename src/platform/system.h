@@ -43,7 +43,8 @@ class FormWindow {
 // One input event of the main window or of a small window, in window pixels.
 struct InputEvent {
     // FocusLost: the main window lost the keyboard, or was minimised or hidden; FocusGained: it is back.
-    enum class Kind { None, KeyPress, MouseDown, MouseMove, Close, FocusLost, FocusGained };
+    // MouseUp and Wheel come from the small windows only.
+    enum class Kind { None, KeyPress, MouseDown, MouseUp, MouseMove, Wheel, Close, FocusLost, FocusGained };
     InputEvent() = default;
     InputEvent(Kind kind_, double x_ = 0, double y_ = 0, int key_ = 0, int button_ = 0,
                std::string form_ = {})
@@ -53,6 +54,9 @@ struct InputEvent {
     int key = 0;       // character code; 27 for Escape
     int button = 0;    // 1 left, 2 middle, 3 right, ...
     std::string form;  // the small window it came from; empty for the main window
+    // Wheel: the notches turned, towards the right and downwards (a vertical wheel with shift held turns
+    // sideways, as on the desktop).
+    int wheelRight = 0, wheelDown = 0;
 };
 
 // The operating-system services the game asks for: message boxes, beep, windows, the system cursor.

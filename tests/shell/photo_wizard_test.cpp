@@ -7,6 +7,7 @@
 #include "shell/wizard/doctor_composite.h"
 #include "shell/wizard/face_cutout.h"
 #include "shell/wizard/photo_outline.h"
+#include "shell/wizard/wizard_windows.h"
 #include "shell/wizard_support.h"
 
 namespace pellavan {
@@ -68,6 +69,112 @@ TEST(PhotoWizard, AClickOutsideThePhotoAddsNoPoint) {
     EXPECT_EQ(stage.Outline().Points().back().y, 49);
     EXPECT_EQ(stage.LinesOnScreen().back().x1, 10);  // the segment shows where the click was
     EXPECT_EQ(stage.LinesOnScreen().back().y1, 140);
+}
+
+// Stage 2's window over a 1000 x 800 photo, driven by the mouse events a real window gets. Its bars: the
+// horizontal one at y 599 to 615 from x 4, 770 long; the vertical one at x 774 to 790 from y 131, 468 long;
+// 17-pixel arrows at their ends and a 17-pixel thumb centred on its value's place on the track between.
+struct PartitionWindow {
+    WizardGame w;
+    WizardWindows windows{w.game.context, [] {}};
+    DialogForm* form = nullptr;
+    PartitionPictureStage& stage = windows.Wizard().PartitionPicture();
+
+    PartitionWindow() {
+        w.WritePhoto("large.bmp", 1000, 800, [](int, int) { return 0x102030u; });
+        windows.Open();
+        windows.Wizard().SelectPicture().Press("browse", w.Disk("large.bmp"));
+        windows.Wizard().SelectPicture().Press("next", "");
+        windows.Update();
+        form = w.game.context.Forms.Find("frmPartitionPicture");
+    }
+    std::string Scroll() { return w.Field(stage, "scroll"); }
+    // What the window shows now.
+    const FormContent& Shown() { return form->Window().Content(); }
+};
+
+// A thumb held with the mouse follows the pointer along its bar, wherever the pointer goes, to the bar's
+// ends and no further, until the button is let go; no outline point is added on the way.
+TEST(PhotoWizard, DraggingAScrollBarsThumbScrollsThePhotoToWhereItIsDropped) {
+    PartitionWindow p;
+    ASSERT_TRUE(p.form && p.form->Visible());
+    ASSERT_EQ(p.stage.HorizontalBar().maximum, 11);
+    ASSERT_EQ(p.stage.VerticalBar().maximum, 16);
+    const int thumbX = 4 + 17, thumbY = 131 + 17;  // the thumbs' middles at value 0
+    struct Step {
+        const char* what;
+        int x, y;
+        const char* scroll;
+    };
+    // The horizontal track is 736 pixels for 11 steps, the vertical one 434 for 16.
+    const Step horizontal[] = {{"a third of the way", thumbX + 268 + 3, 603, "80,0"},
+                               {"far right of the window", 2000, 603, "220,0"},
+                               {"far left, above the bar", -300, 200, "0,0"},
+                               {"back, below the bar", thumbX + 268 + 3, 900, "80,0"}};
+    p.form->MouseDown(thumbX + 3, 607);
+    EXPECT_EQ(p.Scroll(), "0,0") << "a press on the thumb alone moves nothing";
+    for (const Step& step : horizontal) {
+        p.form->MouseMove(step.x, step.y);
+        EXPECT_EQ(p.Scroll(), step.scroll) << step.what;
+    }
+    p.form->MouseUp(thumbX + 271, 900);
+    p.form->MouseMove(600, 607);
+    EXPECT_EQ(p.Scroll(), "80,0") << "let go, the thumb stays";
+
+    p.form->MouseDown(780, thumbY - 8);  // the vertical thumb's first pixel
+    p.form->MouseMove(780, thumbY - 8 + 217);
+    EXPECT_EQ(p.Scroll(), "80,160");
+    p.form->MouseUp(780, thumbY - 8 + 217);
+    EXPECT_EQ(p.Scroll(), "80,160");
+    EXPECT_EQ(p.w.Field(p.stage, "points"), "0");
+    EXPECT_EQ(p.stage.PhotoLeft(), -80);
+    EXPECT_EQ(p.stage.PhotoTop(), 131 - 160);
+    bool thumbDrawn = false;
+    for (const FormShape& shape : p.Shown().shapes)
+        if (shape.name == "vscrollthumb") thumbDrawn = shape.y == thumbY + 434 * 8 / 16 - 8;
+    EXPECT_TRUE(thumbDrawn) << "the window shows the thumb where it was dropped";
+}
+
+// A click on a thumb, pressed and let go at one point as a script's uiclick is, still steps one towards
+// the side of its middle it was on; so does one whose pointer only strayed across the bar.
+TEST(PhotoWizard, AThumbClickedWithoutMovingStepsAsBefore) {
+    PartitionWindow p;
+    struct Click {
+        int x, y, strayX;
+        const char* scroll;
+    };
+    const Click clicks[] = {{780, 150, 780, "0,20"},  // the lower half of the thumb at value 0
+                            {780, 150 + 27, 790, "0,40"},
+                            {780, 148 + 54 - 3, 776, "0,20"},  // the upper half
+                            {22, 607, 22, "20,20"}};
+    for (const Click& click : clicks) {
+        p.form->MouseDown(click.x, click.y);
+        p.form->MouseMove(click.strayX, click.y);
+        p.form->MouseUp(click.strayX, click.y);
+        EXPECT_EQ(p.Scroll(), click.scroll) << click.x << "," << click.y;
+    }
+}
+
+// The wheel scrolls three steps a notch: a vertical wheel up and down, a horizontal one (or the vertical
+// one with shift, which the platform turns sideways) across, each within its bar's range.
+TEST(PhotoWizard, TheWheelScrollsThePhotoThreeStepsANotch) {
+    PartitionWindow p;
+    struct Turn {
+        int right, down;
+        const char* scroll;
+    };
+    const Turn turns[] = {{0, 1, "0,60"},      {0, -1, "0,0"},     {0, -1, "0,0"},         {2, 0, "120,0"},
+                          {0, 100, "120,320"}, {-1, -1, "60,260"}, {1000000, 0, "220,260"}};
+    for (const Turn& turn : turns) {
+        p.form->Wheel(turn.right, turn.down);
+        EXPECT_EQ(p.Scroll(), turn.scroll) << turn.right << "," << turn.down;
+    }
+    EXPECT_EQ(p.stage.PhotoLeft(), -220);
+
+    p.w.WritePhoto("small.bmp", 40, 30, [](int, int) { return 0x336699u; });
+    p.windows.Wizard().PartitionPicture().LoadImage(p.w.Disk("small.bmp"));
+    p.form->Wheel(3, 3);
+    EXPECT_EQ(p.Scroll(), "0,0") << "a photo that fits does not scroll";
 }
 
 // "next" needs an outline around an area: two points, or three on one line, beep and stay.

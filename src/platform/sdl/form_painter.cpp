@@ -80,22 +80,37 @@ void DrawRaisedBevel(SDL_Renderer* renderer, const SDL_Rect& rect) {
     }
 }
 
-void DrawLabel(SDL_Renderer* renderer, const FormLabel& label, FontCache& fonts) {
-    if (label.text.empty() || label.width <= 0 || label.height <= 0) return;
+SDL_Surface* RenderLabelText(const FormLabel& label, FontCache& fonts) {
+    if (label.text.empty() || label.width <= 0 || label.height <= 0) return nullptr;
     TTF_Font* font = fonts.Get(label.fontFamily, label.pointSize, label.bold);
-    if (!font) return;
-    // The fonts are shared, so a label's own style is put on only while it is drawn.
+    if (!font) return nullptr;
+    // The fonts are shared, so a label's own style and line alignment are put on only while it is drawn.
     const int savedStyle = TTF_GetFontStyle(font);
     int style = savedStyle;
     if (label.italic) style |= TTF_STYLE_ITALIC;
     if (label.underline) style |= TTF_STYLE_UNDERLINE;
     if (style != savedStyle) TTF_SetFontStyle(font, style);
-    // The game's text is single-byte; SDL_ttf's "Text" calls read it as Latin-1.
+    const int savedAlign = TTF_GetFontWrappedAlign(font);
+    TTF_SetFontWrappedAlign(font, label.centred ? TTF_WRAPPED_ALIGN_CENTER : TTF_WRAPPED_ALIGN_LEFT);
     const SDL_Color colour{label.colour.r, label.colour.g, label.colour.b, SDL_ALPHA_OPAQUE};
-    SDL_Surface* surface = label.wrap ? TTF_RenderText_Blended_Wrapped(font, label.text.c_str(), colour,
+    SDL_Surface* surface = label.wrap ? TTF_RenderUTF8_Blended_Wrapped(font, label.text.c_str(), colour,
                                                                        static_cast<Uint32>(label.width))
-                                      : TTF_RenderText_Blended(font, label.text.c_str(), colour);
+                                      : TTF_RenderUTF8_Blended(font, label.text.c_str(), colour);
+    TTF_SetFontWrappedAlign(font, savedAlign);
     if (style != savedStyle) TTF_SetFontStyle(font, savedStyle);
+    return surface;
+}
+
+SDL_Point LabelTextSize(const FormLabel& label, FontCache& fonts) {
+    SDL_Surface* surface = RenderLabelText(label, fonts);
+    if (!surface) return SDL_Point{0, 0};
+    const SDL_Point size{surface->w, surface->h};
+    SDL_FreeSurface(surface);
+    return size;
+}
+
+void DrawLabel(SDL_Renderer* renderer, const FormLabel& label, FontCache& fonts) {
+    SDL_Surface* surface = RenderLabelText(label, fonts);
     if (!surface) return;
     SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer, surface);
     const SDL_Rect box{label.x, label.y, label.width, label.height};
@@ -125,6 +140,35 @@ void DrawLine(SDL_Renderer* renderer, const FormLine& line) {
     }
 }
 
+FormLabel FrameCaption(const FormFrame& frame, FontCache& fonts) {
+    TTF_Font* font = fonts.Get("Arial", frame.pointSize, false);
+    return FormLabel{frame.name,
+                     frame.x + 8,
+                     frame.y,
+                     frame.width - 16,
+                     font ? TTF_FontHeight(font) : 0,
+                     " " + frame.caption,
+                     "Arial",
+                     frame.pointSize,
+                     false,
+                     frame.colour};
+}
+
+FormLabel OptionText(const FormOption& option, FontCache& fonts) {
+    TTF_Font* font = fonts.Get("Arial", option.pointSize, false);
+    const int textHeight = font ? TTF_FontHeight(font) : option.height;
+    return FormLabel{option.name,
+                     option.x + kOptionDot + 6,
+                     option.y + (option.height - textHeight) / 2,
+                     option.width - kOptionDot - 6,
+                     textHeight,
+                     option.text,
+                     "Arial",
+                     option.pointSize,
+                     false,
+                     option.colour};
+}
+
 void DrawFrame(SDL_Renderer* renderer, const FormFrame& frame, Colour background, FontCache& fonts) {
     if (frame.width <= 0 || frame.height <= 0) return;
     // An etched box: a grey line with a white one inside it, the caption on the top edge.
@@ -139,33 +183,24 @@ void DrawFrame(SDL_Renderer* renderer, const FormFrame& frame, Colour background
     box(0, Colour{128, 128, 128});
     box(1, Colour{255, 255, 255});
     if (frame.caption.empty()) return;
-    TTF_Font* font = fonts.Get("Arial", frame.pointSize, false);
-    int w = 0, h = 0;
-    if (!font || TTF_SizeText(font, frame.caption.c_str(), &w, &h) != 0) return;
+    const FormLabel caption = FrameCaption(frame, fonts);
+    const SDL_Point size = LabelTextSize(caption, fonts);
+    if (size.x <= 0) return;
     // The caption covers the box's lines behind it.
-    const int captionWidth = std::min(w + 4, frame.width - 16);
-    FillRoundedRect(renderer, SDL_Rect{frame.x + 8, frame.y, captionWidth, h}, 0, background);
-    DrawLabel(renderer,
-              FormLabel{frame.name, frame.x + 8, frame.y, captionWidth, h, " " + frame.caption, "Arial",
-                        frame.pointSize, false, frame.colour},
-              fonts);
+    FillRoundedRect(renderer, SDL_Rect{caption.x, caption.y, std::min(size.x + 2, caption.width), size.y}, 0,
+                    background);
+    DrawLabel(renderer, caption, fonts);
 }
 
 void DrawOption(SDL_Renderer* renderer, const FormOption& option, FontCache& fonts) {
     if (option.width <= 0 || option.height <= 0) return;
-    constexpr int kDot = 13;
-    const int top = option.y + (option.height - kDot) / 2;
-    FillRoundedRect(renderer, SDL_Rect{option.x, top, kDot, kDot}, kDot / 2, Colour{128, 128, 128});
-    FillRoundedRect(renderer, SDL_Rect{option.x + 1, top + 1, kDot - 2, kDot - 2}, kDot / 2 - 1,
-                    Colour{255, 255, 255});
+    const int top = option.y + (option.height - kOptionDot) / 2;
+    FillRoundedRect(renderer, SDL_Rect{option.x, top, kOptionDot, kOptionDot}, kOptionDot / 2,
+                    Colour{128, 128, 128});
+    FillRoundedRect(renderer, SDL_Rect{option.x + 1, top + 1, kOptionDot - 2, kOptionDot - 2},
+                    kOptionDot / 2 - 1, Colour{255, 255, 255});
     if (option.chosen) FillRoundedRect(renderer, SDL_Rect{option.x + 4, top + 4, 5, 5}, 2, Colour{0, 0, 0});
-    TTF_Font* font = fonts.Get("Arial", option.pointSize, false);
-    const int textHeight = font ? TTF_FontHeight(font) : option.height;
-    DrawLabel(renderer,
-              FormLabel{option.name, option.x + kDot + 6, option.y + (option.height - textHeight) / 2,
-                        option.width - kDot - 6, textHeight, option.text, "Arial", option.pointSize, false,
-                        option.colour},
-              fonts);
+    DrawLabel(renderer, OptionText(option, fonts), fonts);
 }
 
 FormPictures::~FormPictures() {

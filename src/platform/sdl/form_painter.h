@@ -33,8 +33,22 @@ void DrawShape(SDL_Renderer* renderer, const FormShape& shape);
 // The raised frame along the inside of `rect`.
 void DrawRaisedBevel(SDL_Renderer* renderer, const SDL_Rect& rect);
 
-// One line of text, clipped to the label's rectangle; nothing when the font is missing.
+// A label's UTF-8 text as it is drawn: one line, or lines broken at the label's width (each one centred in a
+// centred label). Null when there is no text or no font; the caller frees it.
+SDL_Surface* RenderLabelText(const FormLabel& label, FontCache& fonts);
+
+// The width and height a label's text takes, 0 x 0 when nothing is drawn.
+SDL_Point LabelTextSize(const FormLabel& label, FontCache& fonts);
+
+// A label's text, clipped to the label's rectangle; nothing when the font is missing.
 void DrawLabel(SDL_Renderer* renderer, const FormLabel& label, FontCache& fonts);
+
+// The option button's round dot is this many pixels across; its text begins 6 pixels right of it.
+constexpr int kOptionDot = 13;
+
+// The label a frame's caption is drawn as, along the frame's top edge, and the one of an option's text.
+FormLabel FrameCaption(const FormFrame& frame, FontCache& fonts);
+FormLabel OptionText(const FormOption& option, FontCache& fonts);
 
 // One line of a form, from its start towards its end point, which is not drawn.
 void DrawLine(SDL_Renderer* renderer, const FormLine& line);

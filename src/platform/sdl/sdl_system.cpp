@@ -615,6 +615,14 @@ void SdlSystem::Translate(const SDL_Event& event, std::vector<InputEvent>& out) 
                 emit(input);
             }
             break;
+        case SDL_MOUSEBUTTONUP:
+            if (event.button.windowID != mainId)
+                EmitFormInput(InputEvent::Kind::MouseUp, event.button.windowID, event.button.x,
+                              event.button.y, event.button.button, out);
+            break;
+        case SDL_MOUSEWHEEL:
+            if (event.wheel.windowID != mainId) EmitFormWheel(event.wheel, out);
+            break;
         case SDL_MOUSEMOTION:
             if (event.motion.windowID != mainId) {
                 EmitFormInput(InputEvent::Kind::MouseMove, event.motion.windowID, event.motion.x,
@@ -730,6 +738,20 @@ void SdlSystem::EmitFormInput(InputEvent::Kind kind, Uint32 windowId, int x, int
             out.push_back(input);
         }
         return;
+    }
+}
+
+void SdlSystem::EmitFormWheel(const SDL_MouseWheelEvent& wheel, std::vector<InputEvent>& out) const {
+    // SDL counts a turn away from the user as up; a flipped wheel reports both axes the other way round.
+    const int flip = wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -1 : 1;
+    int right = wheel.x * flip, down = -wheel.y * flip;
+    if (right == 0 && (SDL_GetModState() & KMOD_SHIFT)) std::swap(right, down);
+    if (right == 0 && down == 0) return;
+    const size_t before = out.size();
+    EmitFormInput(InputEvent::Kind::Wheel, wheel.windowID, wheel.mouseX, wheel.mouseY, 0, out);
+    if (out.size() > before) {
+        out.back().wheelRight = right;
+        out.back().wheelDown = down;
     }
 }
 

@@ -97,6 +97,8 @@ class SdlSystem final : public System {
     // Input of a small window goes to it by its name, while it is shown and enabled.
     void EmitFormInput(InputEvent::Kind kind, Uint32 windowId, int x, int y, int button,
                        std::vector<InputEvent>& out) const;
+    // A turn of the wheel over a small window, as notches right and down.
+    void EmitFormWheel(const SDL_MouseWheelEvent& wheel, std::vector<InputEvent>& out) const;
     void ReapChildren();
     void WatchDisplay();
     // True once the game is to end: a stop signal, a lost display, or a close that came while a box was up.

@@ -35,7 +35,10 @@ class DialogForm {
     virtual std::string Ui(const std::string& control, const std::string& arg) = 0;
     // Mouse events at window pixels.
     virtual void MouseDown(int /*x*/, int /*y*/) {}
+    virtual void MouseUp(int /*x*/, int /*y*/) {}
     virtual void MouseMove(int /*x*/, int /*y*/) {}
+    // The wheel turned by notches towards the right and downwards.
+    virtual void Wheel(int /*right*/, int /*down*/) {}
     // The system closes the window.
     virtual void SystemClose() {}
 

@@ -21,7 +21,7 @@ class Form {
     virtual std::vector<std::pair<std::string, std::string>> Fields() = 0;
     // Presses the picture button or chooses the option named `control`; false when the window has none.
     virtual bool Press(const std::string& control, const std::string& arg) = 0;
-    // A mouse button pressed at (x, y) of the window; false when it met nothing that reacts.
+    // A mouse button pressed and let go at (x, y) of the window; false when it met nothing that reacts.
     virtual bool Click(int x, int y) = 0;
 };
 

@@ -28,6 +28,7 @@ std::vector<std::pair<std::string, std::string>> PartitionPictureStage::Fields()
 
 void PartitionPictureStage::LoadImage(const std::string& fileName) {
     photo_.reset();
+    drag_.reset();
     const SelectPictureStage& select = wizard_.SelectPicture();
     if (!fileName.empty() && fileName == select.PhotoFile() && select.Photo()) {
         photo_ = select.Photo();
@@ -68,12 +69,11 @@ bool PartitionPictureStage::Act(const std::string& action, const std::string&, b
     return true;
 }
 
-bool PartitionPictureStage::ClickBackground(int x, int y) {
-    if (ClickScrollBars(x, y)) return true;
+bool PartitionPictureStage::PressBackground(int x, int y) {
+    drag_.reset();
+    if (PressScrollBars(x, y)) return true;
     // The photo shows below the header, scrolled, and under neither scroll bar.
-    const int right = Width() - kScrollBarInset - kScrollBarSize;
-    const int bottom = Height() - kScrollBarInset - kScrollBarSize;
-    if (!photo_ || x < 0 || x >= right || y < kHeaderHeight || y >= bottom) return false;
+    if (!photo_ || x < 0 || x >= BarRight() || y < kHeaderHeight || y >= BarBottom()) return false;
     const int px = x - PhotoLeft(), py = y - PhotoTop();
     if (px >= photo_->width || py >= photo_->height) return false;
     outline_.AddPoint(static_cast<int16_t>(px), static_cast<int16_t>(py));
@@ -88,40 +88,91 @@ std::vector<PartitionPictureStage::ScreenLine> PartitionPictureStage::LinesOnScr
     return lines;
 }
 
-// A press on a scroll bar moves it one step towards the press: on an arrow, or on the track either side
-// of the thumb.
-bool PartitionPictureStage::ClickScrollBars(int x, int y) {
-    const int barRight = Width() - kScrollBarInset - kScrollBarSize;
-    const int barBottom = Height() - kScrollBarInset - kScrollBarSize;
-    auto step = [](ScrollBar& bar, int along, int start, int end) {
-        if (!bar.enabled || bar.maximum <= 0) return;
-        const int track = end - start - 2 * kScrollBarSize;
-        const int thumb = start + kScrollBarSize + track * bar.value / bar.maximum;
-        bar.value = std::clamp(bar.value + (along < thumb ? -1 : 1), 0, bar.maximum);
-    };
-    if (y >= barBottom && y < barBottom + kScrollBarSize && x >= kScrollBarInset && x < barRight) {
-        step(horizontal_, x, kScrollBarInset, barRight);
-        return true;
+int PartitionPictureStage::ThumbCentre(const ScrollBar& bar, BarSpan span) {
+    const int track = span.length - 2 * kScrollBarSize;
+    return span.start + kScrollBarSize + (bar.maximum > 0 ? track * bar.value / bar.maximum : 0);
+}
+
+namespace {
+
+// One step of a bar towards a press beside the thumb's middle.
+void StepTowards(PartitionPictureStage::ScrollBar& bar, int along, int thumbCentre) {
+    bar.value = std::clamp(bar.value + (along < thumbCentre ? -1 : 1), 0, bar.maximum);
+}
+
+}  // namespace
+
+// A press on a scroll bar moves it one step towards the press: on an arrow, or on the track either side of
+// the thumb. A press on the thumb holds it: the thumb follows the pointer along the bar until the button is
+// let go, and let go without moving it steps as a press there does.
+bool PartitionPictureStage::PressScrollBars(int x, int y) {
+    bool across = false;
+    if (y >= BarBottom() && y < BarBottom() + kScrollBarSize && x >= kScrollBarInset && x < BarRight()) {
+        across = true;
+    } else if (!(x >= BarRight() && x < BarRight() + kScrollBarSize && y >= kHeaderHeight &&
+                 y < BarBottom())) {
+        return false;
     }
-    if (x >= barRight && x < barRight + kScrollBarSize && y >= kHeaderHeight && y < barBottom) {
-        step(vertical_, y, kHeaderHeight, barBottom);
-        return true;
+    ScrollBar& bar = Bar(across);
+    if (!bar.enabled || bar.maximum <= 0) return true;
+    const int along = across ? x : y;
+    const int centre = ThumbCentre(bar, Span(across));
+    const int thumbStart = centre - kScrollBarSize / 2;
+    if (along >= thumbStart && along < thumbStart + kScrollBarSize) {
+        drag_ = ThumbDrag{across, along, along - centre, false};
+    } else {
+        StepTowards(bar, along, centre);
     }
-    return false;
+    return true;
+}
+
+bool PartitionPictureStage::PointerMoved(int x, int y) {
+    if (!drag_) return false;
+    const int along = drag_->across ? x : y;
+    if (along != drag_->pressedAt) drag_->moved = true;
+    if (!drag_->moved) return false;
+    ScrollBar& bar = Bar(drag_->across);
+    const BarSpan span = Span(drag_->across);
+    const int track = span.length - 2 * kScrollBarSize;
+    if (track <= 0) return false;
+    const int centre = along - drag_->grab;
+    const int value = std::clamp(Nearest(double(centre - span.start - kScrollBarSize) * bar.maximum / track),
+                                 0, bar.maximum);
+    if (value == bar.value) return false;
+    bar.value = value;
+    return true;
+}
+
+bool PartitionPictureStage::ButtonReleased() {
+    if (!drag_) return false;
+    const ThumbDrag drag = *drag_;
+    drag_.reset();
+    if (drag.moved) return false;
+    ScrollBar& bar = Bar(drag.across);
+    StepTowards(bar, drag.pressedAt, ThumbCentre(bar, Span(drag.across)));
+    return true;
+}
+
+bool PartitionPictureStage::WheelTurned(int right, int down) {
+    constexpr int kMostNotches = 1000;  // more than any bar's steps, and far from overflowing
+    const int across = std::clamp(right, -kMostNotches, kMostNotches) * kWheelSteps;
+    const int downwards = std::clamp(down, -kMostNotches, kMostNotches) * kWheelSteps;
+    const int horizontal = horizontal_.value, vertical = vertical_.value;
+    Scroll(horizontal + across, vertical + downwards);
+    return horizontal_.value != horizontal || vertical_.value != vertical;
 }
 
 void PartitionPictureStage::DrawOwn(FormContent& content) const {
     // The photo and its outline show only in the area below the header and inside the scroll bars.
-    const int right = Width() - kScrollBarInset - kScrollBarSize;
-    const int bottom = Height() - kScrollBarInset - kScrollBarSize;
+    const int right = BarRight(), bottom = BarBottom();
     Frame view(right, bottom - kHeaderHeight);
     if (photo_) DrawKeyed(view, *photo_, PhotoLeft(), PhotoTop() - kHeaderHeight, kNoKey);
     for (const ScreenLine& line : LinesOnScreen())
         DrawPenLine(view, line.x1, line.y1 - kHeaderHeight, line.x2, line.y2 - kHeaderHeight, 0, 2);
     content.image = Frame(Width(), Height());
     DrawKeyed(content.image, view, 0, kHeaderHeight, kNoKey);
-    AddScrollBar(content, "hscroll", horizontal_, kScrollBarInset, bottom, right - kScrollBarInset, true);
-    AddScrollBar(content, "vscroll", vertical_, right, kHeaderHeight, bottom - kHeaderHeight, false);
+    AddScrollBar(content, "hscroll", horizontal_, kScrollBarInset, bottom, HorizontalSpan().length, true);
+    AddScrollBar(content, "vscroll", vertical_, right, kHeaderHeight, VerticalSpan().length, false);
 }
 
 // A scroll bar `length` pixels long from (x, y): a track and, while it can scroll, a thumb where a press
@@ -139,9 +190,7 @@ void PartitionPictureStage::AddScrollBar(FormContent& content, const std::string
     if (!bar.enabled || bar.maximum <= 0) return;
     box("back", 0, kScrollBarSize, kThumb);
     box("forward", length - kScrollBarSize, kScrollBarSize, kThumb);
-    const int track = length - 2 * kScrollBarSize;
-    box("thumb", kScrollBarSize + track * bar.value / bar.maximum - kScrollBarSize / 2, kScrollBarSize,
-        Colour{224, 224, 224});
+    box("thumb", ThumbCentre(bar, {0, length}) - kScrollBarSize / 2, kScrollBarSize, Colour{224, 224, 224});
 }
 
 void PartitionPictureStage::Next() {

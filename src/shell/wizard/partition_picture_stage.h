@@ -1,5 +1,6 @@
 #pragma once
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -17,6 +18,7 @@ class PartitionPictureStage : public WizardStage {
     static constexpr int kScrollStep = 20;     // m_nScrollStep
     static constexpr int kScrollBarSize = 17;  // the scroll bars' thickness
     static constexpr int kScrollBarInset = 4;  // each bar lies this far in from the window's edges
+    static constexpr int kWheelSteps = 3;      // scroll steps a notch of the mouse wheel moves
 
     explicit PartitionPictureStage(PhotoWizard& wizard);
 
@@ -37,7 +39,15 @@ class PartitionPictureStage : public WizardStage {
         bool enabled = false;
         int value = 0, maximum = 0;
     };
+    // Where a scroll bar lies along its axis: from `start`, `length` pixels long, with an arrow at each end.
+    struct BarSpan {
+        int start = 0, length = 0;
+    };
     const ScrollBar& HorizontalBar() const { return horizontal_; }
+    BarSpan HorizontalSpan() const { return {kScrollBarInset, BarRight() - kScrollBarInset}; }
+    BarSpan VerticalSpan() const { return {kHeaderHeight, BarBottom() - kHeaderHeight}; }
+    // The middle of a bar's thumb along its axis: its value's place on the track between the arrows.
+    static int ThumbCentre(const ScrollBar& bar, BarSpan span);
     // Where the photo's top-left corner shows in the window: below the header, moved by the scrolling.
     int PhotoLeft() const { return -ScrollLeft(); }
     int PhotoTop() const { return kHeaderHeight - ScrollTop(); }
@@ -51,18 +61,35 @@ class PartitionPictureStage : public WizardStage {
   protected:
     bool Act(const std::string& action, const std::string& arg, bool clicked) override;
     void DrawOwn(FormContent& content) const override;
-    bool ClickBackground(int x, int y) override;
+    bool PressBackground(int x, int y) override;
+    bool PointerMoved(int x, int y) override;
+    bool ButtonReleased() override;
+    bool WheelTurned(int right, int down) override;
 
   private:
+    // The left edge of the vertical bar and the top edge of the horizontal one.
+    int BarRight() const { return Width() - kScrollBarInset - kScrollBarSize; }
+    int BarBottom() const { return Height() - kScrollBarInset - kScrollBarSize; }
     void SetRanges();
     static void AddScrollBar(FormContent& content, const std::string& name, const ScrollBar& bar, int x,
                              int y, int length, bool across);
-    bool ClickScrollBars(int x, int y);
+    bool PressScrollBars(int x, int y);
+    ScrollBar& Bar(bool across) { return across ? horizontal_ : vertical_; }
+    BarSpan Span(bool across) const { return across ? HorizontalSpan() : VerticalSpan(); }
     void Next();
+
+    // A thumb held with the mouse: where along its bar it was pressed, how far from the thumb's middle, and
+    // whether the pointer has moved along the bar since.
+    struct ThumbDrag {
+        bool across = false;
+        int pressedAt = 0, grab = 0;
+        bool moved = false;
+    };
 
     PhotoOutline outline_;
     std::shared_ptr<const Frame> photo_;
     ScrollBar horizontal_, vertical_;
+    std::optional<ThumbDrag> drag_;
 };
 
 }  // namespace pellavan

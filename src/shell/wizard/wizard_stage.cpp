@@ -63,9 +63,26 @@ bool WizardStage::Press(const std::string& control, const std::string& arg) {
 }
 
 bool WizardStage::Click(int x, int y) {
+    const bool pressed = MouseDown(x, y);
+    return MouseUp(x, y) || pressed;
+}
+
+bool WizardStage::MouseDown(int x, int y) {
     if (!visible_ || !enabled_) return false;
     if (const PictureButton* button = ButtonAt(buttons_, x, y)) return Run(button->action, "", true);
-    return ClickBackground(x, y);
+    return PressBackground(x, y);
+}
+
+bool WizardStage::MouseMove(int x, int y) {
+    return visible_ && enabled_ && PointerMoved(x, y);
+}
+
+bool WizardStage::MouseUp(int /*x*/, int /*y*/) {
+    return visible_ && enabled_ && ButtonReleased();
+}
+
+bool WizardStage::Wheel(int right, int down) {
+    return visible_ && enabled_ && WheelTurned(right, down);
 }
 
 bool WizardStage::Run(const std::string& action, const std::string& arg, bool clicked) {

@@ -33,6 +33,14 @@ class WizardStage : public Form {
     bool Press(const std::string& control, const std::string& arg) override;
     bool Click(int x, int y) override;
 
+    // The mouse in a real window, at window pixels: a button pressed (false when it met nothing that
+    // reacts), the pointer moved, the button let go, the wheel turned by notches right and down. The last
+    // three return true when the stage changed what it shows.
+    bool MouseDown(int x, int y);
+    bool MouseMove(int x, int y);
+    bool MouseUp(int x, int y);
+    bool Wheel(int right, int down);
+
     int Width() const { return width_; }
     int Height() const { return height_; }
     const std::vector<PictureButton>& Buttons() const { return buttons_; }
@@ -46,8 +54,12 @@ class WizardStage : public Form {
     // Runs the window's own action of that name; false when it has none. `clicked` is true for a press
     // with the mouse, false for one by name with its argument.
     virtual bool Act(const std::string& action, const std::string& arg, bool clicked) = 0;
-    // A click that met no button.
-    virtual bool ClickBackground(int /*x*/, int /*y*/) { return false; }
+    // A press that met no button.
+    virtual bool PressBackground(int /*x*/, int /*y*/) { return false; }
+    // What the stage itself does with the pointer's moves, the button let go and the wheel.
+    virtual bool PointerMoved(int /*x*/, int /*y*/) { return false; }
+    virtual bool ButtonReleased() { return false; }
+    virtual bool WheelTurned(int /*right*/, int /*down*/) { return false; }
     // Adds the stage's own pictures to what the window shows.
     virtual void DrawOwn(FormContent& /*content*/) const {}
 

@@ -35,11 +35,20 @@ std::string WizardWindow::Ui(const std::string& control, const std::string& arg)
 }
 
 void WizardWindow::MouseDown(int x, int y) {
-    stage_.Click(x, y);
+    stage_.MouseDown(x, y);
     windows_.Update();
 }
 
+void WizardWindow::MouseUp(int x, int y) {
+    if (stage_.MouseUp(x, y)) Update();
+}
+
+void WizardWindow::Wheel(int right, int down) {
+    if (stage_.Wheel(right, down)) Update();
+}
+
 void WizardWindow::MouseMove(int x, int y) {
+    if (stage_.MouseMove(x, y)) Update();
     const PictureButton* button = ButtonAt(stage_.Buttons(), x, y);
     const std::string hovered = button ? button->action : "";
     if (hovered == hovered_) return;

@@ -23,7 +23,9 @@ class WizardWindow : public DialogForm {
     std::string Fields() const override;
     std::string Ui(const std::string& control, const std::string& arg) override;
     void MouseDown(int x, int y) override;
+    void MouseUp(int x, int y) override;
     void MouseMove(int x, int y) override;
+    void Wheel(int right, int down) override;
     void SystemClose() override;
 
     WizardStage& Stage() { return stage_; }

@@ -1,11 +1,14 @@
 #include "platform/sdl/form_painter.h"
 
+#include <SDL_ttf.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <ostream>
 
+#include "platform/file_browser.h"
 #include "platform/sdl/font_finder.h"
+#include "support/test_game.h"
 
 namespace pellavan {
 
@@ -144,11 +147,13 @@ TEST(PaintForm, RaisedBevelHasLightTopLeftAndDarkBottomRight) {
     for (const Probe& p : probes) EXPECT_EQ(canvas.At(p.x, p.y), p.colour) << p.x << "," << p.y;
 }
 
-// The bounding box of pixels that differ from `background`; w = 0 when there are none.
-SDL_Rect Ink(Canvas& canvas, Colour background) {
+// The bounding box of pixels that differ from `background` within `area` (the whole canvas by default);
+// w = 0 when there are none.
+SDL_Rect Ink(Canvas& canvas, Colour background, SDL_Rect area = {0, 0, 0, 0}) {
+    if (area.w == 0) area = SDL_Rect{0, 0, canvas.Width(), canvas.Height()};
     int left = canvas.Width(), top = canvas.Height(), right = -1, bottom = -1;
-    for (int y = 0; y < canvas.Height(); ++y) {
-        for (int x = 0; x < canvas.Width(); ++x) {
+    for (int y = area.y; y < area.y + area.h; ++y) {
+        for (int x = area.x; x < area.x + area.w; ++x) {
             if (canvas.At(x, y) == background) continue;
             left = std::min(left, x), right = std::max(right, x);
             top = std::min(top, y), bottom = std::max(bottom, y);
@@ -197,6 +202,86 @@ TEST(PaintForm, LabelsAreAlignedAndClippedToTheirRectangle) {
         }
         EXPECT_TRUE(solid);
     }
+}
+
+TEST(PaintForm, AWrappedLabelBreaksAtItsWidthAndCentresEachLine) {
+    const Colour black{0, 0, 0};
+    const Colour yellow{255, 255, 192};
+    FontCache fonts;
+    for (const bool centred : {false, true}) {
+        SCOPED_TRACE(centred ? "centred" : "left");
+        Canvas canvas(300, 120, kWhite);
+        FormContent content;
+        content.width = 300, content.height = 120, content.background = black;
+        FormLabel label;
+        label.x = 20, label.y = 10, label.width = 260, label.height = 100;
+        label.text = "Remember, you can always turn it off. Done.", label.pointSize = 14;
+        label.colour = yellow, label.centred = centred, label.wrap = true;
+        content.labels.push_back(label);
+        PaintForm(canvas.Renderer(), content, fonts);
+
+        const SDL_Point size = LabelTextSize(label, fonts);
+        ASSERT_GT(size.y, 0);
+        const int lineHeight = size.y / 2;
+        ASSERT_EQ(size.y, 2 * lineHeight + size.y % 2) << "two lines";
+        const SDL_Rect first = Ink(canvas, black, {0, label.y, 300, lineHeight});
+        const SDL_Rect second = Ink(canvas, black, {0, label.y + lineHeight, 300, size.y - lineHeight});
+        ASSERT_GT(first.w, 0);
+        ASSERT_GT(second.w, 0);
+        EXPECT_LE(first.x + first.w, label.x + label.width) << "nothing beyond the label's width";
+        EXPECT_LT(second.w, first.w - 60) << "the shorter last line";
+        if (centred) {
+            EXPECT_NEAR(first.x + first.w / 2.0, label.x + label.width / 2.0, 4);
+            EXPECT_NEAR(second.x + second.w / 2.0, label.x + label.width / 2.0, 4);
+        } else {
+            EXPECT_LE(second.x - label.x, 4);
+        }
+    }
+}
+
+// The columns of a text surface that hold any ink.
+int InkWidth(SDL_Surface* text) {
+    int left = text->w, right = -1;
+    for (int y = 0; y < text->h; ++y) {
+        const auto* row =
+            reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(text->pixels) + y * text->pitch);
+        for (int x = 0; x < text->w; ++x) {
+            Uint8 r, g, b, a;
+            SDL_GetRGBA(row[x], text->format, &r, &g, &b, &a);
+            if (a == 0) continue;
+            left = std::min(left, x), right = std::max(right, x);
+        }
+    }
+    return right - left + 1;
+}
+
+// The desktop names files in UTF-8: the open-file window draws "Äiti.jpg" with its five letters, not as
+// the Latin-1 reading of its bytes ("Ã„iti.jpg").
+TEST(PaintForm, TheOpenFileWindowDrawsUtf8NamesAsTheirOwnLetters) {
+    const std::string name = "\xC3\x84iti.jpg";
+    testing::TempFolder folder;
+    folder.Write(name, "");
+    const FileBrowser browser("Personalize", {{"All", "*.jpg"}}, folder.Path());
+    const FormContent content = browser.Content();
+    const FormLabel* row = nullptr;
+    for (const FormLabel& label : content.labels)
+        if (label.text == name) row = &label;
+    ASSERT_NE(row, nullptr);
+    Canvas canvas(content.width, content.height, kBlack);
+    FontCache fonts;
+    PaintForm(canvas.Renderer(), content, fonts);
+
+    TTF_Font* font = fonts.Get(row->fontFamily, row->pointSize, row->bold);
+    ASSERT_NE(font, nullptr);
+    SDL_Surface* utf8 = TTF_RenderUTF8_Blended(font, name.c_str(), SDL_Color{0, 0, 128, 255});
+    SDL_Surface* latin1 = TTF_RenderText_Blended(font, name.c_str(), SDL_Color{0, 0, 128, 255});
+    ASSERT_TRUE(utf8 && latin1);
+    const int wanted = InkWidth(utf8), misread = InkWidth(latin1);
+    SDL_FreeSurface(utf8);
+    SDL_FreeSurface(latin1);
+    ASSERT_GT(misread, wanted + 4) << "the two readings differ";
+    const SDL_Rect ink = Ink(canvas, kWhite, {row->x, row->y, row->width, row->height});
+    EXPECT_NEAR(ink.w, wanted, 1);
 }
 
 }  // namespace

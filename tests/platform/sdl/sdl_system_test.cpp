@@ -49,6 +49,17 @@ class SdlSystemTest : public ::testing::Test {
         e.button.state = SDL_PRESSED, e.button.x = x, e.button.y = y;
         return e;
     }
+    static SDL_Event Release(Uint32 window, int x, int y) {
+        SDL_Event e = Click(window, x, y);
+        e.type = SDL_MOUSEBUTTONUP, e.button.state = SDL_RELEASED;
+        return e;
+    }
+    static SDL_Event Wheel(Uint32 window, int x, int y, Uint32 direction = SDL_MOUSEWHEEL_NORMAL) {
+        SDL_Event e{};
+        e.type = SDL_MOUSEWHEEL, e.wheel.windowID = window, e.wheel.x = x, e.wheel.y = y;
+        e.wheel.direction = direction, e.wheel.mouseX = 30, e.wheel.mouseY = 40;
+        return e;
+    }
     static SDL_Event Motion(Uint32 window, int x, int y) {
         SDL_Event e{};
         e.type = SDL_MOUSEMOTION, e.motion.windowID = window, e.motion.x = x, e.motion.y = y;
@@ -67,8 +78,15 @@ std::string Describe(const std::vector<InputEvent>& events) {
                 out += "down " + std::to_string(int(e.x)) + "," + std::to_string(int(e.y)) + " b" +
                        std::to_string(e.button) + ";";
                 break;
+            case Kind::MouseUp:
+                out += "up " + std::to_string(int(e.x)) + "," + std::to_string(int(e.y)) + " b" +
+                       std::to_string(e.button) + ";";
+                break;
             case Kind::MouseMove:
                 out += "move " + std::to_string(int(e.x)) + "," + std::to_string(int(e.y)) + ";";
+                break;
+            case Kind::Wheel:
+                out += "wheel " + std::to_string(e.wheelRight) + "," + std::to_string(e.wheelDown) + ";";
                 break;
             case Kind::Close:
                 out += "close;";
@@ -131,6 +149,57 @@ TEST_F(SdlSystemTest, TranslatesMainWindowInput) {
     EXPECT_EQ(Describe(system.WaitForInput(0)), "") << "disabled";
     Push(SDL_Event{SDL_QUIT});
     EXPECT_EQ(Describe(system.WaitForInput(0)), "close;") << "a quit request still counts when disabled";
+}
+
+// A small window gets the button let go and the wheel, as notches right and down; the main window gets
+// neither.
+TEST_F(SdlSystemTest, SmallWindowsGetTheReleasedButtonAndTheWheelAsNotchesRightAndDown) {
+    SdlSystem system(WindowOptions{true});
+    ASSERT_TRUE(system.OpenMainWindow("test"));
+    FormContent content;
+    content.width = 100, content.height = 80;
+    FormWindow& form = system.Form("frmTest");
+    form.SetContent(content);
+    form.SetVisible(true);
+    system.WaitForInput(0);
+    const Uint32 main = system.MainWindowId();
+    Uint32 small = 0;
+    for (Uint32 id = 1; id < 64 && small == 0; ++id) {
+        SDL_Window* window = SDL_GetWindowFromID(id);
+        if (window && std::strcmp(SDL_GetWindowTitle(window), "frmTest") == 0) small = id;
+    }
+    ASSERT_NE(small, 0u);
+    struct Case {
+        const char* name;
+        SDL_Event event;
+        SDL_Keymod keys;
+        std::string expected;
+    };
+    const Case cases[] = {
+        {"released", Release(small, 5, 6), KMOD_NONE, "up 5,6 b1;"},
+        {"towards the user", Wheel(small, 0, -1), KMOD_NONE, "wheel 0,1;"},
+        {"away from the user", Wheel(small, 0, 2), KMOD_NONE, "wheel 0,-2;"},
+        {"flipped", Wheel(small, 0, 1, SDL_MOUSEWHEEL_FLIPPED), KMOD_NONE, "wheel 0,1;"},
+        {"sideways", Wheel(small, -1, 0), KMOD_NONE, "wheel -1,0;"},
+        {"shift turns it sideways", Wheel(small, 0, -1), KMOD_LSHIFT, "wheel 1,0;"},
+        {"main window's wheel", Wheel(main, 0, -1), KMOD_NONE, ""},
+        {"main window's release", Release(main, 5, 6), KMOD_NONE, ""},
+    };
+    for (const Case& c : cases) {
+        SDL_SetModState(c.keys);
+        Push(c.event);
+        const std::vector<InputEvent> events = system.WaitForInput(0);
+        EXPECT_EQ(Describe(events), c.expected) << c.name;
+        if (!events.empty()) {
+            EXPECT_EQ(events[0].form, "frmTest") << c.name;
+        }
+    }
+    SDL_SetModState(KMOD_NONE);
+    Push(Wheel(small, 0, -1));
+    const std::vector<InputEvent> wheel = system.WaitForInput(0);
+    ASSERT_EQ(wheel.size(), 1u);
+    EXPECT_EQ(wheel[0].x, 30);
+    EXPECT_EQ(wheel[0].y, 40);
 }
 
 TEST_F(SdlSystemTest, MousePositionsAreFrameCoordinatesUnderLetterboxing) {
