@@ -489,7 +489,7 @@ TEST_F(SdlSystemTest, TheOpenFileDialogHoldsUpNothingAndItsWindowTakesNoInputMea
     // It answers once the test lets it, or gives up after a while (so waiting for it fails, not hangs).
     choosers.Write(
         "zenity",
-        ": > started\nfor i in $(/bin/seq 200); do [ -e release ] && break; /bin/sleep 0.05; done\n"
+        ": > started\nfor i in $(/bin/seq 600); do [ -e release ] && break; /bin/sleep 0.05; done\n"
         "[ -e release ] && echo \"$PWD/photo.jpg\"\n");
     SdlSystem system(WindowOptions{true});
     ShowForm(system, "frmSelectPicture");
@@ -523,7 +523,9 @@ TEST_F(SdlSystemTest, TheOpenFileDialogHoldsUpNothingAndItsWindowTakesNoInputMea
 
     std::ofstream(choosers.File("release")) << "";
     std::vector<InputEvent> after;
-    for (int i = 0; i < 100 && answers.empty(); ++i)
+    // A loaded machine may take a while to run the chooser's last lines: wait by the clock, not by rounds.
+    const auto released = std::chrono::steady_clock::now();
+    while (answers.empty() && std::chrono::steady_clock::now() - released < std::chrono::seconds(20))
         for (const InputEvent& e : system.WaitForInput(100)) after.push_back(e);
     ASSERT_EQ(answers.size(), 1u);
     ASSERT_TRUE(answers[0].path);
