@@ -2,6 +2,7 @@
 
 #include <SDL_image.h>
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <chrono>
 #include <cstdlib>
@@ -454,7 +455,9 @@ FormWindow& ShowForm(System& system, const std::string& name) {
 class FakeChoosers {
   public:
     FakeChoosers()
-        : dir_(std::filesystem::path(::testing::TempDir()) / "fake_choosers"), path_("PATH", nullptr) {
+        // Each test process has a folder of its own: ctest runs the tests of this file side by side.
+        : dir_(std::filesystem::path(::testing::TempDir()) / ("fake_choosers." + std::to_string(getpid()))),
+          path_("PATH", nullptr) {
         std::filesystem::remove_all(dir_);
         std::filesystem::create_directories(dir_);
         setenv("PATH", dir_.c_str(), 1);
