@@ -12,10 +12,7 @@
 namespace pellavan {
 namespace {
 
-int Shell(const std::string& command) {
-    const int raw = std::system(command.c_str());
-    return WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
-}
+using testing::Shell;
 
 struct Pixel {
     int r = -1, g = -1, b = -1;

@@ -13,10 +13,7 @@ namespace {
 using testing::TempFolder;
 namespace fs = std::filesystem;
 
-int Shell(const std::string& command) {
-    const int raw = std::system(command.c_str());
-    return WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
-}
+using testing::Shell;
 
 // Everything below a folder, as relative paths.
 std::set<std::string> FilesBelow(const fs::path& root) {

@@ -12,10 +12,7 @@
 namespace pellavan {
 namespace {
 
-int Shell(const std::string& command) {
-    const int raw = std::system(command.c_str());
-    return WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
-}
+using testing::Shell;
 
 // A real window on a virtual X display, ended from outside by `stop` (a shell command that may use $$ for
 // the game's process and $x for the X server's) once the shell condition `ready` holds. Plays the demo

@@ -21,10 +21,7 @@ std::string Comparable(const std::string& out) {
     return block;
 }
 
-int Shell(const std::string& command) {
-    const int raw = std::system(command.c_str());
-    return WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
-}
+using testing::Shell;
 
 // A real run (a window on a virtual X display) is recorded; the recording replayed headless ends the same.
 TEST(RecordAndReplay, ARecordedSessionReplaysToTheSameState) {

@@ -14,10 +14,7 @@ namespace {
 
 using testing::TempFolder;
 
-int Shell(const std::string& command) {
-    const int raw = std::system(command.c_str());
-    return WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
-}
+using testing::Shell;
 
 // The rows of `area` in a screenshot that hold the light yellow of the wizard's texts, as bands of
 // consecutive rows; and whether any of it lies in the area's two outermost columns on either side.

@@ -1,4 +1,7 @@
 #pragma once
+#include <sys/wait.h>
+
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -15,6 +18,12 @@
 #include "shell/game_context.h"
 
 namespace pellavan::testing {
+
+// Runs a shell command line and gives its exit status, or -1 when it did not exit normally.
+inline int Shell(const std::string& command) {
+    const int raw = std::system(command.c_str());
+    return WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
+}
 
 // A fresh, empty folder below the system's temporary folder, removed again at the end of the test.
 class TempFolder {
