@@ -10,10 +10,10 @@
 #include "platform/random.h"
 #include "platform/system.h"
 #include "platform/timer_service.h"
-#include "shell/dialogs/start_windows.h"
 #include "shell/game_context.h"
 #include "shell/game_screen.h"
 #include "shell/game_services.h"
+#include "ui/dialogs/start_windows.h"
 
 namespace pellavan {
 

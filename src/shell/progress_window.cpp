@@ -1,9 +1,9 @@
 #include "shell/progress_window.h"
 
-#include "shell/dialogs/dialog_style.h"
 #include "shell/game_context.h"
 #include "text/game_files.h"
 #include "text/string_functions.h"
+#include "ui/dialogs/dialog_style.h"
 
 namespace pellavan {
 

@@ -8,9 +8,9 @@
 #include "shell/graphics_setup.h"
 #include "shell/progress_window.h"
 #include "shell/script_variants.h"
-#include "shell/wizard/photo_wizard.h"
 #include "text/game_files.h"
 #include "text/testing_object.h"
+#include "ui/wizard/photo_wizard.h"
 
 namespace pellavan {
 

@@ -3,8 +3,8 @@
 #include "logic/game_logic_layer.h"
 #include "shell/game_context.h"
 #include "shell/game_screen.h"
-#include "shell/wizard/face_cutout.h"
-#include "shell/wizard_support.h"
+#include "ui/wizard/face_cutout.h"
+#include "ui/wizard_support.h"
 
 namespace pellavan {
 namespace {

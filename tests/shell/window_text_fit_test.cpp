@@ -6,10 +6,10 @@
 #include "platform/file_browser.h"
 #include "platform/sdl/font_finder.h"
 #include "platform/sdl/form_painter.h"
-#include "shell/dialogs/start_windows.h"
 #include "shell/progress_window.h"
-#include "shell/wizard/wizard_windows.h"
 #include "support/test_game.h"
+#include "ui/dialogs/start_windows.h"
+#include "ui/wizard/wizard_windows.h"
 
 namespace pellavan {
 namespace {

@@ -1,11 +1,11 @@
-#include "shell/dialogs/dialog_style.h"
+#include "ui/dialogs/dialog_style.h"
 
 #include <gtest/gtest.h>
 
-#include "shell/dialogs/options_dialog.h"
-#include "shell/dialogs/prompt_dialog.h"
-#include "shell/dialogs/start_windows.h"
 #include "support/test_game.h"
+#include "ui/dialogs/options_dialog.h"
+#include "ui/dialogs/prompt_dialog.h"
+#include "ui/dialogs/start_windows.h"
 
 namespace pellavan {
 namespace {

@@ -4,11 +4,11 @@
 
 #include "media/graphics/photo_fixtures.h"
 #include "shell/game_context.h"
-#include "shell/wizard/doctor_composite.h"
-#include "shell/wizard/face_cutout.h"
-#include "shell/wizard/photo_outline.h"
-#include "shell/wizard/wizard_windows.h"
-#include "shell/wizard_support.h"
+#include "ui/wizard/doctor_composite.h"
+#include "ui/wizard/face_cutout.h"
+#include "ui/wizard/photo_outline.h"
+#include "ui/wizard/wizard_windows.h"
+#include "ui/wizard_support.h"
 
 namespace pellavan {
 namespace {

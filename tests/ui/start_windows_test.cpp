@@ -1,17 +1,17 @@
-#include "shell/dialogs/start_windows.h"
+#include "ui/dialogs/start_windows.h"
 
 #include <gtest/gtest.h>
 
 #include <optional>
 
 #include "platform/exit_signal.h"
-#include "shell/dialogs/age_dialog.h"
-#include "shell/dialogs/form_registry.h"
-#include "shell/dialogs/options_dialog.h"
-#include "shell/dialogs/prompt_dialog.h"
-#include "shell/dialogs/role_model_window.h"
-#include "shell/dialogs/safe_mode_dialog.h"
 #include "support/test_game.h"
+#include "ui/dialogs/age_dialog.h"
+#include "ui/dialogs/form_registry.h"
+#include "ui/dialogs/options_dialog.h"
+#include "ui/dialogs/prompt_dialog.h"
+#include "ui/dialogs/role_model_window.h"
+#include "ui/dialogs/safe_mode_dialog.h"
 
 namespace pellavan {
 namespace {

@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "media/graphics/bitmap_fixtures.h"
-#include "shell/wizard/photo_wizard.h"
 #include "support/test_game.h"
+#include "ui/wizard/photo_wizard.h"
 
 namespace pellavan::testing {
 

@@ -6,7 +6,7 @@
 
 #include "platform/sdl/off_screen_form.h"
 #include "platform/system.h"
-#include "shell/dialogs/prompt_dialog.h"
+#include "ui/dialogs/prompt_dialog.h"
 
 namespace pellavan {
 

@@ -1,6 +1,6 @@
-#include "shell/dialogs/age_dialog.h"
+#include "ui/dialogs/age_dialog.h"
 
-#include "shell/dialogs/start_windows.h"
+#include "ui/dialogs/start_windows.h"
 
 namespace pellavan {
 
@@ -9,7 +9,7 @@ constexpr int kHeading = 20;
 constexpr int kLargeOptionPoints = 24;
 }  // namespace
 
-AgeDialog::AgeDialog(GameContext& context, StartWindows& flow)
+AgeDialog::AgeDialog(UiContext& context, StartWindows& flow)
     : StyledDialog(context, kName, kWidth, kHeight, kOptionsBackground), flow_(flow) {
     AddLabel(FormLabel{"lblTitle", 24, 40, 360, 40, "Select Child's Age...", "Arial", kHeading, true,
                        kDialogText});

@@ -1,5 +1,5 @@
 #pragma once
-#include "shell/dialogs/dialog_style.h"
+#include "ui/dialogs/dialog_style.h"
 
 namespace pellavan {
 
@@ -12,7 +12,7 @@ class AgeDialog : public StyledDialog {
     static constexpr int kWidth = 411;
     static constexpr int kHeight = 465;
 
-    AgeDialog(GameContext& context, StartWindows& flow);
+    AgeDialog(UiContext& context, StartWindows& flow);
     void SystemClose() override;
 
   protected:

@@ -1,4 +1,4 @@
-#include "shell/dialogs/dialog_form.h"
+#include "ui/dialogs/dialog_form.h"
 
 namespace pellavan {
 

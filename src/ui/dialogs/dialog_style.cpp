@@ -1,8 +1,8 @@
-#include "shell/dialogs/dialog_style.h"
+#include "ui/dialogs/dialog_style.h"
 
 #include "media/graphics/backend_setup.h"
 #include "platform/text_compare.h"
-#include "shell/game_context.h"
+#include "ui/ui_context.h"
 
 namespace pellavan {
 
@@ -40,8 +40,8 @@ std::vector<FormLine> LoadBorders(int w, int h) {
     return lines;
 }
 
-StyledDialog::StyledDialog(GameContext& context, const char* name, int width, int height, Colour background)
-    : DialogForm(context.system.Form(name)), context_(context) {
+StyledDialog::StyledDialog(UiContext& context, const char* name, int width, int height, Colour background)
+    : DialogForm(context.media.system.Form(name)), context_(context) {
     content_.width = width;
     content_.height = height;
     content_.background = background;
@@ -50,8 +50,8 @@ StyledDialog::StyledDialog(GameContext& context, const char* name, int width, in
 
 void StyledDialog::AddButton(const std::string& action, const std::string& picture, int x, int y, int w,
                              int h) {
-    const std::string file =
-        context_.files.ToDiskPath(context_.GamePath + "\\Info\\dialogs\\images\\" + picture + ".bmp");
+    const std::string file = context_.media.files.ToDiskPath(context_.media.GamePath +
+                                                             "\\Info\\dialogs\\images\\" + picture + ".bmp");
     Button button{action, FormPicture{action, x, y, w, h, file, 0, 0, true},
                   FormPicture{action + "hover", x + 1, y + 1, w, h, file, w, 0, false}};
     buttons_.push_back(button);
@@ -150,7 +150,7 @@ std::string StyledDialog::Ui(const std::string& control, const std::string& /*ar
         if (action == "minimise") {
             Window().Minimise();
         } else if (action == "beep") {
-            context_.system.Beep();
+            context_.media.system.Beep();
         } else {
             Press(action);
         }
@@ -189,7 +189,7 @@ void StyledDialog::MouseDown(int x, int y) {
     for (const Address& address : addresses_) {
         const FormLabel& l = address.label;
         if (Inside(x, y, l.x, l.y, l.width, l.height)) {
-            if (address.opens) context_.system.OpenAddress(address.target);
+            if (address.opens) context_.media.system.OpenAddress(address.target);
             return;
         }
     }

@@ -3,11 +3,11 @@
 #include <vector>
 
 #include "platform/form_content.h"
-#include "shell/dialogs/dialog_form.h"
+#include "ui/dialogs/dialog_form.h"
 
 namespace pellavan {
 
-class GameContext;
+class UiContext;
 
 inline constexpr Colour kDialogText{0, 0, 128};
 inline constexpr Colour kPromptBackground{128, 255, 128};
@@ -35,7 +35,7 @@ class StyledDialog : public DialogForm {
     static constexpr int kTitleButtonHeight = 24;
 
   protected:
-    StyledDialog(GameContext& context, const char* name, int width, int height, Colour background);
+    StyledDialog(UiContext& context, const char* name, int width, int height, Colour background);
 
     // A pair of pictures from "\Info\dialogs\images\PICTURE.bmp" (normal left, hover right) at (x, y).
     void AddButton(const std::string& action, const std::string& picture, int x, int y, int w, int h);
@@ -53,7 +53,7 @@ class StyledDialog : public DialogForm {
     // The action of a picture button; minimise and beep are done before it is called.
     virtual void Press(const std::string& action) = 0;
 
-    GameContext& context_;
+    UiContext& context_;
 
   private:
     struct Button {

@@ -1,4 +1,4 @@
-#include "shell/dialogs/form_registry.h"
+#include "ui/dialogs/form_registry.h"
 
 #include "platform/text_compare.h"
 

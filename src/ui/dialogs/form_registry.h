@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "shell/dialogs/dialog_form.h"
+#include "ui/dialogs/dialog_form.h"
 
 namespace pellavan {
 

@@ -1,6 +1,6 @@
-#include "shell/dialogs/options_dialog.h"
+#include "ui/dialogs/options_dialog.h"
 
-#include "shell/dialogs/start_windows.h"
+#include "ui/dialogs/start_windows.h"
 
 namespace pellavan {
 
@@ -9,7 +9,7 @@ constexpr int kHeading = 20;
 constexpr int kOptionPoints = 10;
 }  // namespace
 
-OptionsDialog::OptionsDialog(GameContext& context, StartWindows& flow)
+OptionsDialog::OptionsDialog(UiContext& context, StartWindows& flow)
     : StyledDialog(context, kName, kWidth, kHeight, kOptionsBackground), flow_(flow) {
     AddLabel(FormLabel{"lblTitle", 16, 16, 300, 40, "Game Options...", "Arial", kHeading, true, kDialogText});
     AddFrame("fraDifficulty", 24, 64, 363, 72, "Difficulty Level");

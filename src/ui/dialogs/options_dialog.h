@@ -1,5 +1,5 @@
 #pragma once
-#include "shell/dialogs/dialog_style.h"
+#include "ui/dialogs/dialog_style.h"
 
 namespace pellavan {
 
@@ -12,7 +12,7 @@ class OptionsDialog : public StyledDialog {
     static constexpr int kWidth = 411;
     static constexpr int kHeight = 484;
 
-    OptionsDialog(GameContext& context, StartWindows& flow);
+    OptionsDialog(UiContext& context, StartWindows& flow);
     void SystemClose() override;
 
   protected:

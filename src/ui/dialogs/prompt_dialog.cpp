@@ -1,10 +1,10 @@
-#include "shell/dialogs/prompt_dialog.h"
+#include "ui/dialogs/prompt_dialog.h"
 
-#include "shell/dialogs/start_windows.h"
+#include "ui/dialogs/start_windows.h"
 
 namespace pellavan {
 
-PromptDialog::PromptDialog(GameContext& context, StartWindows& flow)
+PromptDialog::PromptDialog(UiContext& context, StartWindows& flow)
     : StyledDialog(context, kName, kWidth, kHeight, kPromptBackground), flow_(flow) {
     AddLabel(FormLabel{"lblTitle", 16, 48, kWidth - 32, 40, "Please Select an Option...", "Arial", 20, true,
                        kDialogText, true});

@@ -1,5 +1,5 @@
 #pragma once
-#include "shell/dialogs/dialog_style.h"
+#include "ui/dialogs/dialog_style.h"
 
 namespace pellavan {
 
@@ -12,7 +12,7 @@ class PromptDialog : public StyledDialog {
     static constexpr int kWidth = 411;
     static constexpr int kHeight = 556;
 
-    PromptDialog(GameContext& context, StartWindows& flow);
+    PromptDialog(UiContext& context, StartWindows& flow);
     void SystemClose() override;
 
   protected:

@@ -1,37 +1,33 @@
-#include "shell/dialogs/role_model_window.h"
+#include "ui/dialogs/role_model_window.h"
 
 #include <algorithm>
 
-#include "engine/object_creation.h"
-#include "shell/game_context.h"
+#include "ui/ui_context.h"
 
 namespace pellavan {
 
-RoleModelWindow::RoleModelWindow(GameContext& context)
-    : DialogForm(context.system.Form(kName)), context_(context) {}
+RoleModelWindow::RoleModelWindow(UiContext& context)
+    : DialogForm(context.media.system.Form(kName)), context_(context) {}
 
 RoleModelWindow::~RoleModelWindow() {
     TurnOff();
 }
 
 void RoleModelWindow::Load() {
-    context_.AnimationTimers.emplace();
     // The character draws through a plain copying back-end of its own until the game sets up the real one,
     // so its see-through pixels reach the window as they are.
-    if (!context_.Graphics && context_.MakeBackEnd) {
-        auto graphics = context_.MakeBackEnd(BackEndKind::Gdi, context_);
-        if (graphics && graphics->SetUpGraphics()) context_.Graphics = std::move(graphics);
+    MediaContext& media = context_.media;
+    if (!media.Graphics && media.MakeBackEnd) {
+        auto graphics = media.MakeBackEnd(BackEndKind::Gdi, media);
+        if (graphics && graphics->SetUpGraphics()) media.Graphics = std::move(graphics);
     }
-    character_ =
-        CreateGameObject(context_, context_.GamePath + "\\Info\\rolemodel\\patientobj.txt", ParentRef{});
+    character_ = context_.LoadCharacter();
     if (character_) {
-        width_ = std::clamp<int>(character_->width(), 1, kScreenWidth);
-        height_ = std::clamp<int>(character_->height(), 1, kScreenHeight);
-        character_->TurnOn();
+        width_ = std::clamp<int>(character_->Width(), 1, kScreenWidth);
+        height_ = std::clamp<int>(character_->Height(), 1, kScreenHeight);
     }
-    context_.GameRunningFlag = true;
     Draw();
-    timerId_ = context_.timers.Start(kRedrawMs, [this](uint32_t) { Draw(); });
+    timerId_ = media.timers.Start(kRedrawMs, [this](uint32_t) { Draw(); });
 }
 
 void RoleModelWindow::Draw() {
@@ -41,9 +37,9 @@ void RoleModelWindow::Draw() {
     content.background = kSeeThroughColour;
     content.shaped = true;
     content.image = Frame(width_, height_, 0xC8C8C8);
-    GraphicsBackEnd* graphics = context_.Graphics.get();
+    GraphicsBackEnd* graphics = context_.media.Graphics.get();
     if (character_ && graphics && graphics->BeginFrame()) {
-        character_->Refresh(0, 0);
+        character_->Draw();
         Frame screen;
         graphics->CopyFrame(screen);
         for (int y = 0; y < height_ && y < screen.height; ++y) {
@@ -56,12 +52,9 @@ void RoleModelWindow::Draw() {
 }
 
 void RoleModelWindow::TurnOff() {
-    if (timerId_) context_.timers.Kill(timerId_);
+    if (timerId_) context_.media.timers.Kill(timerId_);
     timerId_ = 0;
-    if (character_) {
-        character_->TurnOff();
-        character_->Release(true);
-    }
+    if (character_) character_->TurnOff();
     character_.reset();
 }
 

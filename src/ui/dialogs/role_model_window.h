@@ -2,12 +2,10 @@
 #include <cstdint>
 #include <memory>
 
-#include "engine/game_object.h"
-#include "shell/dialogs/dialog_form.h"
+#include "ui/dialogs/dialog_form.h"
+#include "ui/ui_context.h"
 
 namespace pellavan {
-
-class GameContext;
 
 // RoleModel: the character beside the dialogs, in a window of its size that shows only the character
 // (RGB(200, 200, 200) is see-through), drawn every 100 ms.
@@ -16,7 +14,7 @@ class RoleModelWindow : public DialogForm {
     static constexpr const char* kName = "RoleModel";
     static constexpr int64_t kRedrawMs = 100;
 
-    explicit RoleModelWindow(GameContext& context);
+    explicit RoleModelWindow(UiContext& context);
     ~RoleModelWindow() override;
 
     // Builds the character from "\Info\rolemodel\patientobj.txt", sizes the window to it, turns it on and
@@ -29,13 +27,13 @@ class RoleModelWindow : public DialogForm {
 
     int Width() const { return width_; }
     int Height() const { return height_; }
-    const GameObjectPtr& Character() const { return character_; }
+    const StartCharacter* Character() const { return character_.get(); }
 
     std::string Ui(const std::string& control, const std::string& arg) override;
 
   private:
-    GameContext& context_;
-    GameObjectPtr character_;
+    UiContext& context_;
+    std::unique_ptr<StartCharacter> character_;
     uint32_t timerId_ = 0;
     int width_ = 1, height_ = 1;
 };

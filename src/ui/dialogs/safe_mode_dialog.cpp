@@ -1,6 +1,6 @@
-#include "shell/dialogs/safe_mode_dialog.h"
+#include "ui/dialogs/safe_mode_dialog.h"
 
-#include "shell/dialogs/start_windows.h"
+#include "ui/dialogs/start_windows.h"
 
 namespace pellavan {
 
@@ -8,7 +8,7 @@ namespace {
 constexpr int kLargeOptionPoints = 24;
 }  // namespace
 
-SafeModeDialog::SafeModeDialog(GameContext& context, StartWindows& flow)
+SafeModeDialog::SafeModeDialog(UiContext& context, StartWindows& flow)
     : StyledDialog(context, kName, kWidth, kHeight, kOptionsBackground), flow_(flow) {
     FormLabel question{"lblQuestion",
                        48,

@@ -1,5 +1,5 @@
 #pragma once
-#include "shell/dialogs/dialog_style.h"
+#include "ui/dialogs/dialog_style.h"
 
 namespace pellavan {
 
@@ -12,7 +12,7 @@ class SafeModeDialog : public StyledDialog {
     static constexpr int kWidth = 452;
     static constexpr int kHeight = 466;
 
-    SafeModeDialog(GameContext& context, StartWindows& flow);
+    SafeModeDialog(UiContext& context, StartWindows& flow);
     void SystemClose() override;
 
   protected:

@@ -1,19 +1,17 @@
-#include "shell/dialogs/start_windows.h"
+#include "ui/dialogs/start_windows.h"
 
 #include <algorithm>
 
 #include "platform/exit_signal.h"
 #include "platform/text_compare.h"
-#include "shell/dialogs/age_dialog.h"
-#include "shell/dialogs/form_registry.h"
-#include "shell/dialogs/options_dialog.h"
-#include "shell/dialogs/prompt_dialog.h"
-#include "shell/dialogs/role_model_window.h"
-#include "shell/dialogs/safe_mode_dialog.h"
-#include "shell/game_context.h"
-#include "shell/script_variants.h"
-#include "shell/settings.h"
-#include "shell/wizard/wizard_windows.h"
+#include "ui/dialogs/age_dialog.h"
+#include "ui/dialogs/form_registry.h"
+#include "ui/dialogs/options_dialog.h"
+#include "ui/dialogs/prompt_dialog.h"
+#include "ui/dialogs/role_model_window.h"
+#include "ui/dialogs/safe_mode_dialog.h"
+#include "ui/ui_context.h"
+#include "ui/wizard/wizard_windows.h"
 
 namespace pellavan {
 
@@ -27,7 +25,7 @@ std::string DifficultyChosen(const StyledDialog& dialog) {
 }
 
 template <class Form, class... Args>
-Form* Make(GameContext& context, Args&&... args) {
+Form* Make(UiContext& context, Args&&... args) {
     auto form = std::make_unique<Form>(context, std::forward<Args>(args)...);
     Form* made = form.get();
     context.Forms.Add(std::move(form));
@@ -36,7 +34,7 @@ Form* Make(GameContext& context, Args&&... args) {
 
 }  // namespace
 
-StartWindows::StartWindows(GameContext& context, std::function<void()> showGameWindow)
+StartWindows::StartWindows(UiContext& context, std::function<void()> showGameWindow)
     : context_(context),
       showGameWindow_(std::move(showGameWindow)),
       roleModel_(Make<RoleModelWindow>(context)),
@@ -52,14 +50,14 @@ void StartWindows::Load() {
     roleModel_->Load();
     // The character and the prompt stand side by side in the middle of the screen.
     int screenWidth = 0, screenHeight = 0;
-    context_.system.DesktopSize(screenWidth, screenHeight);
+    context_.media.system.DesktopSize(screenWidth, screenHeight);
     left_ = std::max(0, (screenWidth - roleModel_->Width() - PromptDialog::kWidth) / 2);
     top_ = std::max(0, (screenHeight - PromptDialog::kHeight) / 2);
     roleModel_->Window().SetPosition(left_, top_);
     roleModel_->Show();
     PlaceBesideRoleModel(*prompt_);
     LoadPrompt();
-    if (!context_.SafeMode && RunMarkerSaysRunning(context_)) {
+    if (!context_.safeMode && context_.RunMarkerSaysRunning()) {
         PlaceBesideRoleModel(*safeMode_);
         safeMode_->Show();
         return;
@@ -72,23 +70,23 @@ void StartWindows::PlaceBesideRoleModel(DialogForm& form) {
 }
 
 void StartWindows::LoadPrompt() {
-    LoadPromptSettings(context_);
+    context_.LoadPromptSettings();
     SetOptionChoices();
 }
 
 void StartWindows::SetOptionChoices() {
-    if (EqualsIgnoreCase(context_.Difficulty, "Easy")) {
+    if (EqualsIgnoreCase(context_.difficulty, "Easy")) {
         options_->Choose("optEasy");
-    } else if (EqualsIgnoreCase(context_.Difficulty, "Hard")) {
+    } else if (EqualsIgnoreCase(context_.difficulty, "Hard")) {
         options_->Choose("optHard");
     } else {
         options_->Choose("optMedium");
     }
-    options_->Choose(context_.PersonalizeOn ? "optOn" : "optOff");
+    options_->Choose(context_.personalizeOn ? "optOn" : "optOff");
 }
 
 void StartWindows::Play() {
-    if (!DialogModeExists(context_)) {
+    if (!context_.DialogModeExists()) {
         prompt_->Hide();
         age_->Show();
         return;
@@ -99,7 +97,7 @@ void StartWindows::Play() {
 void StartWindows::ProcessGameState() {
     roleModel_->Hide();
     roleModel_->TurnOff();
-    StartFromPrompt(context_);
+    context_.StartFromPrompt();
     prompt_->Hide();
     showGameWindow_();
 }
@@ -118,27 +116,27 @@ void StartWindows::OpenOptions() {
 void StartWindows::ClosePrompt(bool save) {
     roleModel_->TurnOff();
     roleModel_->Hide();
-    if (save) SavePromptSettings(context_);
+    if (save) context_.SavePromptSettings();
     EndBeforeGame();
 }
 
 void StartWindows::OptionsOk() {
-    context_.PersonalizeOn = options_->Chosen("optOn");
-    context_.Difficulty = DifficultyChosen(*options_);
-    if (options_->Chosen("optYes")) DeleteSavedSettings(context_);
+    context_.personalizeOn = options_->Chosen("optOn");
+    context_.difficulty = DifficultyChosen(*options_);
+    if (options_->Chosen("optYes")) context_.DeleteSavedSettings();
     options_->Hide();
     prompt_->Show();
 }
 
 void StartWindows::AgeOk() {
-    context_.Difficulty = DifficultyChosen(*age_);
-    WriteDialogMode(context_);
+    context_.difficulty = DifficultyChosen(*age_);
+    context_.WriteDialogMode();
     age_->Hide();
     Play();
 }
 
 void StartWindows::SafeModeOk() {
-    if (safeMode_->Chosen("optSafe")) WriteSafeModeChoice(context_);
+    if (safeMode_->Chosen("optSafe")) context_.WriteSafeModeChoice();
     safeMode_->Hide();
     prompt_->Show();
 }

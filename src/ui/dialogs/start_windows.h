@@ -4,7 +4,7 @@
 
 namespace pellavan {
 
-class GameContext;
+class UiContext;
 class RoleModelWindow;
 class PromptDialog;
 class OptionsDialog;
@@ -18,7 +18,7 @@ class WizardWindows;
 class StartWindows {
   public:
     // `showGameWindow` opens and loads the main window, which starts the game.
-    StartWindows(GameContext& context, std::function<void()> showGameWindow);
+    StartWindows(UiContext& context, std::function<void()> showGameWindow);
     ~StartWindows();
 
     // The start window's load: the character, the prompt's load, then the safe-mode offer after a run that
@@ -51,7 +51,7 @@ class StartWindows {
     // Places a window with its left edge at the start window's right edge and its top at its top.
     void PlaceBesideRoleModel(class DialogForm& form);
 
-    GameContext& context_;
+    UiContext& context_;
     std::function<void()> showGameWindow_;
     RoleModelWindow* roleModel_;
     PromptDialog* prompt_;

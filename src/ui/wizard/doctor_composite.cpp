@@ -1,8 +1,8 @@
-#include "shell/wizard/doctor_composite.h"
+#include "ui/wizard/doctor_composite.h"
 
 #include <algorithm>
 
-#include "shell/wizard/face_cutout.h"
+#include "ui/wizard/face_cutout.h"
 
 namespace pellavan {
 

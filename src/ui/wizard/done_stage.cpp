@@ -1,7 +1,7 @@
-#include "shell/wizard/done_stage.h"
+#include "ui/wizard/done_stage.h"
 
-#include "shell/game_context.h"
-#include "shell/wizard/photo_wizard.h"
+#include "ui/ui_context.h"
+#include "ui/wizard/photo_wizard.h"
 
 namespace pellavan {
 
@@ -27,7 +27,7 @@ DoneStage::DoneStage(PhotoWizard& wizard)
 
 bool DoneStage::Act(const std::string& action, const std::string&, bool) {
     if (action != "done" && action != "close") return false;
-    wizard_.context.PersonalizeOn = true;
+    wizard_.context.personalizeOn = true;
     wizard_.BackToPrompt(false);
     return true;
 }

@@ -1,7 +1,7 @@
 #pragma once
 #include <string>
 
-#include "shell/wizard/wizard_stage.h"
+#include "ui/wizard/wizard_stage.h"
 
 namespace pellavan {
 

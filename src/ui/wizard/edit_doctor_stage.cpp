@@ -1,12 +1,12 @@
-#include "shell/wizard/edit_doctor_stage.h"
+#include "ui/wizard/edit_doctor_stage.h"
 
 #include <algorithm>
 #include <limits>
 
-#include "shell/game_context.h"
-#include "shell/wizard/doctor_composite.h"
-#include "shell/wizard/photo_wizard.h"
-#include "shell/wizard/stage_canvas.h"
+#include "ui/ui_context.h"
+#include "ui/wizard/doctor_composite.h"
+#include "ui/wizard/photo_wizard.h"
+#include "ui/wizard/stage_canvas.h"
 
 namespace pellavan {
 
@@ -30,8 +30,9 @@ std::vector<std::pair<std::string, std::string>> EditDoctorStage::Fields() {
 void EditDoctorStage::CompositePicture() {
     m_nFaceX = 0;
     m_nFaceY = 0;
-    face_ = wizard_.ReadPicture(wizard_.context.files.ToDiskPath(wizard_.GameFile(kFacePicture)), "The face");
-    suit_ = wizard_.ReadPicture(wizard_.context.files.ToDiskPath(wizard_.GameFile(kSuitPicture)),
+    face_ = wizard_.ReadPicture(wizard_.context.media.files.ToDiskPath(wizard_.GameFile(kFacePicture)),
+                                "The face");
+    suit_ = wizard_.ReadPicture(wizard_.context.media.files.ToDiskPath(wizard_.GameFile(kSuitPicture)),
                                 "The doctor's suit");
     wizard_.ShowOnly(*this);
     Draw();

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "platform/frame.h"
-#include "shell/wizard/wizard_stage.h"
+#include "ui/wizard/wizard_stage.h"
 
 namespace pellavan {
 

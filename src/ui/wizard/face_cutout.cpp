@@ -1,4 +1,4 @@
-#include "shell/wizard/face_cutout.h"
+#include "ui/wizard/face_cutout.h"
 
 #include <algorithm>
 #include <cmath>

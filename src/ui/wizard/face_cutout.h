@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "platform/frame.h"
-#include "shell/wizard/photo_outline.h"
+#include "ui/wizard/photo_outline.h"
 
 namespace pellavan {
 

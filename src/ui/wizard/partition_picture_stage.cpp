@@ -1,11 +1,11 @@
-#include "shell/wizard/partition_picture_stage.h"
+#include "ui/wizard/partition_picture_stage.h"
 
 #include <algorithm>
 
-#include "shell/wizard/doctor_composite.h"
-#include "shell/wizard/face_cutout.h"
-#include "shell/wizard/photo_wizard.h"
-#include "shell/wizard/stage_canvas.h"
+#include "ui/wizard/doctor_composite.h"
+#include "ui/wizard/face_cutout.h"
+#include "ui/wizard/photo_wizard.h"
+#include "ui/wizard/stage_canvas.h"
 
 namespace pellavan {
 

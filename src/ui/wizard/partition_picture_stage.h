@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "platform/frame.h"
-#include "shell/wizard/photo_outline.h"
-#include "shell/wizard/wizard_stage.h"
+#include "ui/wizard/photo_outline.h"
+#include "ui/wizard/wizard_stage.h"
 
 namespace pellavan {
 

@@ -1,4 +1,4 @@
-#include "shell/wizard/photo_outline.h"
+#include "ui/wizard/photo_outline.h"
 
 namespace pellavan {
 

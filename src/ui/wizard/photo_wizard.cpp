@@ -1,11 +1,11 @@
-#include "shell/wizard/photo_wizard.h"
+#include "ui/wizard/photo_wizard.h"
 
 #include "media/graphics/bitmap_writer.h"
-#include "shell/game_context.h"
+#include "ui/ui_context.h"
 
 namespace pellavan {
 
-PhotoWizard::PhotoWizard(GameContext& gameContext, WizardHooks wizardHooks)
+PhotoWizard::PhotoWizard(UiContext& gameContext, WizardHooks wizardHooks)
     : context(gameContext),
       hooks(std::move(wizardHooks)),
       select_(*this),
@@ -35,29 +35,30 @@ void PhotoWizard::Minimise(Form& stage) {
 }
 
 void PhotoWizard::Beep() {
-    context.system.Beep();
+    context.media.system.Beep();
 }
 
 void PhotoWizard::Tell(const std::string& text) {
-    context.system.ShowMessageBox("Pellavan", text, MessageBoxButtons::Ok);
+    context.media.system.ShowMessageBox("Pellavan", text, MessageBoxButtons::Ok);
 }
 
 std::string PhotoWizard::GameFile(const std::string& path) const {
-    return context.GamePath + path;
+    return context.media.GamePath + path;
 }
 
 std::optional<Frame> PhotoWizard::ReadPicture(const std::string& diskPath, const std::string& what) {
     std::string problem = "cannot be read: no picture decoder in this run";
     std::optional<Frame> picture;
-    if (context.LoadPhoto) picture = context.LoadPhoto(diskPath, problem);
+    if (context.media.LoadPhoto) picture = context.media.LoadPhoto(diskPath, problem);
     if (!picture) Tell(what + " " + diskPath + " " + problem + ".");
     return picture;
 }
 
 bool PhotoWizard::WritePicture(const std::string& path, const Frame& picture) {
-    const std::string problem = WriteBitmapFile(context, GameFile(path), picture);
+    const std::string problem = WriteBitmapFile(context.media, GameFile(path), picture);
     if (problem.empty()) return true;
-    Tell("The picture " + context.files.ToDiskPath(GameFile(path)) + " cannot be written: " + problem + ".");
+    Tell("The picture " + context.media.files.ToDiskPath(GameFile(path)) + " cannot be written: " + problem +
+         ".");
     return false;
 }
 

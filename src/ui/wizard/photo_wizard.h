@@ -7,14 +7,14 @@
 
 #include "platform/file_chooser.h"
 #include "platform/frame.h"
-#include "shell/wizard/done_stage.h"
-#include "shell/wizard/edit_doctor_stage.h"
-#include "shell/wizard/partition_picture_stage.h"
-#include "shell/wizard/select_picture_stage.h"
+#include "ui/wizard/done_stage.h"
+#include "ui/wizard/edit_doctor_stage.h"
+#include "ui/wizard/partition_picture_stage.h"
+#include "ui/wizard/select_picture_stage.h"
 
 namespace pellavan {
 
-class GameContext;
+class UiContext;
 
 // Where the wizard meets the windows around it.
 struct WizardHooks {
@@ -38,7 +38,7 @@ inline constexpr const char* kDoctorPicture = "\\Info\\GlobalReferences\\images\
 // is open; each keeps its state while hidden.
 class PhotoWizard {
   public:
-    PhotoWizard(GameContext& context, WizardHooks hooks);
+    PhotoWizard(UiContext& context, WizardHooks hooks);
 
     // The prompt's photo button: shows the first stage.
     void Open();
@@ -65,7 +65,7 @@ class PhotoWizard {
     // Writes a picture below the game folder; false, after a message naming the file, when it cannot be.
     bool WritePicture(const std::string& path, const Frame& picture);
 
-    GameContext& context;
+    UiContext& context;
     WizardHooks hooks;
 
   private:

@@ -1,4 +1,4 @@
-#include "shell/wizard/picture_button.h"
+#include "ui/wizard/picture_button.h"
 
 namespace pellavan {
 

@@ -1,8 +1,8 @@
-#include "shell/wizard/select_picture_stage.h"
+#include "ui/wizard/select_picture_stage.h"
 
-#include "shell/wizard/doctor_composite.h"
-#include "shell/wizard/photo_wizard.h"
-#include "shell/wizard/stage_canvas.h"
+#include "ui/wizard/doctor_composite.h"
+#include "ui/wizard/photo_wizard.h"
+#include "ui/wizard/stage_canvas.h"
 
 namespace pellavan {
 

@@ -6,7 +6,7 @@
 
 #include "platform/file_chooser.h"
 #include "platform/frame.h"
-#include "shell/wizard/wizard_stage.h"
+#include "ui/wizard/wizard_stage.h"
 
 namespace pellavan {
 

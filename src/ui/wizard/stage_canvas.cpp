@@ -1,4 +1,4 @@
-#include "shell/wizard/stage_canvas.h"
+#include "ui/wizard/stage_canvas.h"
 
 #include <cstdlib>
 

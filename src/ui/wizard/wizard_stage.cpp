@@ -1,8 +1,8 @@
-#include "shell/wizard/wizard_stage.h"
+#include "ui/wizard/wizard_stage.h"
 
 #include "platform/text_compare.h"
-#include "shell/game_context.h"
-#include "shell/wizard/photo_wizard.h"
+#include "ui/ui_context.h"
+#include "ui/wizard/photo_wizard.h"
 
 namespace pellavan {
 
@@ -43,7 +43,8 @@ FormContent WizardStage::Content(const std::string& hovered) const {
     content.bevelBorder = true;
     DrawOwn(content);
     for (const PictureButton& button : buttons_) {
-        const std::string file = wizard_.context.files.ToDiskPath(wizard_.GameFile(ButtonSheet(button)));
+        const std::string file =
+            wizard_.context.media.files.ToDiskPath(wizard_.GameFile(ButtonSheet(button)));
         if (button.action == hovered) {
             content.pictures.push_back({button.action + "hover", button.x + 1, button.y + 1, button.width,
                                         button.height, file, button.width, 0});

@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "platform/form_content.h"
-#include "shell/wizard/form.h"
-#include "shell/wizard/picture_button.h"
+#include "ui/wizard/form.h"
+#include "ui/wizard/picture_button.h"
 
 namespace pellavan {
 

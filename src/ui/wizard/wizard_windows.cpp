@@ -1,14 +1,14 @@
-#include "shell/wizard/wizard_windows.h"
+#include "ui/wizard/wizard_windows.h"
 
 #include <memory>
 
-#include "shell/dialogs/form_registry.h"
-#include "shell/game_context.h"
+#include "ui/dialogs/form_registry.h"
+#include "ui/ui_context.h"
 
 namespace pellavan {
 
-WizardWindow::WizardWindow(GameContext& context, WizardStage& stage, WizardWindows& windows)
-    : DialogForm(context.system.Form(stage.Name())), stage_(stage), windows_(windows) {}
+WizardWindow::WizardWindow(UiContext& context, WizardStage& stage, WizardWindows& windows)
+    : DialogForm(context.media.system.Form(stage.Name())), stage_(stage), windows_(windows) {}
 
 void WizardWindow::Show() {
     stage_.SetEnabled(true);
@@ -69,7 +69,7 @@ void WizardWindow::Update() {
     if (window.Visible() != stage_.Visible()) window.SetVisible(stage_.Visible());
 }
 
-WizardWindows::WizardWindows(GameContext& context, std::function<void()> showPrompt)
+WizardWindows::WizardWindows(UiContext& context, std::function<void()> showPrompt)
     : wizard_(context, WizardHooks{}) {
     wizard_.hooks.showPrompt = [showPrompt = std::move(showPrompt)](bool) { showPrompt(); };
     wizard_.hooks.minimise = [this](Form& stage) {
@@ -79,7 +79,7 @@ WizardWindows::WizardWindows(GameContext& context, std::function<void()> showPro
                                                 const std::vector<FileFilter>& filters,
                                                 std::function<void(const FileChoice&)> done) {
         // The answer may change the stage after its click has been handled, so its window follows then.
-        context.system.ChooseFile(title, filters, stage.Name(), [this, done](const FileChoice& choice) {
+        context.media.system.ChooseFile(title, filters, stage.Name(), [this, done](const FileChoice& choice) {
             done(choice);
             Update();
         });

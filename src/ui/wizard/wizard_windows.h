@@ -3,19 +3,19 @@
 #include <string>
 #include <vector>
 
-#include "shell/dialogs/dialog_form.h"
-#include "shell/wizard/photo_wizard.h"
+#include "ui/dialogs/dialog_form.h"
+#include "ui/wizard/photo_wizard.h"
 
 namespace pellavan {
 
-class GameContext;
+class UiContext;
 class WizardWindows;
 
 // One wizard stage in a window of its own: input reaches the stage, and after it every stage window shows
 // what its stage is now.
 class WizardWindow : public DialogForm {
   public:
-    WizardWindow(GameContext& context, WizardStage& stage, WizardWindows& windows);
+    WizardWindow(UiContext& context, WizardStage& stage, WizardWindows& windows);
 
     void Show() override;
     void Hide() override;
@@ -42,7 +42,7 @@ class WizardWindow : public DialogForm {
 class WizardWindows {
   public:
     // `showPrompt` shows the prompt again when the wizard goes back to it.
-    WizardWindows(GameContext& context, std::function<void()> showPrompt);
+    WizardWindows(UiContext& context, std::function<void()> showPrompt);
 
     // The prompt's photo button: shows the first stage.
     void Open();

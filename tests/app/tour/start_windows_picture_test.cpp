@@ -6,7 +6,7 @@
 
 #include "platform/headless_system.h"
 #include "platform/sdl/font_finder.h"
-#include "shell/dialogs/prompt_dialog.h"
+#include "ui/dialogs/prompt_dialog.h"
 
 namespace pellavan {
 namespace {
