@@ -98,7 +98,7 @@ bool GenericGameObject::ReadAnimationRecord(DataFileReader& reader, const std::s
     animation->Interval = static_cast<int16_t>(valid ? milliseconds : 0);
     animation->SetLoopState(loop);
     const std::string resolved = LoadCurrentDirectory(directive);
-    if (context_.UseDirect3D) {
+    if (context_.Drawing().quads) {
         animation->m_strDirective = resolved;
     } else {
         animation->LoadFileDirective(context_, resolved);

@@ -47,8 +47,8 @@ const EffectRow* RowFor(const std::string& name) {
 }  // namespace
 
 void GenericGameObject::StartSpecialEffect(const std::string& name) {
-    // Particle effects exist only with the Direct3D back-end.
-    if (!context_.UseDirect3D) return;
+    // Particle effects exist only where the back-end draws particles.
+    if (!context_.Drawing().particles) return;
     // 1. The row: a random one for "randomeffect", else the first whose word the name contains.
     const EffectRow* row = nullptr;
     if (ContainsIgnoreCase(name, "randomeffect")) {

@@ -1,3 +1,4 @@
+#include "engine/draw_object.h"
 #include "logic/game_logic_layer.h"
 #include "logic/logic_context.h"
 #include "media/graphics/graphics_backend.h"
@@ -7,7 +8,7 @@
 namespace pellavan {
 
 void GameLogicLayer::draw() {
-    if (context_.UseDirect3D) {
+    if (context_.Drawing().quads) {
         drawD3d();
     } else {
         drawDD();
@@ -28,14 +29,8 @@ void GameLogicLayer::drawDD() {
     // With no current screen nothing is drawn or shown.
     GraphicsBackEnd* graphics = context_.Graphics.get();
     if (!m_ptrCurrentScreen || !graphics || !graphics->BeginFrame()) return;
-    const bool gdi = graphics->Kind() == BackEndKind::Gdi;
     auto layer = [&](const GameObjectPtr& object) {
-        if (!object) return;
-        if (gdi) {
-            object->Refresh(0, 0);
-        } else {
-            object->RefreshDirectXDD(0, 0);
-        }
+        if (object) DrawObject(context_, *object, 0, 0);
     };
     layer(m_ptrCurrentScreen);
     if (EqualsIgnoreCase(m_strToolsState, "on")) layer(m_ptrToolsLayer);
@@ -55,9 +50,10 @@ void GameLogicLayer::drawD3d() {
         ++m_nFrameCounter;
     }
     if (!context_.DirectXMode || !m_ptrCurrentScreen) return;
-    m_ptrCurrentScreen->RefreshDirectX(0, 0);
-    if (EqualsIgnoreCase(m_strToolsState, "on") && m_ptrToolsLayer) m_ptrToolsLayer->RefreshDirectX(0, 0);
-    if (m_ptrCursorsLayer) m_ptrCursorsLayer->RefreshDirectX(0, 0);
+    DrawObject(context_, *m_ptrCurrentScreen, 0, 0);
+    if (EqualsIgnoreCase(m_strToolsState, "on") && m_ptrToolsLayer)
+        DrawObject(context_, *m_ptrToolsLayer, 0, 0);
+    if (m_ptrCursorsLayer) DrawObject(context_, *m_ptrCursorsLayer, 0, 0);
     graphics->EndFrame();
 }
 

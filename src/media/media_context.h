@@ -38,6 +38,9 @@ class MediaContext : public TextContext {
 
     // Called once for each global picture loaded, so the loading window can move on; may be empty.
     std::function<void()> PictureLoaded;
+
+    // What the back-end of this run can do: the set-up one's, else the one start-up would choose.
+    DrawingCapabilities Drawing() const;
 };
 
 }  // namespace pellavan

@@ -66,8 +66,8 @@ void StartGame(GameContext& context) {
     progress.TurnOffProgressBar();
     context.TheLogicLayer->Initialize();
     context.TheLogicLayer->TurnOn();
-    // The Direct3D device applies its render states again after the full-screen reset.
-    if (context.UseDirect3D && context.Graphics) context.Graphics->ApplyRenderStates();
+    // The quad device applies its render states again after the full-screen reset (the others have none).
+    if (context.Graphics) context.Graphics->ApplyRenderStates();
 }
 
 void RunExitSteps(GameContext& context) {

@@ -210,8 +210,8 @@ bool PuzzleObject::LayersMatch(const PuzzlePieceMemento& item, const PuzzlePiece
 
 void PuzzleObject::Celebrate(GameObject& piece) {
     EngineContext& context = inner_->Context();
-    // Fireworks are particles, which only the Direct3D back-end draws.
-    if (context.UseDirect3D) {
+    // Fireworks are particles, which not every back-end draws.
+    if (context.Drawing().particles) {
         if (auto effect = MakeParticleEffect(context, "colFireworks")) {
             effect->ParticleCounts = 100;
             effect->texVal = 0;

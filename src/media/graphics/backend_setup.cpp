@@ -38,6 +38,11 @@ std::unique_ptr<GraphicsBackEnd> TrySetUp(MediaContext& context, const BackEndFa
 
 }  // namespace
 
+std::unique_ptr<GraphicsBackEnd> SetUpPlainBackEnd(MediaContext& context) {
+    if (!context.MakeBackEnd) return nullptr;
+    return TrySetUp(context, context.MakeBackEnd, BackEndKind::Gdi);
+}
+
 BackEndKind ChooseBackEnd(const MediaContext& context) {
     if (EqualsIgnoreCase(context.BackendOverride, "gdi")) return BackEndKind::Gdi;
     if (EqualsIgnoreCase(context.BackendOverride, "direct3d")) return BackEndKind::Direct3D;

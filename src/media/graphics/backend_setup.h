@@ -21,4 +21,8 @@ BackEndKind ChooseBackEnd(const MediaContext& context);
 // flags are set as the chosen back-end would set them.
 std::unique_ptr<GraphicsBackEnd> SetUpGraphicsBackEnd(MediaContext& context, const BackEndFactory& factory);
 
+// A set-up back-end that copies pictures as they are, see-through colour and all, for a window that draws
+// before the game chooses its own; nothing in runs that never draw or when it cannot be set up.
+std::unique_ptr<GraphicsBackEnd> SetUpPlainBackEnd(MediaContext& context);
+
 }  // namespace pellavan

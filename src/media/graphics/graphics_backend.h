@@ -20,6 +20,21 @@ enum class BackEndKind { DirectDraw, Gdi, Direct3D };
 // "directdraw", "gdi" or "direct3d": the names of --backend and of the dump.
 const char* BackEndName(BackEndKind kind);
 
+// What a back-end can do. Above the media layer the game asks these, never which back-end runs.
+struct DrawingCapabilities {
+    // Textured quads with alpha: objects draw through their quad refresh, and an animation's directive
+    // names an effect instead of a path file.
+    bool quads = false;
+    // Point sprites, coloured primitives and particle textures: the special effects and the fireworks.
+    bool particles = false;
+    // Frames are blitted with the see-through colour left out.
+    bool seeThroughBlits = false;
+    // Pictures keep a plain copy of their pixels for hit tests.
+    bool readablePixels = false;
+};
+
+DrawingCapabilities CapabilitiesOf(BackEndKind kind);
+
 // The pre-transformed vertex of quads, point sprites and coloured primitives: screen x and y, z, rhw,
 // an ARGB colour and texture coordinates in 0..1. Laid out as the 28-byte flexible vertex format 324.
 struct TransformedVertex {
@@ -102,6 +117,7 @@ class GraphicsBackEnd {
     virtual ~GraphicsBackEnd() = default;
 
     virtual BackEndKind Kind() const = 0;
+    DrawingCapabilities Capabilities() const { return CapabilitiesOf(Kind()); }
 
     // Makes the back buffer (and, for Direct3D, the device). False when this back-end cannot run; calling
     // it again after a failure is the back-end's one retry (the reference device of Direct3D).

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "media/graphics/backend_setup.h"
 #include "ui/ui_context.h"
 
 namespace pellavan {
@@ -17,10 +18,7 @@ void RoleModelWindow::Load() {
     // The character draws through a plain copying back-end of its own until the game sets up the real one,
     // so its see-through pixels reach the window as they are.
     MediaContext& media = context_.media;
-    if (!media.Graphics && media.MakeBackEnd) {
-        auto graphics = media.MakeBackEnd(BackEndKind::Gdi, media);
-        if (graphics && graphics->SetUpGraphics()) media.Graphics = std::move(graphics);
-    }
+    if (!media.Graphics) media.Graphics = SetUpPlainBackEnd(media);
     character_ = context_.LoadCharacter();
     if (character_) {
         width_ = std::clamp<int>(character_->Width(), 1, kScreenWidth);

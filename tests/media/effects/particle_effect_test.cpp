@@ -162,6 +162,8 @@ TEST(ParticleEffects, TheMessageStartsEffectsAroundTheObjectWithDirect3DOnly) {
         SCOPED_TRACE(c.message);
         EffectGame game;
         game.context.UseDirect3D = c.direct3D;
+        // Without the quad back-end the run draws with the one start-up chose, which has no particles.
+        if (!c.direct3D) game.context.Graphics.reset();
         auto object = std::make_shared<GenericGameObject>(game.context);
         object->xval(100);
         object->yval(100);

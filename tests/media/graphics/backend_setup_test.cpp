@@ -65,6 +65,23 @@ TEST(GraphicsSetUp, ChoosesTheBackEndFromTheFlagsUnlessOverridden) {
     }
 }
 
+// What the run can draw comes from the back-end that is set up, and from the start-up choice before there is
+// one.
+TEST(GraphicsSetUp, TheRunDrawsWithTheCapabilitiesOfTheBackEndInUse) {
+    TestGame game;
+    game.context.UseDirect3D = true;
+    EXPECT_TRUE(game.context.Drawing().particles);
+    game.context.Graphics = std::make_unique<FailingBackEnd>(BackEndKind::Gdi, 0);
+    const DrawingCapabilities gdi = game.context.Drawing();
+    EXPECT_FALSE(gdi.particles || gdi.quads || gdi.seeThroughBlits);
+    EXPECT_TRUE(gdi.readablePixels);
+    game.context.Graphics.reset();
+    game.context.UseDirect3D = false;
+    const DrawingCapabilities directDraw = game.context.Drawing();
+    EXPECT_FALSE(directDraw.particles || directDraw.quads || directDraw.readablePixels);
+    EXPECT_TRUE(directDraw.seeThroughBlits);
+}
+
 TEST(GraphicsSetUp, SetsTheTransparentColourOfTheBackEndInUse) {
     struct Case {
         const char* override;
