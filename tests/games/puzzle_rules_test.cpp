@@ -69,8 +69,9 @@ TEST(PuzzleRules, EachPieceTypeActsOnTheItemThatMeetsIt) {
 }
 
 TEST(PuzzleRules, APipeCelebratesAtItsCentre) {
-    PuzzleGame game({{.type = "light", .vx = 10}, {.type = "lpipe", .column = 1}});
-    game.context.UseDirect3D = true;
+    PuzzleGame game(testing::BoardText{testing::PuzzleFile(
+                        {{.type = "light", .vx = 10}, {.type = "lpipe", .column = 1}})},
+                    "direct3d");
     game.Send("startpuzzle");
     game.Step();
     const auto& effects = game.puzzle->Effects();
