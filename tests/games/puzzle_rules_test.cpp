@@ -45,6 +45,7 @@ TEST(PuzzleRules, EachPieceTypeActsOnTheItemThatMeetsIt) {
         {"BlueBlocker", "red", 0, 0, "red", 133, 90, true, true},
         {"YellowBlocker", "yellow", 10, 0, "yellow", 133, 90, false, true},
         {"RedBlocker", "blue", 0, 0, "blue", 133, 90, true, true},
+        {"RedBlocker", "red", 10, 0, "red", 133, 90, false, true},
         {"AllBlocker", "red", 0, 0, "red", 133, 90, true, true},
         {"obstacle", "solid", 0, 0, "solid", 133, 90, true, true},
         {"obstaclerock", "solid", 0, 0, "solid", 133, 90, true, true},
@@ -65,6 +66,34 @@ TEST(PuzzleRules, EachPieceTypeActsOnTheItemThatMeetsIt) {
         EXPECT_EQ(item->ypos(), c.y);
         EXPECT_EQ(game.Beeps(), c.beep ? 1u : 0u);
         EXPECT_EQ(game.Running(), c.running);
+    }
+}
+
+// A fixed piece meets a piece when it covers that piece's corner moved 5 pixels in, strictly inside its
+// frame: a light item from cell (0, 0) moved by (vx, vy) against a pipe on cell (1, 0) or (0, 1), whose
+// rule turns the item down.
+TEST(PuzzleRules, AnItemMeetsAPieceWhenItCoversThePiecesCornerFivePixelsIn) {
+    struct Case {
+        int vx, vy;
+        int column, row;  // the pipe's cell
+        bool meets;
+    };
+    // The pipe's corner point is (176, 95) on cell (1, 0) and (128, 143) on cell (0, 1); the item covers
+    // what lies strictly between its corner and its corner plus 48.
+    const Case cases[] = {
+        {5, 0, 1, 0, false}, {6, 0, 1, 0, true},  {52, 0, 1, 0, true}, {53, 0, 1, 0, false},
+        {0, 5, 0, 1, false}, {0, 6, 0, 1, true},  {0, 52, 0, 1, true}, {0, 53, 0, 1, false},
+        {6, 4, 1, 0, true},  {6, 5, 1, 0, false}, {4, 6, 0, 1, true},  {5, 6, 0, 1, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.vx) + "," + std::to_string(c.vy));
+        PuzzleGame game({{.type = "light", .vx = c.vx, .vy = c.vy},
+                         {.type = "reverselpipe", .column = c.column, .row = c.row}});
+        game.Send("startpuzzle");
+        game.Step();
+        const auto info = game.Info(0);
+        EXPECT_EQ(info->m_nVelocityX, c.meets ? 0 : c.vx);
+        EXPECT_EQ(info->m_nVelocityY, c.meets ? 10 : c.vy);
     }
 }
 

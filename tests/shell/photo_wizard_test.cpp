@@ -225,6 +225,38 @@ TEST(FaceCutout, AFaceMuchWiderThanTallIsSqueezedIntoTheSquare) {
     }
 }
 
+// Each step of the scaling rounds to the nearest integer, halves to the even one: a 4 x 4 picture whose red
+// runs 0, 5, 2, 9 across and green the same down is sampled every eighth of a pixel, and the last column
+// and row blend with themselves.
+TEST(FaceCutout, ScalingRoundsEachBlendToTheNearestHalvesToEven) {
+    const int values[] = {0, 5, 2, 9};
+    Frame cut(4, 4);
+    for (int y = 0; y < 4; ++y)
+        for (int x = 0; x < 4; ++x)
+            cut.pixels[y * 4 + x] = static_cast<uint32_t>(values[x] << 16 | values[y] << 8);
+    struct Sample {
+        int at;     // a column (or row) of the face
+        int value;  // its red (or green)
+    };
+    const Sample samples[] = {
+        {0, 0},   // the first pixel itself
+        {2, 1},   // 0 + 5 / 4 = 1.25
+        {4, 2},   // 2.5, down to even
+        {6, 4},   // 3.75
+        {12, 4},  // 5 - 3 / 2 = 3.5, up to even
+        {20, 6},  // 5.5
+        {28, 9},  // the last pixel blends with itself
+    };
+    const Frame face = ResizeFace(cut);
+    for (const Sample& across : samples) {
+        for (const Sample& down : samples) {
+            EXPECT_EQ(face.At(across.at, down.at),
+                      static_cast<uint32_t>(across.value << 16 | down.value << 8))
+                << across.at << "," << down.at;
+        }
+    }
+}
+
 // The whole wizard with a small photo and suit: "face.bmp" is the triangle of the photo inside the outline
 // on the transparent colour, "doctor.bmp" the suit with the face moved by the arrows, both 24-bit bitmaps
 // checked pixel by pixel; "done" turns the photo on and goes back to the prompt.
