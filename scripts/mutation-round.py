@@ -33,8 +33,9 @@ DECLARATION = re.compile(r"^\s*(struct |const )?[\w:]+(<[^;()]*>)?[\s*&]+\w+\s*[
 
 
 def code_part(line):
-    """The line without a trailing comment and without the text of string literals."""
-    text = re.sub(r'"(\\.|[^"\\])*"', '""', line)
+    """The line with the text of its string literals blanked and its trailing comment cut, so what is found
+    in it stands at the same place in the line."""
+    text = re.sub(r'"(\\.|[^"\\])*"', lambda m: '"' + "_" * (len(m.group(0)) - 2) + '"', line)
     at = text.find("//")
     return text if at < 0 else text[:at]
 
@@ -106,12 +107,29 @@ def pick(faults, count, seed):
     return sorted(chosen, key=lambda f: f[0])
 
 
+RUNNING = []
+
+
 def run(command, timeout):
+    """The exit status of `command` in a process group of its own, or "timeout"."""
+    process = subprocess.Popen(command, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL,
+                               start_new_session=True)
+    RUNNING.append(process)
     try:
-        return subprocess.run(command, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL,
-                              timeout=timeout).returncode
+        return process.wait(timeout=timeout)
     except subprocess.TimeoutExpired:
+        stop(process)
         return "timeout"
+    finally:
+        RUNNING.remove(process)
+
+
+def stop(process):
+    try:
+        os.killpg(process.pid, signal.SIGTERM)
+        process.wait()
+    except ProcessLookupError:
+        pass
 
 
 def main():
@@ -121,6 +139,8 @@ def main():
     parser.add_argument("--seed", type=int, default=1)
     parser.add_argument("--lines", help="only these lines (1-based, comma-separated) of a one-file plan")
     parser.add_argument("--list", action="store_true", help="print the faults, build nothing")
+    parser.add_argument("--fault", action="append", default=[],
+                        help="a fault of one's own instead of the plan's: path:line|old|new|gtest-filter")
     args = parser.parse_args()
 
     plan = []
@@ -128,7 +148,13 @@ def main():
         for entry in text:
             if entry.strip() and not entry.lstrip().startswith("#"):
                 path, count, test_filter = entry.split()
-                plan.append((path, int(count), test_filter))
+                plan.append((path, int(count), test_filter, None))
+    if args.fault:
+        plan = []
+        for fault in args.fault:
+            where, old, new, test_filter = fault.split("|")
+            path, line = where.rsplit(":", 1)
+            plan.append((path, 1, test_filter, (int(line) - 1, old, new)))
 
     original = {}
 
@@ -139,6 +165,8 @@ def main():
         original.clear()
 
     def interrupted(signum, _frame):
+        for process in list(RUNNING):
+            stop(process)
         restore()
         sys.exit(128 + signum)
 
@@ -147,15 +175,23 @@ def main():
 
     survivors = []
     try:
-        for path, count, test_filter in plan:
+        for path, count, test_filter, own in plan:
             with open(path) as source:
                 content = source.read()
             lines = content.splitlines(keepends=True)
-            faults = faults_of(lines)
-            if args.lines:
-                wanted = {int(n) - 1 for n in args.lines.split(",")}
-                faults = [f for f in faults if f[0] in wanted]
-            for index, description, new_line in pick(faults, count, args.seed):
+            if own:
+                index, old, new = own
+                if old not in lines[index]:
+                    print(f"{path}:{index + 1}: no '{old}' on that line")
+                    continue
+                chosen = [(index, f"'{old}' -> '{new}'", lines[index].replace(old, new, 1))]
+            else:
+                faults = faults_of(lines)
+                if args.lines:
+                    wanted = {int(n) - 1 for n in args.lines.split(",")}
+                    faults = [f for f in faults if f[0] in wanted]
+                chosen = pick(faults, count, args.seed)
+            for index, description, new_line in chosen:
                 where = f"{path}:{index + 1}"
                 shown = f"{where}  {description}  | {lines[index].strip()}"
                 if args.list:

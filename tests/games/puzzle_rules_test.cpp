@@ -97,17 +97,21 @@ TEST(PuzzleRules, AnItemMeetsAPieceWhenItCoversThePiecesCornerFivePixelsIn) {
     }
 }
 
+// A pipe the item passes and the goal it reaches celebrate at their centres.
 TEST(PuzzleRules, APipeCelebratesAtItsCentre) {
-    PuzzleGame game({{.type = "light", .vx = 10}, {.type = "lpipe", .column = 1}});
-    game.context.UseDirect3D = true;
-    game.Send("startpuzzle");
-    game.Step();
-    const auto& effects = game.puzzle->Effects();
-    ASSERT_EQ(effects.size(), 1u);
-    EXPECT_STREQ(effects[0]->ClassName(), "colFireworks");
-    EXPECT_EQ(effects[0]->CentreX(), 171 + 24);
-    EXPECT_EQ(effects[0]->CentreY(), 90 + 24);
-    EXPECT_EQ(game.Heard(), std::vector<std::string>{});
+    for (const char* type : {"lpipe", "goal"}) {
+        SCOPED_TRACE(type);
+        PuzzleGame game({{.type = "light", .vx = 10}, {.type = type, .column = 1}});
+        game.context.UseDirect3D = true;
+        game.Send("startpuzzle");
+        game.Step();
+        const auto& effects = game.puzzle->Effects();
+        ASSERT_EQ(effects.size(), 1u);
+        EXPECT_STREQ(effects[0]->ClassName(), "colFireworks");
+        EXPECT_EQ(effects[0]->CentreX(), 171 + 24);
+        EXPECT_EQ(effects[0]->CentreY(), 90 + 24);
+        EXPECT_EQ(game.Heard().empty(), std::string(type) == "lpipe");  // only the goal tells the lab
+    }
 }
 
 // Two items, each meeting a piece in the same step: a rule that ends the step leaves the second item

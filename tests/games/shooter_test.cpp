@@ -172,6 +172,7 @@ TEST(ShooterGame, TheShipFollowsTheMouseAndEnemyShotsCostItsLives) {
     EXPECT_EQ(game.area->Lives(), 0);
     game.object->TurnOn();  // the next game starts with every life back
     EXPECT_EQ(game.area->Lives(), 2);
+    EXPECT_EQ(game.shooter->Formations().size(), 1u);  // read anew, not added to the last game's
 }
 
 TEST(ShooterGame, ACellListOrFormationsThatCannotMakeAGameStopTheBuildWithAWarning) {

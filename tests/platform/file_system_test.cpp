@@ -22,6 +22,11 @@ TEST(FileSystem, WindowsPathsFindFilesWhateverTheCase) {
     EXPECT_TRUE(files.FileExists(root + "\\INFO\\floor1\\LOBBY\\doctor.txt"));
     EXPECT_FALSE(files.FileExists(root + "\\Info\\Floor1"));  // a folder is not a file
     EXPECT_TRUE(files.DirectoryExists(root + "\\info\\floor1"));
+    // A path relative to the working folder is matched from its first component too.
+    const auto working = std::filesystem::current_path();
+    std::filesystem::current_path(root);
+    EXPECT_EQ(files.ToDiskPath("INFO\\floor1\\lobby\\DOCTOR.txt"), "Info/Floor1/Lobby/doctor.txt");
+    std::filesystem::current_path(working);
 }
 
 TEST(FileSystem, NewFilesTakeTheCallersCaseInTheExistingFolder) {

@@ -7,6 +7,7 @@
 #include "shell/wizard/doctor_composite.h"
 #include "shell/wizard/face_cutout.h"
 #include "shell/wizard/photo_outline.h"
+#include "shell/wizard/stage_canvas.h"
 #include "shell/wizard/wizard_windows.h"
 #include "shell/wizard_support.h"
 
@@ -135,6 +136,35 @@ TEST(PhotoWizard, DraggingAScrollBarsThumbScrollsThePhotoToWhereItIsDropped) {
     EXPECT_TRUE(thumbDrawn) << "the window shows the thumb where it was dropped";
 }
 
+// The window is the stage's size, each scroll bar a track with a button at either end as wide as the bar,
+// and hiding the window hides the stage.
+TEST(PhotoWizard, EachScrollBarHasAButtonAtEitherEndOfItsTrack) {
+    PartitionWindow p;
+    EXPECT_EQ(p.Shown().width, 795);
+    EXPECT_EQ(p.Shown().height, 620);
+    auto shape = [&](const std::string& name) {
+        for (const FormShape& each : p.Shown().shapes)
+            if (each.name == name) return each;
+        ADD_FAILURE() << "no " << name;
+        return FormShape{};
+    };
+    for (const std::string bar : {"hscroll", "vscroll"}) {
+        SCOPED_TRACE(bar);
+        const FormShape track = shape(bar), back = shape(bar + "back"), forward = shape(bar + "forward");
+        for (const FormShape& button : {back, forward}) {
+            EXPECT_EQ(button.width, 17);
+            EXPECT_EQ(button.height, 17);
+        }
+        EXPECT_EQ(back.x, track.x);
+        EXPECT_EQ(back.y, track.y);
+        EXPECT_EQ(forward.x + forward.width, track.x + track.width);
+        EXPECT_EQ(forward.y + forward.height, track.y + track.height);
+    }
+    p.form->Hide();  // its stage goes with it, so the next update does not show it again
+    EXPECT_FALSE(p.stage.Visible());
+    EXPECT_FALSE(p.form->Visible());
+}
+
 // A click on a thumb, pressed and let go at one point as a script's uiclick is, still steps one towards
 // the side of its middle it was on; so does one whose pointer only strayed across the bar.
 TEST(PhotoWizard, AThumbClickedWithoutMovingStepsAsBefore) {
@@ -201,6 +231,55 @@ TEST(FaceCutout, TheWindingRuleFillsWhereTheOutlineCrossesItself) {
     EXPECT_EQ(face->width, 38);
     EXPECT_EQ(face->At(25 - 6, 25 - 5), 0x123456u);  // the centre, wound twice
     EXPECT_EQ(face->At(0, 0), kKey);
+}
+
+// An outline fills its inside whichever way round it goes, and not the gap between the arms of a U.
+TEST(FaceCutout, AnOutlineFillsItsInsideEitherWayRoundButNotItsGaps) {
+    struct Case {
+        std::vector<OutlinePoint> outline;
+        std::vector<std::pair<int, int>> inside, outside;
+    };
+    const std::vector<OutlinePoint> square = {{2, 2}, {12, 2}, {12, 12}, {2, 12}};
+    const std::vector<OutlinePoint> u = {{0, 0}, {3, 0}, {3, 7}, {6, 7}, {6, 0}, {9, 0}, {9, 10}, {0, 10}};
+    const Case cases[] = {
+        {square, {{0, 0}, {5, 5}, {9, 9}}, {}},
+        {{square.rbegin(), square.rend()}, {{0, 0}, {5, 5}, {9, 9}}, {}},
+        {u, {{1, 2}, {7, 2}, {4, 8}}, {{4, 2}, {4, 6}}},
+        {{u.rbegin(), u.rend()}, {{1, 2}, {7, 2}, {4, 8}}, {{4, 2}, {4, 6}}},
+    };
+    const Frame photo(20, 20, 0x123456);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.outline[1].x);
+        const auto face = CutOutFace(photo, c.outline);
+        ASSERT_TRUE(face);
+        for (const auto& [x, y] : c.inside) EXPECT_EQ(face->At(x, y), 0x123456u) << x << "," << y;
+        for (const auto& [x, y] : c.outside) EXPECT_EQ(face->At(x, y), kKey) << x << "," << y;
+    }
+}
+
+// An outline segment is drawn pen-wide over every pixel from its first point to its last, in either
+// direction, and only as much of it as lies on the canvas.
+TEST(StageCanvas, APenLineCoversEachStepFromEndToEnd) {
+    struct Case {
+        int x1, y1, x2, y2, pen;
+        std::vector<std::pair<int, int>> drawn;  // the pixels the pen's corner passes
+    };
+    const Case cases[] = {
+        {1, 1, 5, 1, 1, {{1, 1}, {2, 1}, {3, 1}, {4, 1}, {5, 1}}},
+        {3, 3, 0, 0, 1, {{3, 3}, {2, 2}, {1, 1}, {0, 0}}},
+        {-2, -2, 1, 1, 1, {{0, 0}, {1, 1}}},
+        {4, 2, 4, 3, 2, {{4, 2}, {4, 3}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.x1) + "," + std::to_string(c.y1));
+        Frame canvas(8, 8, 0xFFFFFF);
+        DrawPenLine(canvas, c.x1, c.y1, c.x2, c.y2, 0, c.pen);
+        Frame expected(8, 8, 0xFFFFFF);
+        for (const auto& [x, y] : c.drawn)
+            for (int dy = 0; dy < c.pen; ++dy)
+                for (int dx = 0; dx < c.pen; ++dx) expected.pixels[(y + dy) * 8 + x + dx] = 0;
+        EXPECT_EQ(canvas.pixels, expected.pixels);
+    }
 }
 
 // A face outline 64 wide and 8 high fills the whole square: columns are taken every second one, rows

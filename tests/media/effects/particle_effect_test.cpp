@@ -136,13 +136,39 @@ TEST(ParticleEffects, EachKindPlacesDrawsAndEndsItsOwnWay) {
     }
 }
 
-// Wherever a traveller is placed, its swarm enters at the left edge of the screen.
+// Fireworks draw their colours from a fixed seed: started at any time, they show the same ones.
+TEST(ParticleEffects, FireworksShowTheSameColoursWheneverTheyStart) {
+    EffectGame game;
+    auto first = game.Start("colFireworks", 400, 300);
+    game.Wait(1234);
+    auto second = game.Start("colFireworks", 400, 300);
+    for (size_t i : {0u, 1u, 50u, 100u}) {
+        EXPECT_EQ(first->Particles()[i].sngR, second->Particles()[i].sngR) << i;
+        EXPECT_EQ(first->Particles()[i].sngB, second->Particles()[i].sngB) << i;
+    }
+}
+
+// A wormhole's particles are orange and fade by 0.02 per 100 ms, to start again.
+TEST(ParticleEffects, AWormholeIsOrange) {
+    EffectGame game;
+    auto effect = game.Start("colWormhole", 400, 300);
+    game.Wait(100);
+    effect->Update();
+    EXPECT_EQ(effect->Vertices()[1].diffuse, 0xFAFF994Du);
+}
+
+// Wherever a traveller is placed, its swarm enters at the left edge of the screen and moves right from there.
 TEST(ParticleEffects, ATravellerStartsAtTheLeftEdge) {
     EffectGame game;
     auto effect = game.Start("colTraveler", 700, 100);
     game.Wait(20);
     effect->Update();
     for (int i : {0, 50, 99}) EXPECT_LT(effect->Vertices()[static_cast<size_t>(i)].x, 7.0f) << i;
+    for (int update = 2; update <= 10; ++update) {
+        game.Wait(20);
+        effect->Update();
+    }
+    EXPECT_NEAR(effect->Vertices()[0].x, 60.0f, 1e-3);  // 1 + 5 pixels to the right with every update
 }
 
 // The special-effect message starts effects at the object with Direct3D only, and the drawing drops each
