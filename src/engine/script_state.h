@@ -17,7 +17,7 @@ struct ScriptLine {
     std::string key;
     std::string text;
     // Where the line was read (the script file, or the file a subscript line brought in), for reports.
-    FilePlace place;
+    FilePlace place = {};
     friend bool operator==(const ScriptLine& a, const ScriptLine& b) {
         return a.key == b.key && a.text == b.text;
     }

@@ -15,6 +15,7 @@
 
 #include <filesystem>
 
+#include "platform/disk_calls.h"
 #include "platform/platform_warnings.h"
 #include "platform/text_compare.h"
 
@@ -100,20 +101,21 @@ class FileTextStream final : public TextStream {
     // run keeps what was written. It never goes through a link as the file itself (O_NOFOLLOW), and
     // CreateNew takes no file that exists (O_EXCL), so nothing planted in its place is written.
     static std::unique_ptr<TextStream> OpenForWriting(const std::string& diskPath, FileMode mode,
-                                                      std::string& why) {
+                                                      std::string& why, DiskCalls& calls) {
         int flags = O_WRONLY | O_CREAT | O_NOFOLLOW | O_CLOEXEC;
         flags |= mode == FileMode::Append ? O_APPEND : mode == FileMode::CreateNew ? O_EXCL : O_TRUNC;
-        const int fd = ::open(diskPath.c_str(), flags, 0666);
+        const int fd = calls.Open(diskPath.c_str(), flags, 0666);
         if (fd < 0) {
             why = errno == ELOOP ? std::string(kIsALink) : std::strerror(errno);
             return nullptr;
         }
-        auto stream = std::make_unique<FileTextStream>();
+        auto stream = std::make_unique<FileTextStream>(calls);
         stream->fd_ = fd;
         return stream;
     }
+    explicit FileTextStream(DiskCalls& calls = DiskCalls::Real()) : calls_(calls) {}
     ~FileTextStream() override {
-        if (fd_ >= 0) ::close(fd_);
+        if (fd_ >= 0) calls_.Close(fd_);
     }
 
     bool AtEndOfStream() const override { return fd_ >= 0 || pos_ >= content_.size(); }
@@ -132,7 +134,7 @@ class FileTextStream final : public TextStream {
         const char* data = text.data();
         size_t left = text.size();
         while (fd_ >= 0 && error_.empty() && left > 0) {
-            const ssize_t written = ::write(fd_, data, left);
+            const ssize_t written = calls_.Write(fd_, data, left);
             if (written < 0 && errno == EINTR) continue;
             if (written <= 0) {
                 Fail(written < 0 ? errno : ENOSPC);
@@ -143,11 +145,11 @@ class FileTextStream final : public TextStream {
         }
     }
     bool Sync() override {
-        if (fd_ >= 0 && error_.empty() && ::fsync(fd_) != 0) Fail(errno);
+        if (fd_ >= 0 && error_.empty() && calls_.Fsync(fd_) != 0) Fail(errno);
         return error_.empty();
     }
     void Close() override {
-        if (fd_ >= 0 && ::close(fd_) != 0) Fail(errno);
+        if (fd_ >= 0 && calls_.Close(fd_) != 0) Fail(errno);
         fd_ = -1;
         content_.clear();
         pos_ = 0;
@@ -159,6 +161,7 @@ class FileTextStream final : public TextStream {
         if (error_.empty()) error_ = std::strerror(error);
     }
 
+    DiskCalls& calls_;
     std::string content_;
     size_t pos_ = 0;
     int fd_ = -1;  // open for writing
@@ -442,21 +445,21 @@ std::string FileSystem::ReplaceFile(const std::string& path, const std::function
 
 std::unique_ptr<TextStream> FileSystem::OpenOnDisk(const std::string& diskPath, FileMode mode,
                                                    std::string& why) {
-    if (mode != FileMode::Read) return FileTextStream::OpenForWriting(diskPath, mode, why);
+    if (mode != FileMode::Read) return FileTextStream::OpenForWriting(diskPath, mode, why, *calls_);
     return FileTextStream::OpenForReading(diskPath, why);
 }
 
 std::string FileSystem::RenameOnDisk(const std::string& from, const std::string& to) {
-    return ::rename(from.c_str(), to.c_str()) == 0 ? std::string() : std::strerror(errno);
+    return calls_->Rename(from.c_str(), to.c_str()) == 0 ? std::string() : std::strerror(errno);
 }
 
 std::string FileSystem::SyncFolder(const std::string& diskDirectory) {
-    const int fd = ::open(diskDirectory.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    const int fd = calls_->Open(diskDirectory.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC, 0);
     if (fd < 0) return std::strerror(errno);
     // Some file systems cannot sync a folder (EINVAL); their renames are as safe as they get.
     std::string why;
-    if (::fsync(fd) != 0 && errno != EINVAL) why = std::strerror(errno);
-    ::close(fd);
+    if (calls_->Fsync(fd) != 0 && errno != EINVAL) why = std::strerror(errno);
+    calls_->Close(fd);
     return why;
 }
 

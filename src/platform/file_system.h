@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/disk_calls.h"
+
 namespace pellavan {
 
 // An open single-byte text file. Lines are read without their end (CR LF or LF) and written with CR LF.
@@ -88,6 +90,9 @@ class FileSystem {
     // one; reads may follow links only to files that lie within them too.
     void KeepWithin(const std::string& gameFolder);
 
+    // The system calls writes go through from now on; the real ones unless a test puts others in.
+    void UseDiskCalls(DiskCalls& calls) { calls_ = &calls; }
+
   protected:
     // The disk steps of writing, the seam where tests make the disk fail. Each returns or sets the reason.
     virtual std::unique_ptr<TextStream> OpenOnDisk(const std::string& diskPath, FileMode mode,
@@ -122,6 +127,7 @@ class FileSystem {
     std::string gameFolder_, userFolder_;
     std::vector<KeptFolder> kept_;
     mutable std::set<std::string> warned_;
+    DiskCalls* calls_ = &DiskCalls::Real();
 };
 
 }  // namespace pellavan

@@ -105,6 +105,8 @@ TEST(BlinkerGame, TheFirstTwoLostBallsWaitForARestartAndTheThirdLoses) {
     EXPECT_EQ(game.area->Lives(), 0);
     game.Wait(1000);
     EXPECT_TRUE(game.Heard().empty());
+    game.object->TurnOn();  // the next game starts with every life back
+    EXPECT_EQ(game.area->Lives(), 3);
 }
 
 TEST(BlinkerGame, ThePaddleFollowsTheMouseAlongItsBand) {

@@ -169,6 +169,16 @@ TEST(PlayAreas, TickPeriodsFollowTheDifficulty) {
     }
 }
 
+// A play area turned on again ticks anew: its earlier timer is stopped, not left running beside the new one.
+TEST(PlayAreas, TurningOnAgainStopsTheEarlierTick) {
+    testing::PlayAreaGame game("playareabobbler");
+    game.object->TurnOn();
+    const uint32_t first = game.area->GameUpdateTimerID();
+    game.object->TurnOn();
+    EXPECT_FALSE(game.context.timers.IsRunning(first));
+    EXPECT_TRUE(game.context.timers.IsRunning(game.area->GameUpdateTimerID()));
+}
+
 TEST(PlayAreas, OnlyTheLatestTurnedOnOfAClassTicks) {
     testing::PlayAreaGame first("playareabobbler");
     first.object->TurnOn();

@@ -52,6 +52,8 @@ TEST(Cells, LoadFromTheGameFolderAndKeepTheirOwnWrapperRules) {
     bool isValid = true;
     cell->HandleMessage(reset, nullptr, false, isValid);
     EXPECT_EQ(cell->CurrentState(), "default");
+    cell->Run("runstate bad");  // a statement the game runs on the cell goes to its interpreter
+    EXPECT_EQ(cell->CurrentState(), "bad");
     cell->TurnOff();
     EXPECT_TRUE(cell->ObjectOn());
     cell->AddChildObject(game.Block(0, 0));

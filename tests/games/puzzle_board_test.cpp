@@ -16,6 +16,7 @@ TEST(PuzzleBoard, APuzzleFileGivesPiecesOnTheirCellsWithTheirRecords) {
          {.type = "goal", .column = 11, .row = 7, .subtype = "ordered"}});
     ASSERT_EQ(game.puzzle->Pieces().size(), 2u);
     EXPECT_EQ(game.Piece(0)->ObjectName(), "puzzlepiece1");
+    EXPECT_EQ(game.Piece(0)->Parent().object.lock(), game.object);  // what a piece says goes to the puzzle
     EXPECT_EQ(game.Piece(0)->CurrentState(), "light");
     EXPECT_EQ(game.Piece(0)->xpos(), 2 * 48 + 48 + 75);
     EXPECT_EQ(game.Piece(0)->ypos(), 3 * 48 + 90);
@@ -30,6 +31,26 @@ TEST(PuzzleBoard, APuzzleFileGivesPiecesOnTheirCellsWithTheirRecords) {
     EXPECT_EQ(game.puzzle->BoardVertices().size(), 44u);
     EXPECT_EQ(game.object->Report().after.size(), 2u);
     EXPECT_EQ(game.TakeLog(), "");
+}
+
+// On the easy level a puzzle reads its board from the easy folder: "info" in the board file's name, in any
+// case, becomes "InfoEasy".
+TEST(PuzzleBoard, TheEasyLevelReadsTheBoardFromTheEasyFolder) {
+    PuzzleGame game(std::vector<PieceLine>{{.type = "light"}});
+    game.folder.Write("Info/puzzledata.txt",
+                      "nothing\nnothing\nnothing\nnothing\nnothing\n\\info\\board.txt\n");
+    game.folder.Write("InfoEasy/board.txt",
+                      testing::PuzzleFile({{.type = "light"}, {.type = "goal", .column = 1}}));
+    for (const std::string level : {"Normal", "Easy"}) {
+        SCOPED_TRACE(level);
+        game.context.Difficulty = level;
+        auto object = CreateGameObject(game.context, game.context.GamePath + "\\Info\\puzzle.txt",
+                                       ParentRef::Of(GameObjectPtr(game.lab)));
+        auto* puzzle = dynamic_cast<PuzzleObject*>(object.get());
+        ASSERT_NE(puzzle, nullptr);
+        object->TurnOn();
+        EXPECT_EQ(puzzle->Pieces().size(), level == "Easy" ? 2u : 1u);
+    }
 }
 
 TEST(PuzzleBoard, ABrokenPuzzleFileIsRefusedWithAWarningNamingFileAndLine) {

@@ -45,6 +45,7 @@ TEST(PuzzleRules, EachPieceTypeActsOnTheItemThatMeetsIt) {
         {"BlueBlocker", "red", 0, 0, "red", 133, 90, true, true},
         {"YellowBlocker", "yellow", 10, 0, "yellow", 133, 90, false, true},
         {"RedBlocker", "blue", 0, 0, "blue", 133, 90, true, true},
+        {"RedBlocker", "red", 10, 0, "red", 133, 90, false, true},
         {"AllBlocker", "red", 0, 0, "red", 133, 90, true, true},
         {"obstacle", "solid", 0, 0, "solid", 133, 90, true, true},
         {"obstaclerock", "solid", 0, 0, "solid", 133, 90, true, true},
@@ -68,18 +69,50 @@ TEST(PuzzleRules, EachPieceTypeActsOnTheItemThatMeetsIt) {
     }
 }
 
+// A fixed piece meets a piece when it covers that piece's corner moved 5 pixels in, strictly inside its
+// frame: a light item from cell (0, 0) moved by (vx, vy) against a pipe on cell (1, 0) or (0, 1), whose
+// rule turns the item down.
+TEST(PuzzleRules, AnItemMeetsAPieceWhenItCoversThePiecesCornerFivePixelsIn) {
+    struct Case {
+        int vx, vy;
+        int column, row;  // the pipe's cell
+        bool meets;
+    };
+    // The pipe's corner point is (176, 95) on cell (1, 0) and (128, 143) on cell (0, 1); the item covers
+    // what lies strictly between its corner and its corner plus 48.
+    const Case cases[] = {
+        {5, 0, 1, 0, false}, {6, 0, 1, 0, true},  {52, 0, 1, 0, true}, {53, 0, 1, 0, false},
+        {0, 5, 0, 1, false}, {0, 6, 0, 1, true},  {0, 52, 0, 1, true}, {0, 53, 0, 1, false},
+        {6, 4, 1, 0, true},  {6, 5, 1, 0, false}, {4, 6, 0, 1, true},  {5, 6, 0, 1, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.vx) + "," + std::to_string(c.vy));
+        PuzzleGame game({{.type = "light", .vx = c.vx, .vy = c.vy},
+                         {.type = "reverselpipe", .column = c.column, .row = c.row}});
+        game.Send("startpuzzle");
+        game.Step();
+        const auto info = game.Info(0);
+        EXPECT_EQ(info->m_nVelocityX, c.meets ? 0 : c.vx);
+        EXPECT_EQ(info->m_nVelocityY, c.meets ? 10 : c.vy);
+    }
+}
+
+// A pipe the item passes and the goal it reaches celebrate at their centres.
 TEST(PuzzleRules, APipeCelebratesAtItsCentre) {
-    PuzzleGame game(testing::BoardText{testing::PuzzleFile(
-                        {{.type = "light", .vx = 10}, {.type = "lpipe", .column = 1}})},
-                    "direct3d");
-    game.Send("startpuzzle");
-    game.Step();
-    const auto& effects = game.puzzle->Effects();
-    ASSERT_EQ(effects.size(), 1u);
-    EXPECT_STREQ(effects[0]->ClassName(), "colFireworks");
-    EXPECT_EQ(effects[0]->CentreX(), 171 + 24);
-    EXPECT_EQ(effects[0]->CentreY(), 90 + 24);
-    EXPECT_EQ(game.Heard(), std::vector<std::string>{});
+    for (const char* type : {"lpipe", "goal"}) {
+        SCOPED_TRACE(type);
+        PuzzleGame game(testing::BoardText{testing::PuzzleFile(
+                            {{.type = "light", .vx = 10}, {.type = type, .column = 1}})},
+                        "direct3d");
+        game.Send("startpuzzle");
+        game.Step();
+        const auto& effects = game.puzzle->Effects();
+        ASSERT_EQ(effects.size(), 1u);
+        EXPECT_STREQ(effects[0]->ClassName(), "colFireworks");
+        EXPECT_EQ(effects[0]->CentreX(), 171 + 24);
+        EXPECT_EQ(effects[0]->CentreY(), 90 + 24);
+        EXPECT_EQ(game.Heard().empty(), std::string(type) == "lpipe");  // only the goal tells the lab
+    }
 }
 
 // Two items, each meeting a piece in the same step: a rule that ends the step leaves the second item

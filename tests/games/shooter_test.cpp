@@ -146,6 +146,10 @@ TEST(ShooterGame, ClicksFireOnlyAfterTheCooldownAndWhileAShotIsFree) {
     for (int j = 1; j <= 10; ++j) game.Shot(j)->SetVisible(true);
     game.object->UpdateGameObject(250, 300, "mouseclick");  // all ten in flight: nothing happens
     EXPECT_NE(game.Extras().find("cooldown=0"), std::string::npos);
+    game.Shot(10)->SetVisible(false);  // nine in flight: the last shot is free and fires
+    game.object->UpdateGameObject(250, 300, "mouseclick");
+    EXPECT_EQ(game.Flying(), 10);
+    EXPECT_NE(game.Extras().find("cooldown=5"), std::string::npos);
 }
 
 TEST(ShooterGame, TheShipFollowsTheMouseAndEnemyShotsCostItsLives) {
@@ -166,6 +170,9 @@ TEST(ShooterGame, TheShipFollowsTheMouseAndEnemyShotsCostItsLives) {
     }
     EXPECT_EQ(game.Heard(), Heard{"subgame_lost"});
     EXPECT_EQ(game.area->Lives(), 0);
+    game.object->TurnOn();  // the next game starts with every life back
+    EXPECT_EQ(game.area->Lives(), 2);
+    EXPECT_EQ(game.shooter->Formations().size(), 1u);  // read anew, not added to the last game's
 }
 
 TEST(ShooterGame, ACellListOrFormationsThatCannotMakeAGameStopTheBuildWithAWarning) {

@@ -4,6 +4,9 @@
 #include "engine/kinds/subgame_object.h"
 #include "engine/object_creation.h"
 #include "games/arcade_support.h"
+#include "games/puzzle/shooting_star.h"
+#include "games/puzzle/wormhole_object.h"
+#include "media/effects/particle_effect.h"
 #include "support/test_game.h"
 
 namespace pellavan {
@@ -109,6 +112,51 @@ TEST(ScoringObject, AScoreMessageIsTheActionOfItsStateScript) {
     EXPECT_TRUE(star->Visible());
     EXPECT_TRUE(holder->heard.empty());
     EXPECT_EQ(game.TakeLog(), "");
+}
+
+// A shooting star moves right as it is drawn, 20 pixels a draw without Direct3D and 1 with, and draws what it
+// holds: a star inside it moves too.
+TEST(PuzzleKinds, AShootingStarMovesRightAsItIsDrawnAndDrawsWhatItHolds) {
+    struct Case {
+        void (GameObject::*draw)(int16_t, int16_t);
+        int step;
+    };
+    const Case cases[] = {
+        {&GameObject::Refresh, 20}, {&GameObject::RefreshDirectXDD, 1}, {&GameObject::RefreshDirectX, 1}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.step);
+        testing::TestGame game;
+        auto star = std::make_shared<shootingStar>(game.context);
+        auto held = std::make_shared<shootingStar>(game.context);
+        held->SetObjectName("held");
+        star->AddChildObject(held);
+        for (shootingStar* each : {star.get(), held.get()}) {
+            each->SetVisible(true);
+            each->xval(100);
+        }
+        ((*star).*c.draw)(0, 0);
+        EXPECT_EQ(star->xpos(), 100 + c.step);
+        EXPECT_EQ(held->xpos(), 100 + c.step);
+    }
+}
+
+// A wormhole turned on is its swirling effect, kept on the middle of its board cell wherever it is drawn.
+TEST(PuzzleKinds, AWormholeTurnedOnIsItsEffectOnTheMiddleOfItsCell) {
+    testing::TestGame game;
+    auto hole = std::make_shared<WormholeObject>(game.context);
+    hole->xval(100);
+    hole->yval(50);
+    EXPECT_EQ(hole->Effect(), nullptr);
+    hole->TurnOn();
+    ASSERT_NE(hole->Effect(), nullptr);
+    EXPECT_STREQ(hole->Effect()->ClassName(), "colWormhole");
+    EXPECT_EQ(hole->Effect()->Particles().size(), 101u);
+    EXPECT_EQ(hole->Effect()->CentreX(), 124);
+    EXPECT_EQ(hole->Effect()->CentreY(), 74);
+    hole->RefreshDirectX(10, 20);
+    EXPECT_EQ(hole->Effect()->CentreX(), 134);
+    EXPECT_EQ(hole->Effect()->CentreY(), 94);
+    EXPECT_EQ(hole->Report().extras, " effects=colWormhole");
 }
 
 }  // namespace

@@ -109,6 +109,31 @@ TEST(SavedGame, EveryScreenChangeSavesTheGameUntilItIsReset) {
     EXPECT_FALSE(game.folder.Exists("userdata.txt"));
 }
 
+// Screens named with "shooter", "square", "cursors" or "tutorial" anywhere, in any case, are left out of
+// the save, whether they were visited or only read from an earlier save; others are written.
+TEST(SavedGame, ScreensThatOnlyMatterWhileRunningAreLeftOutOfTheSave) {
+    SavedGame game;
+    const std::vector<std::pair<std::string, bool>> screens = {
+        {"lobby", true},      {"bigShooterRoom", false}, {"SQUAREdance", false},
+        {"mycursors", false}, {"tutorial2", false},      {"shoot", true},
+    };
+    std::string list = game.folder.Read("Info/screens.txt");
+    std::string earlier = "begin\n";
+    for (const auto& [name, saved] : screens) {
+        game.folder.Write("Info/" + name + ".txt", "hall\n" + name + "\n0\n0\n0\n0\nnothing\nnothing\n\n");
+        list += "\\Info\\" + name + ".txt\n";
+        earlier += "begin\n" + name + "\ndefault\n0\n0\nTrue\nend\n";
+    }
+    game.folder.Write("Info/screens.txt", list);
+    game.folder.Write("userdata.txt", earlier + "end\n");
+    game.Start();
+    for (const auto& [name, saved] : screens) game.Send("cs_" + name);
+    game.Send("cs_floor1hall1");
+    const std::string file = game.folder.Read("userdata.txt");
+    for (const auto& [name, saved] : screens)
+        EXPECT_EQ(file.find("\r\n" + name + "\r\n") != std::string::npos, saved) << name;
+}
+
 TEST(SavedGame, ASaveThatFailsAnywhereLeavesTheOldOrTheNewGameWhole) {
     using Fault = testing::FaultyDisk::Fault;
     testing::FaultyDisk disk;

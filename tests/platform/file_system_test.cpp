@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
+
 #include "platform/platform_warnings.h"
 #include "support/test_game.h"
 
@@ -20,6 +22,11 @@ TEST(FileSystem, WindowsPathsFindFilesWhateverTheCase) {
     EXPECT_TRUE(files.FileExists(root + "\\INFO\\floor1\\LOBBY\\doctor.txt"));
     EXPECT_FALSE(files.FileExists(root + "\\Info\\Floor1"));  // a folder is not a file
     EXPECT_TRUE(files.DirectoryExists(root + "\\info\\floor1"));
+    // A path relative to the working folder is matched from its first component too.
+    const auto working = std::filesystem::current_path();
+    std::filesystem::current_path(root);
+    EXPECT_EQ(files.ToDiskPath("INFO\\floor1\\lobby\\DOCTOR.txt"), "Info/Floor1/Lobby/doctor.txt");
+    std::filesystem::current_path(working);
 }
 
 TEST(FileSystem, NewFilesTakeTheCallersCaseInTheExistingFolder) {
@@ -101,6 +108,58 @@ TEST(FileSystem, FailedWritesAreSeenWithTheirReason) {
     EXPECT_EQ(files.ReplaceFile(folder.Path() + "\\X.TXT", write), "");
     EXPECT_EQ(folder.Read("x.txt"), "new\r\n");
     EXPECT_FALSE(folder.Exists("x.txt.new"));
+}
+
+// The real calls, each written down with the file it was made on, named below the folder it began in.
+class RecordedCalls final : public DiskCalls {
+  public:
+    explicit RecordedCalls(std::string root) : root_(std::move(root)) {}
+    int Open(const char* path, int flags, mode_t mode) override {
+        const int fd = DiskCalls::Open(path, flags, mode);
+        if (fd >= 0) names_[fd] = Name(path);
+        calls.push_back("open " + Name(path));
+        return fd;
+    }
+    ssize_t Write(int fd, const void* data, size_t size) override {
+        calls.push_back("write " + names_[fd]);
+        return DiskCalls::Write(fd, data, size);
+    }
+    int Fsync(int fd) override {
+        calls.push_back("fsync " + names_[fd]);
+        return DiskCalls::Fsync(fd);
+    }
+    int Rename(const char* from, const char* to) override {
+        calls.push_back("rename " + Name(from) + " " + Name(to));
+        return DiskCalls::Rename(from, to);
+    }
+    int Close(int fd) override {
+        calls.push_back("close " + names_[fd]);
+        return DiskCalls::Close(fd);
+    }
+    std::vector<std::string> calls;
+
+  private:
+    std::string Name(const std::string& path) const {
+        return path.compare(0, root_.size(), root_) == 0 ? "." + path.substr(root_.size()) : path;
+    }
+    std::string root_;
+    std::map<int, std::string> names_;
+};
+
+// A replaced file is on the disk before it is renamed into place, and the rename is on the disk before the
+// replacement counts as done: the new file is synced before the rename, its folder after it.
+TEST(FileSystem, AReplacementSyncsTheFileBeforeTheRenameAndTheFolderAfterIt) {
+    TempFolder folder;
+    folder.Write("s/x.txt", "old");
+    RecordedCalls calls(folder.Path());
+    FileSystem files;
+    files.UseDiskCalls(calls);
+    EXPECT_EQ(files.ReplaceFile(folder.Path() + "\\S\\X.txt", [](TextStream& s) { s.Write("new"); }), "");
+    EXPECT_EQ(calls.calls,
+              (std::vector<std::string>{"open ./s/x.txt.new", "write ./s/x.txt.new", "fsync ./s/x.txt.new",
+                                        "close ./s/x.txt.new", "rename ./s/x.txt.new ./s/x.txt", "open ./s",
+                                        "fsync ./s", "close ./s"}));
+    EXPECT_EQ(folder.Read("s/x.txt"), "new");
 }
 
 }  // namespace

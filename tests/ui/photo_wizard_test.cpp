@@ -7,6 +7,7 @@
 #include "ui/wizard/doctor_composite.h"
 #include "ui/wizard/face_cutout.h"
 #include "ui/wizard/photo_outline.h"
+#include "ui/wizard/stage_canvas.h"
 #include "ui/wizard/wizard_windows.h"
 #include "ui/wizard_support.h"
 
@@ -135,6 +136,35 @@ TEST(PhotoWizard, DraggingAScrollBarsThumbScrollsThePhotoToWhereItIsDropped) {
     EXPECT_TRUE(thumbDrawn) << "the window shows the thumb where it was dropped";
 }
 
+// The window is the stage's size, each scroll bar a track with a button at either end as wide as the bar,
+// and hiding the window hides the stage.
+TEST(PhotoWizard, EachScrollBarHasAButtonAtEitherEndOfItsTrack) {
+    PartitionWindow p;
+    EXPECT_EQ(p.Shown().width, 795);
+    EXPECT_EQ(p.Shown().height, 620);
+    auto shape = [&](const std::string& name) {
+        for (const FormShape& each : p.Shown().shapes)
+            if (each.name == name) return each;
+        ADD_FAILURE() << "no " << name;
+        return FormShape{};
+    };
+    for (const std::string bar : {"hscroll", "vscroll"}) {
+        SCOPED_TRACE(bar);
+        const FormShape track = shape(bar), back = shape(bar + "back"), forward = shape(bar + "forward");
+        for (const FormShape& button : {back, forward}) {
+            EXPECT_EQ(button.width, 17);
+            EXPECT_EQ(button.height, 17);
+        }
+        EXPECT_EQ(back.x, track.x);
+        EXPECT_EQ(back.y, track.y);
+        EXPECT_EQ(forward.x + forward.width, track.x + track.width);
+        EXPECT_EQ(forward.y + forward.height, track.y + track.height);
+    }
+    p.form->Hide();  // its stage goes with it, so the next update does not show it again
+    EXPECT_FALSE(p.stage.Visible());
+    EXPECT_FALSE(p.form->Visible());
+}
+
 // A click on a thumb, pressed and let go at one point as a script's uiclick is, still steps one towards
 // the side of its middle it was on; so does one whose pointer only strayed across the bar.
 TEST(PhotoWizard, AThumbClickedWithoutMovingStepsAsBefore) {
@@ -203,6 +233,55 @@ TEST(FaceCutout, TheWindingRuleFillsWhereTheOutlineCrossesItself) {
     EXPECT_EQ(face->At(0, 0), kKey);
 }
 
+// An outline fills its inside whichever way round it goes, and not the gap between the arms of a U.
+TEST(FaceCutout, AnOutlineFillsItsInsideEitherWayRoundButNotItsGaps) {
+    struct Case {
+        std::vector<OutlinePoint> outline;
+        std::vector<std::pair<int, int>> inside, outside;
+    };
+    const std::vector<OutlinePoint> square = {{2, 2}, {12, 2}, {12, 12}, {2, 12}};
+    const std::vector<OutlinePoint> u = {{0, 0}, {3, 0}, {3, 7}, {6, 7}, {6, 0}, {9, 0}, {9, 10}, {0, 10}};
+    const Case cases[] = {
+        {square, {{0, 0}, {5, 5}, {9, 9}}, {}},
+        {{square.rbegin(), square.rend()}, {{0, 0}, {5, 5}, {9, 9}}, {}},
+        {u, {{1, 2}, {7, 2}, {4, 8}}, {{4, 2}, {4, 6}}},
+        {{u.rbegin(), u.rend()}, {{1, 2}, {7, 2}, {4, 8}}, {{4, 2}, {4, 6}}},
+    };
+    const Frame photo(20, 20, 0x123456);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.outline[1].x);
+        const auto face = CutOutFace(photo, c.outline);
+        ASSERT_TRUE(face);
+        for (const auto& [x, y] : c.inside) EXPECT_EQ(face->At(x, y), 0x123456u) << x << "," << y;
+        for (const auto& [x, y] : c.outside) EXPECT_EQ(face->At(x, y), kKey) << x << "," << y;
+    }
+}
+
+// An outline segment is drawn pen-wide over every pixel from its first point to its last, in either
+// direction, and only as much of it as lies on the canvas.
+TEST(StageCanvas, APenLineCoversEachStepFromEndToEnd) {
+    struct Case {
+        int x1, y1, x2, y2, pen;
+        std::vector<std::pair<int, int>> drawn;  // the pixels the pen's corner passes
+    };
+    const Case cases[] = {
+        {1, 1, 5, 1, 1, {{1, 1}, {2, 1}, {3, 1}, {4, 1}, {5, 1}}},
+        {3, 3, 0, 0, 1, {{3, 3}, {2, 2}, {1, 1}, {0, 0}}},
+        {-2, -2, 1, 1, 1, {{0, 0}, {1, 1}}},
+        {4, 2, 4, 3, 2, {{4, 2}, {4, 3}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.x1) + "," + std::to_string(c.y1));
+        Frame canvas(8, 8, 0xFFFFFF);
+        DrawPenLine(canvas, c.x1, c.y1, c.x2, c.y2, 0, c.pen);
+        Frame expected(8, 8, 0xFFFFFF);
+        for (const auto& [x, y] : c.drawn)
+            for (int dy = 0; dy < c.pen; ++dy)
+                for (int dx = 0; dx < c.pen; ++dx) expected.pixels[(y + dy) * 8 + x + dx] = 0;
+        EXPECT_EQ(canvas.pixels, expected.pixels);
+    }
+}
+
 // A face outline 64 wide and 8 high fills the whole square: columns are taken every second one, rows
 // repeat and blend, and the last row is the outline's last.
 TEST(FaceCutout, AFaceMuchWiderThanTallIsSqueezedIntoTheSquare) {
@@ -222,6 +301,38 @@ TEST(FaceCutout, AFaceMuchWiderThanTallIsSqueezedIntoTheSquare) {
         EXPECT_EQ(face.At(i, 31), photo.At(8 + 2 * i, 11)) << i;
         EXPECT_EQ(face.At(i, 2), static_cast<uint32_t>((8 + 2 * i) << 16 | 45 << 8))
             << i;  // halfway, 40 to 50
+    }
+}
+
+// Each step of the scaling rounds to the nearest integer, halves to the even one: a 4 x 4 picture whose red
+// runs 0, 5, 2, 9 across and green the same down is sampled every eighth of a pixel, and the last column
+// and row blend with themselves.
+TEST(FaceCutout, ScalingRoundsEachBlendToTheNearestHalvesToEven) {
+    const int values[] = {0, 5, 2, 9};
+    Frame cut(4, 4);
+    for (int y = 0; y < 4; ++y)
+        for (int x = 0; x < 4; ++x)
+            cut.pixels[y * 4 + x] = static_cast<uint32_t>(values[x] << 16 | values[y] << 8);
+    struct Sample {
+        int at;     // a column (or row) of the face
+        int value;  // its red (or green)
+    };
+    const Sample samples[] = {
+        {0, 0},   // the first pixel itself
+        {2, 1},   // 0 + 5 / 4 = 1.25
+        {4, 2},   // 2.5, down to even
+        {6, 4},   // 3.75
+        {12, 4},  // 5 - 3 / 2 = 3.5, up to even
+        {20, 6},  // 5.5
+        {28, 9},  // the last pixel blends with itself
+    };
+    const Frame face = ResizeFace(cut);
+    for (const Sample& across : samples) {
+        for (const Sample& down : samples) {
+            EXPECT_EQ(face.At(across.at, down.at),
+                      static_cast<uint32_t>(across.value << 16 | down.value << 8))
+                << across.at << "," << down.at;
+        }
     }
 }
 

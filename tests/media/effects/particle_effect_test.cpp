@@ -8,7 +8,9 @@
 #include <vector>
 
 #include "engine/generic_game_object.h"
+#include "platform/random.h"
 #include "support/test_game.h"
+#include "text/string_functions.h"
 
 namespace pellavan {
 namespace {
@@ -134,29 +136,66 @@ TEST(ParticleEffects, EachKindPlacesDrawsAndEndsItsOwnWay) {
     }
 }
 
-// Wherever a traveller is placed, its swarm enters at the left edge of the screen.
+// Fireworks draw their colours from a fixed seed: started at any time, they show the same ones.
+TEST(ParticleEffects, FireworksShowTheSameColoursWheneverTheyStart) {
+    EffectGame game;
+    auto first = game.Start("colFireworks", 400, 300);
+    game.Wait(1234);
+    auto second = game.Start("colFireworks", 400, 300);
+    for (size_t i : {0u, 1u, 50u, 100u}) {
+        EXPECT_EQ(first->Particles()[i].sngR, second->Particles()[i].sngR) << i;
+        EXPECT_EQ(first->Particles()[i].sngB, second->Particles()[i].sngB) << i;
+    }
+}
+
+// A wormhole's particles are orange and fade by 0.02 per 100 ms, to start again.
+TEST(ParticleEffects, AWormholeIsOrange) {
+    EffectGame game;
+    auto effect = game.Start("colWormhole", 400, 300);
+    game.Wait(100);
+    effect->Update();
+    EXPECT_EQ(effect->Vertices()[1].diffuse, 0xFAFF994Du);
+}
+
+// Wherever a traveller is placed, its swarm enters at the left edge of the screen and moves right from there.
 TEST(ParticleEffects, ATravellerStartsAtTheLeftEdge) {
     EffectGame game;
     auto effect = game.Start("colTraveler", 700, 100);
     game.Wait(20);
     effect->Update();
     for (int i : {0, 50, 99}) EXPECT_LT(effect->Vertices()[static_cast<size_t>(i)].x, 7.0f) << i;
+    for (int update = 2; update <= 10; ++update) {
+        game.Wait(20);
+        effect->Update();
+    }
+    EXPECT_NEAR(effect->Vertices()[0].x, 60.0f, 1e-3);  // 1 + 5 pixels to the right with every update
 }
 
 // The special-effect message starts effects at the object with Direct3D only, and the drawing drops each
-// effect when it has finished.
+// effect when it has finished. The first word of the table the name contains picks the kind and how many:
+// one at the centre, or three or five around the object.
 TEST(ParticleEffects, TheMessageStartsEffectsAroundTheObjectWithDirect3DOnly) {
     struct Case {
         const char* message;
         bool direct3D;
+        const char* kind;
         std::vector<std::pair<float, float>> centres;
     };
+    const std::vector<std::pair<float, float>> five = {
+        {150, 140}, {50, 60}, {250, 60}, {-50, 220}, {250, 220}};
+    const std::vector<std::pair<float, float>> three(five.begin(), five.begin() + 3);
     const Case cases[] = {
-        {"specialeffect_fireworks", true, {{150, 140}}},
-        {"specialeffect_randomexplosion3", true, {{150, 140}, {50, 60}, {250, 60}}},
-        {"specialeffect_traveler", true, {{0, 300}}},
-        {"specialeffect_nothinglikeit", true, {}},
-        {"specialeffect_fireworks", false, {}},
+        {"specialeffect_fireworks", true, "colFireworks", {{150, 140}}},
+        {"specialeffect_randomexplosion3", true, "colRandomExplosion", three},
+        {"specialeffect_randomexplosion5", true, "colRandomExplosion", five},
+        {"specialeffect_randomexplosion", true, "colRandomExplosion", {{150, 140}}},
+        {"specialeffect_flowerfireworks3", true, "colFlowerFireworks", three},
+        {"specialeffect_FlowerFireworks5", true, "colFlowerFireworks", five},
+        {"specialeffect_flowerfireworks", true, "colFlowerFireworks", {{150, 140}}},
+        {"specialeffect_sparkles", true, "colGalaxy2", {{150, 140}}},
+        {"specialeffect_traveler", true, "colTraveler", {{0, 300}}},
+        {"specialeffect_nothinglikeit", true, "", {}},
+        {"specialeffect_fireworks", false, "", {}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.message);
@@ -174,6 +213,7 @@ TEST(ParticleEffects, TheMessageStartsEffectsAroundTheObjectWithDirect3DOnly) {
         object->HandleMessage(message, nullptr, false, isValid);
         ASSERT_EQ(object->Effects().size(), c.centres.size());
         for (size_t i = 0; i < c.centres.size(); ++i) {
+            EXPECT_STREQ(object->Effects()[i]->ClassName(), c.kind);
             EXPECT_EQ(object->Effects()[i]->CentreX(), c.centres[i].first);
             EXPECT_EQ(object->Effects()[i]->CentreY(), c.centres[i].second);
         }
@@ -216,6 +256,57 @@ TEST(ParticleEffects, ARandomEffectIsOneOfTheNineRows) {
         if (count > 0) classes.insert(object->Effects()[0]->ClassName());
     }
     EXPECT_GE(classes.size(), 3u);
+}
+
+// Each vertex's colour is its particle's opacity, red, green and blue as bytes, each rounded to the nearest
+// of 0..255.
+TEST(ParticleEffects, VertexColoursAreTheParticlesChannelsRoundedToBytes) {
+    EffectGame game;
+    auto effect = game.Start("colFireworks", 400, 300);
+    game.Wait(20);
+    effect->Update();
+    int roundedUp = 0;
+    for (size_t i = 0; i < effect->Particles().size(); ++i) {
+        const Particle& p = effect->Particles()[i];
+        const uint32_t diffuse = effect->Vertices()[i].diffuse;
+        const std::pair<float, int> channels[] = {{p.sngA, 24}, {p.sngR, 16}, {p.sngG, 8}, {p.sngB, 0}};
+        for (const auto& [value, shift] : channels) {
+            const float scaled = value * 255.0f;
+            const auto byte = static_cast<float>(diffuse >> shift & 0xFF);
+            EXPECT_LE(std::abs(byte - scaled), 0.5f) << i << " " << shift;
+            roundedUp += byte > scaled ? 1 : 0;
+        }
+    }
+    EXPECT_GT(roundedUp, 0);
+}
+
+// "randomeffect" takes the number 9u rounded (halves to even) for a random u of the run's seed, 0 counting
+// as 1, and starts the row of that number: each of the nine rows for some seed.
+TEST(ParticleEffects, ARandomEffectStartsTheRowOfItsNumber) {
+    struct Row {
+        const char* kind;
+        size_t count;
+    };
+    const Row rows[] = {{"colGalaxy2", 1},         {"colGalaxy2", 1},         {"colTraveler", 1},
+                        {"colFlowerFireworks", 1}, {"colFlowerFireworks", 3}, {"colFlowerFireworks", 5},
+                        {"colFireworks", 1},       {"colRandomExplosion", 1}, {"colRandomExplosion", 3},
+                        {"colRandomExplosion", 5}};
+    std::set<long long> seen;
+    for (uint64_t seed = 1; seed <= 300 && seen.size() < std::size(rows); ++seed) {
+        const long long number = NearestEven(Random(seed).Next() * 9);
+        seen.insert(number);
+        SCOPED_TRACE(std::to_string(seed) + ": " + std::to_string(number));
+        EffectGame game;
+        game.context.SeedOverride = seed;
+        auto object = std::make_shared<GenericGameObject>(game.context);
+        std::string message = "specialeffect_randomeffect";
+        bool isValid = false;
+        object->HandleMessage(message, nullptr, false, isValid);
+        const Row& row = rows[number];
+        ASSERT_EQ(object->Effects().size(), row.count);
+        EXPECT_STREQ(object->Effects()[0]->ClassName(), row.kind);
+    }
+    EXPECT_EQ(seen.size(), std::size(rows));
 }
 
 }  // namespace
