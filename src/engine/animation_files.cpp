@@ -97,7 +97,7 @@ bool GenericGameObject::ReadAnimationRecord(DataFileReader& reader, const std::s
     if (!valid)
         reader.Warn("the interval '" + interval +
                     "' is not a number of milliseconds; the animation is skipped");
-    else if (milliseconds == 0)
+    else if (milliseconds == 0 && context_.CheckingContent)
         reader.Log().Warn(reader.Path(), reader.LineNumber() - 2,
                           "the interval '" + interval +
                               "' is 0 ms: the animation steps as fast as the game's timers can fire");

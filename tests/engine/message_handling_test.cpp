@@ -170,7 +170,7 @@ TEST(ObjectMessages, AContentCheckOnlyAsksEvenWhereVerifyModeActsInPlay) {
         Room game;
         game.context.CheckingContent = true;
         EXPECT_EQ(game.Send(c.message, true), c.valid) << c.message;
-        ASSERT_TRUE(game.Child("sign")) << c.message;
+        EXPECT_TRUE(game.Child("sign")) << c.message;
         EXPECT_EQ(game.Child("lucy")->CurrentState(), "default") << c.message;
         EXPECT_EQ(game.Child("nurse")->CurrentState(), "default") << c.message;
         EXPECT_TRUE(game.top->heard.empty()) << c.message;
