@@ -6,6 +6,7 @@
 #include "engine/object_creation.h"
 #include "logic/game_logic_layer.h"
 #include "logic/screen_keeper.h"
+#include "media/sound/audio_engine.h"
 #include "shell/game_context.h"
 #include "text/string_functions.h"
 
@@ -55,6 +56,8 @@ bool ScreenReloader::Reload() {
         if (notices_) notice_.Show("The screen was not reloaded:\n" + faults.front());
         return false;
     }
+    // A sound file may have changed under the same name.
+    if (context_.audio) context_.audio->ForgetDecoded();
     GameObjectMemento memento;
     old->CreateMemento(memento);
     old->TurnOff();
