@@ -1,10 +1,35 @@
 #include "app/check_report.h"
 
 #include <algorithm>
+#include <cstdio>
 
 #include "platform/file_system.h"
 
 namespace pellavan {
+
+namespace {
+
+// A JSON string of single-byte text: quotes, backslashes and control characters escaped, and every byte
+// above 127 taken as the Latin-1 character of that code.
+std::string JsonString(const std::string& text) {
+    std::string json = "\"";
+    for (const char c : text) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (c == '"' || c == '\\') {
+            json += '\\';
+            json += c;
+        } else if (byte < 0x20 || byte >= 0x7f) {
+            char escaped[8];
+            std::snprintf(escaped, sizeof escaped, "\\u%04x", byte);
+            json += escaped;
+        } else {
+            json += c;
+        }
+    }
+    return json + "\"";
+}
+
+}  // namespace
 
 std::string CheckReport::Relative(const std::string& file) const {
     if (file.rfind(gamePath_, 0) != 0) return file;
@@ -25,11 +50,36 @@ void CheckReport::Add(const std::string& file, int line, bool error, const std::
     errors_ = errors_ || error;
 }
 
-void CheckReport::Print(std::ostream& out) const {
+std::string CheckReport::Line(const Finding& f) {
+    return f.file + (f.line > 0 ? ":" + std::to_string(f.line) : "") + ": " +
+           (f.error ? "error" : "warning") + ": " + f.text;
+}
+
+std::vector<std::string> CheckReport::ErrorsBelow(const std::set<std::string>& folders) const {
+    std::vector<std::string> errors;
     for (const Finding& f : findings_) {
-        out << f.file;
-        if (f.line > 0) out << ':' << f.line;
-        out << ": " << (f.error ? "error" : "warning") << ": " << f.text << '\n';
+        if (!f.error) continue;
+        for (const auto& folder : folders) {
+            std::string relative = Relative(folder);
+            if (!relative.empty() && relative.back() != '/') relative += '/';
+            if (f.file.rfind(relative, 0) != 0) continue;
+            errors.push_back(Line(f));
+            break;
+        }
+    }
+    return errors;
+}
+
+void CheckReport::Print(std::ostream& out, CheckFormat format) const {
+    for (const Finding& f : findings_) {
+        if (format == CheckFormat::Json) {
+            out << "{\"file\":" << JsonString(f.file)
+                << ",\"line\":" << (f.line > 0 ? std::to_string(f.line) : std::string("null"))
+                << ",\"severity\":\"" << (f.error ? "error" : "warning")
+                << "\",\"text\":" << JsonString(f.text) << "}\n";
+            continue;
+        }
+        out << Line(f) << '\n';
     }
 }
 

@@ -3,10 +3,14 @@
 #include <set>
 #include <string>
 #include <tuple>
+#include <vector>
 
 namespace pellavan {
 
 class FileSystem;
+
+// How findings are printed: as compilers print theirs, or one JSON object a line for editors.
+enum class CheckFormat { Text, Json };
 
 // The content checker's findings, printed as compilers print theirs, "path:line: error|warning: text", with
 // paths relative to the game folder, sorted by file and line, each finding once.
@@ -19,7 +23,11 @@ class CheckReport {
     // other name; `line` 0 names no line.
     void Add(const std::string& file, int line, bool error, const std::string& text);
     bool HasErrors() const { return errors_; }
-    void Print(std::ostream& out) const;
+    // Text: "path:line: error|warning: text". Json: {"file":..,"line":..,"severity":..,"text":..} a line, the
+    // line null when the finding names none.
+    void Print(std::ostream& out, CheckFormat format = CheckFormat::Text) const;
+    // The errors in files below `folders` (full paths of the game), each as Print writes it as text.
+    std::vector<std::string> ErrorsBelow(const std::set<std::string>& folders) const;
     // A path of the game relative to the game folder, with "/" between folders; any other name unchanged.
     std::string Relative(const std::string& file) const;
 
@@ -34,6 +42,8 @@ class CheckReport {
                    std::tie(other.file, other.line, other.error, other.text);
         }
     };
+    static std::string Line(const Finding& f);
+
     const FileSystem& files_;
     std::string gamePath_;
     std::set<Finding> findings_;

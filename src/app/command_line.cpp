@@ -7,8 +7,8 @@ namespace pellavan {
 const char* UsageText() {
     return "usage: pellavan [--game-dir DIR] [--skip-dialogs] [--windowed] [--headless] [--script FILE|-]\n"
            "                [--seed N] [--record FILE] [--backend directdraw|gdi|direct3d]\n"
-           "                [--whole-scaling] [--double-click MS]\n"
-           "       pellavan --check [--game-dir DIR]\n"
+           "                [--whole-scaling] [--double-click MS] [--watch]\n"
+           "       pellavan --check [--json] [--game-dir DIR]\n"
            "       pellavan --help\n"
            "\n"
            "  --game-dir DIR     the game folder (default: the folder of the program; for an installed\n"
@@ -20,12 +20,16 @@ const char* UsageText() {
            "                     double-click and does nothing (default 400; 0 keeps every click)\n"
            "  --headless         no window and no sound, on a virtual clock; needs --script\n"
            "  --script FILE|-    run the commands of FILE (- for standard input): wait, move, click, key,\n"
-           "                     send, dump, shot, close, ui, uiclick\n"
+           "                     send, dump, shot, close, ui, uiclick, reload\n"
            "  --seed N           use N wherever the game would seed its random numbers from the clock\n"
            "  --record FILE      write this run's mouse and keys as a script that replays it\n"
            "  --backend NAME     the drawing back-end: directdraw, gdi or direct3d\n"
            "  --check            check the game's data files instead of playing: every fault is printed as\n"
            "                     path:line: error|warning: text; exit status 1 when there is an error\n"
+           "  --json             with --check: each fault as a JSON object a line (file, line, severity, "
+           "text)\n"
+           "  --watch            reload the screen shown when one of its data files, pictures or sounds\n"
+           "                     changes; a fault in the new file is reported and the old screen stays\n"
            "  -h, --help         print this help\n"
            "\n"
            "In a window: Alt+Enter or F11 switches between the full screen and a window; F12 saves a\n"
@@ -51,6 +55,10 @@ std::optional<Options> ParseCommandLine(const std::vector<std::string>& args, st
             return options;
         } else if (arg == "--check") {
             options.check = true;
+        } else if (arg == "--json") {
+            options.json = true;
+        } else if (arg == "--watch") {
+            options.watch = true;
         } else if (arg == "--skip-dialogs") {
             options.skipDialogs = true;
         } else if (arg == "--windowed") {
@@ -95,8 +103,13 @@ std::optional<Options> ParseCommandLine(const std::vector<std::string>& args, st
             return std::nullopt;
         }
     }
-    if (options.check && (options.headless || !options.script.empty() || !options.record.empty())) {
-        error = "--check takes no other option than --game-dir";
+    if (options.check &&
+        (options.headless || options.watch || !options.script.empty() || !options.record.empty())) {
+        error = "--check takes no other option than --json and --game-dir";
+        return std::nullopt;
+    }
+    if (options.json && !options.check) {
+        error = "--json goes with --check";
         return std::nullopt;
     }
     if (options.headless && options.script.empty()) {

@@ -19,6 +19,8 @@ struct Options {
     std::string backend;  // directdraw, gdi, direct3d or empty
     bool help = false;    // print the usage and end
     bool check = false;   // check the game's content instead of playing it
+    bool json = false;    // the check's findings as JSON lines
+    bool watch = false;   // reload the current screen when one of its files changes
 };
 
 // Parses the arguments after the program name; on an error returns nothing and fills `error`.

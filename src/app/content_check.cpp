@@ -3,8 +3,10 @@
 #include <sstream>
 
 #include "app/check_report.h"
+#include "app/global_placement_check.h"
 #include "app/sound_service.h"
 #include "app/statement_check.h"
+#include "engine/global_lookups.h"
 #include "logic/game_logic_layer.h"
 #include "logic/screen_keeper.h"
 #include "media/graphics/device/graphics_devices.h"
@@ -27,8 +29,9 @@ constexpr const char* kScreensFile = "\\Info\\screens.txt";
 // A headless system whose message boxes become findings at the data-file line being read when they came.
 class CheckingSystem : public HeadlessSystem {
   public:
-    CheckingSystem(std::ostream& out, CheckReport& report) : HeadlessSystem(out), report_(report) {}
+    CheckingSystem(std::ostream& out, CheckReport& report) : HeadlessSystem(out), report_(&report) {}
     void Watch(const ReadingPlaces& reading) { reading_ = &reading; }
+    void ReportTo(CheckReport& report) { report_ = &report; }
 
     MessageBoxAnswer ShowMessageBox(const std::string& title, const std::string& text,
                                     MessageBoxButtons buttons) override {
@@ -39,20 +42,20 @@ class CheckingSystem : public HeadlessSystem {
         const std::string file =
             missing ? text.substr(prefix.size(), text.size() - prefix.size() - suffix.size()) : "";
         if (missing && place.file.empty()) {
-            report_.Add(file, 0, true, "the file does not exist");
+            report_->Add(file, 0, true, "the file does not exist");
         } else if (missing) {
-            report_.Add(place.file, place.line, true,
-                        "names " + report_.Relative(file) + ", which does not exist");
+            report_->Add(place.file, place.line, true,
+                         "names " + report_->Relative(file) + ", which does not exist");
         } else {
             // A fatal data error's box begins with "Error: ", which the finding already says.
             const std::string shown = text.rfind("Error: ", 0) == 0 ? text.substr(7) : text;
-            report_.Add(place.file.empty() ? "Info" : place.file, place.line, true, OneLine(shown));
+            report_->Add(place.file.empty() ? "Info" : place.file, place.line, true, OneLine(shown));
         }
         return HeadlessSystem::ShowMessageBox(title, text, buttons);
     }
 
   private:
-    CheckReport& report_;
+    CheckReport* report_;
     const ReadingPlaces* reading_ = nullptr;
 };
 
@@ -108,27 +111,49 @@ void ReportUnreachable(GameContext& context, const std::vector<ScreenLine>& scre
     }
 }
 
+// A game loaded for checking only, over services of its own: message boxes and warnings become findings of
+// the report it is told to fill, and nothing of it reaches a game that may be running beside it.
+class CheckingGame {
+  public:
+    CheckingGame(const std::string& gamePath, CheckReport& report)
+        : sound_(clock_, false), system_(discarded_, report), services_(system_, clock_, 1, gamePath) {
+        GameContext& context = services_.context;
+        system_.Watch(context.Reading);
+        context.audio = &sound_.Engine();
+        context.MakeBackEnd = CreateBackEnd;
+        context.SeedOverride = 1;
+        context.GameFolderReadOnly = true;
+        context.CheckingContent = true;
+        context.log.SetWriter(nullptr);
+        ReportTo(report);
+    }
+    GameContext& Context() { return services_.context; }
+    void ReportTo(CheckReport& report) {
+        system_.ReportTo(report);
+        services_.context.log.Listen(
+            [&report](const std::string& file, int line, const std::string& message) {
+                report.Add(file, line, false, message);
+            });
+    }
+
+  private:
+    std::ostringstream discarded_;
+    VirtualClock clock_;
+    SoundService sound_;
+    CheckingSystem system_;
+    GameServices services_;
+};
+
 }  // namespace
 
-int RunContentCheck(const std::string& gamePath, std::ostream& out) {
-    std::ostringstream discarded;
-    VirtualClock clock;
-    SoundService sound(clock, false);
+int RunContentCheck(const std::string& gamePath, std::ostream& out, CheckFormat format) {
     const FileSystem files;
     CheckReport report(files, gamePath);
-    CheckingSystem system(discarded, report);
-    GameServices services(system, clock, 1, gamePath);
-    GameContext& context = services.context;
-    system.Watch(context.Reading);
-    context.audio = &sound.Engine();
-    context.MakeBackEnd = CreateBackEnd;
-    context.SeedOverride = 1;
-    context.GameFolderReadOnly = true;
-    context.CheckingContent = true;
-    context.log.SetWriter(nullptr);
-    context.log.Listen([&report](const std::string& file, int line, const std::string& message) {
-        report.Add(file, line, false, message);
-    });
+    CheckingGame game(gamePath, report);
+    GameContext& context = game.Context();
+    GlobalPlacements placements;
+    context.OnGlobalPlaced = [&placements](const std::string& name, const std::string& line,
+                                           const FilePlace& place) { placements.Add(name, line, place); };
     try {
         LoadContent(context);
         const auto screens = RegisteredScreens(context);
@@ -142,11 +167,49 @@ int RunContentCheck(const std::string& gamePath, std::ostream& out) {
         context.TheLogicLayer->m_ptrCurrentScreen = nullptr;
         for (const auto& global : context.GlobalObjects->Snapshot()) statements.CheckTree(global);
         ReportUnreachable(context, screens, statements.EnteredScreens(), report);
+        placements.Report(report);
     } catch (const ExitSignal&) {
         // A fatal data error has been reported with its message; nothing after it can be loaded.
     }
-    report.Print(out);
+    report.Print(out, format);
     return report.HasErrors() ? 1 : 0;
+}
+
+std::set<std::string> CheckScreen(const std::string& gamePath, const std::string& screenName,
+                                  CheckReport& report) {
+    const FileSystem files;
+    CheckReport shared(files, gamePath);
+    CheckingGame game(gamePath, shared);
+    GameContext& context = game.Context();
+    std::set<std::string> folders;
+    try {
+        // What the shared content says was said at start-up; only the screen's own findings count.
+        LoadContent(context);
+        game.ReportTo(report);
+        const GameObjectPtr screen = context.TheLogicLayer->m_ptrScreenKeeper->GetScreen(screenName);
+        if (!screen) return folders;
+        folders = ObjectFolders(context, screen);
+        context.TheLogicLayer->m_ptrCurrentScreen = screen;
+        StatementCheck(context, report).CheckTree(screen);
+    } catch (const ExitSignal&) {
+        // A fatal data error has been reported with its message.
+    }
+    return folders;
+}
+
+std::set<std::string> ObjectFolders(EngineContext& context, const GameObjectPtr& screen) {
+    std::set<std::string> folders;
+    std::vector<GameObjectPtr> pending{screen};
+    while (!pending.empty()) {
+        const GameObjectPtr object = pending.back();
+        pending.pop_back();
+        // Shared objects are loaded once for the whole game; a screen's reload builds only its own.
+        if (!object || IsGlobalObject(context, object->ObjectName())) continue;
+        const std::string marked = object->LoadCurrentDirectory("<CurrentDirectory>\\.");
+        folders.insert(context.GamePath + marked.substr(0, marked.size() - 1));
+        for (const auto& child : object->Children().Snapshot()) pending.push_back(child);
+    }
+    return folders;
 }
 
 }  // namespace pellavan

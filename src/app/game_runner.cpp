@@ -5,6 +5,7 @@
 #include <thread>
 
 #include "app/game_session.h"
+#include "app/screen_watch.h"
 #include "app/script_feed.h"
 #include "app/script_runner.h"
 #include "app/session_recorder.h"
@@ -98,6 +99,8 @@ int AlreadyRunning(const std::string& gamePath, pid_t holder) {
 
 // How often a real run looks for the next line of a script that comes through a pipe.
 constexpr int64_t kLineCheckMs = 20;
+// How long a headless run with --watch waits for its next line before it looks at the files again.
+constexpr int kWatchPollMs = 50;
 
 // The input event a script line stands for, if it is one.
 std::optional<InputEvent> AsInput(const ScriptCommand& command) {
@@ -136,16 +139,21 @@ int RunHeadless(const Options& options, const std::string& gamePath) {
     GameSession session(system, clock, sound.Engine(), options, gamePath);
     auto waitFor = [&](int64_t ms) { session.Timers().AdvanceTo(clock, clock.NowMs() + ms); };
     WatchStopSignals();
+    std::optional<ScreenWatch> watch;
+    if (options.watch) watch.emplace(session);
     try {
         session.Start();
         for (;;) {
+            if (watch) watch->Poll();
             // What a command printed is out before the next line is waited for, so a driver can read it.
             std::cout.flush();
             ScriptCommand command;
             ScriptError error;
-            const ScriptFeed::Status status =
-                StopSignalled() ? ScriptFeed::Status::Stopped : script->Next(command, error, -1);
+            const ScriptFeed::Status status = StopSignalled()
+                                                  ? ScriptFeed::Status::Stopped
+                                                  : script->Next(command, error, watch ? kWatchPollMs : -1);
             if (status == ScriptFeed::Status::End) break;
+            if (status == ScriptFeed::Status::NotYet) continue;
             if (status == ScriptFeed::Status::Error) return ScriptFailure(options.script, error);
             if (status == ScriptFeed::Status::Stopped) {
                 Dispatch(InputEvent{InputEvent::Kind::Close}, session);
@@ -196,6 +204,8 @@ int RunInteractive(const Options& options, const std::string& gamePath) {
         std::cerr << "pellavan: cannot write " << options.record << '\n';
         return kExitUsage;
     }
+    std::optional<ScreenWatch> watch;
+    if (options.watch) watch.emplace(session);
     bool awaitingLine = false;  // the script's next line has not arrived yet
     int64_t resumeAt = 0;       // a script `wait` lets the game run in real time until then
     auto waitFor = [&](int64_t ms) { resumeAt = gameClock.NowMs() + ms; };
@@ -226,6 +236,7 @@ int RunInteractive(const Options& options, const std::string& gamePath) {
                 if (cannotStart()) return kExitFailure;
             }
             session.Timers().FireDue();
+            if (watch) watch->Poll();
             input.NoteScreen();
             awaitingLine = false;
             while (script && gameClock.NowMs() >= resumeAt) {

@@ -16,6 +16,7 @@ GameSession::GameSession(System& system, const Clock& clock, AudioEngine& audio,
       services_(system, clock, options.seed.value_or(static_cast<uint64_t>(clock.NowMs())), gamePath),
       context_(services_.context),
       screen_(context_),
+      reloader_(context_, services_.timers, !options.headless),
       skipDialogs_(options.skipDialogs) {
     // A game folder that cannot be written (an installed game) keeps what the game writes per user.
     if (const std::string writes = WritesFolder(gamePath); writes != gamePath)

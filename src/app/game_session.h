@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "app/command_line.h"
+#include "app/screen_reload.h"
 #include "media/sound/audio_engine.h"
 #include "platform/clock.h"
 #include "platform/file_system.h"
@@ -41,12 +42,14 @@ class GameSession {
     GameScreen& Screen() { return screen_; }
     TimerService& Timers() { return services_.timers; }
     System& Sys() { return system_; }
+    ScreenReloader& Reloader() { return reloader_; }
 
   private:
     System& system_;
     GameServices services_;
     GameContext& context_;
     GameScreen screen_;
+    ScreenReloader reloader_;
     // Made only for a run that starts at the start window, so --skip-dialogs runs have none of its windows.
     std::optional<StartWindows> startWindows_;
     const bool skipDialogs_;

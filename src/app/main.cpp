@@ -40,7 +40,9 @@ int main(int argc, char** argv) {
                   << (ec ? " cannot be used: " + ec.message() : std::string(" does not exist")) << '\n';
         return pellavan::kExitUsage;
     }
-    if (options->check) return pellavan::RunContentCheck(gamePath, std::cout);
+    if (options->check)
+        return pellavan::RunContentCheck(
+            gamePath, std::cout, options->json ? pellavan::CheckFormat::Json : pellavan::CheckFormat::Text);
     return options->headless ? pellavan::RunHeadless(*options, gamePath)
                              : pellavan::RunInteractive(*options, gamePath);
 }

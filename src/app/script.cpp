@@ -64,9 +64,11 @@ std::string ParseLine(const std::string& line, ScriptCommand& command) {
         } else {
             return "key needs esc or one character";
         }
-    } else if (verb == "close" || verb == "dump") {
+    } else if (verb == "close" || verb == "dump" || verb == "reload") {
         if (!rest.empty()) return verb + " takes nothing after it";
-        command.kind = verb == "close" ? ScriptCommand::Kind::Close : ScriptCommand::Kind::Dump;
+        command.kind = verb == "close"  ? ScriptCommand::Kind::Close
+                       : verb == "dump" ? ScriptCommand::Kind::Dump
+                                        : ScriptCommand::Kind::Reload;
     } else if (verb == "send") {
         command.kind = ScriptCommand::Kind::Send;
         command.text = Trim(line.substr(4));

@@ -9,7 +9,7 @@ namespace pellavan {
 
 // One line of a test script (or of a recorded session).
 struct ScriptCommand {
-    enum class Kind { Wait, Move, Click, Key, Close, Send, Dump, Shot, Ui, UiClick };
+    enum class Kind { Wait, Move, Click, Key, Close, Send, Dump, Shot, Ui, UiClick, Reload };
     Kind kind = Kind::Dump;
     int line = 0;
     int64_t ms = 0;

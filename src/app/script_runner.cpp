@@ -46,6 +46,9 @@ std::string RunScriptCommand(const ScriptCommand& command, GameSession& session,
         case Kind::Dump:
             WriteDump(context, out);
             break;
+        case Kind::Reload:
+            session.Reloader().Reload();
+            break;
         case Kind::Shot: {
             std::string error;
             if (!SaveFrameImage(context.system.LastFrame(), command.text, error)) return error;

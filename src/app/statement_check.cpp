@@ -1,6 +1,7 @@
 #include "app/statement_check.h"
 
 #include "app/check_report.h"
+#include "app/script_trap_check.h"
 #include "engine/command.h"
 #include "engine/forwarding_object.h"
 #include "engine/generic_game_object.h"
@@ -47,7 +48,9 @@ void StatementCheck::CheckTree(const GameObjectPtr& root) {
 
 void StatementCheck::CheckObject(const GameObjectPtr& object, GenericGameObject& generic) {
     for (const auto& script : generic.ScriptStates().Snapshot()) {
-        if (script) CheckCommand(script->Root(), script->Lines(), object, generic);
+        if (!script) continue;
+        CheckScriptTraps(script->Lines(), report_);
+        CheckCommand(script->Root(), script->Lines(), object, generic);
     }
 }
 

@@ -1,3 +1,5 @@
+#include <cstdint>
+#include <iterator>
 #include <string>
 
 #include "engine/animation_frame.h"
@@ -95,6 +97,10 @@ bool GenericGameObject::ReadAnimationRecord(DataFileReader& reader, const std::s
     if (!valid)
         reader.Warn("the interval '" + interval +
                     "' is not a number of milliseconds; the animation is skipped");
+    else if (milliseconds == 0 && context_.CheckingContent)
+        reader.Log().Warn(reader.Path(), reader.LineNumber() - 2,
+                          "the interval '" + interval +
+                              "' is 0 ms: the animation steps as fast as the game's timers can fire");
     animation->Interval = static_cast<int16_t>(valid ? milliseconds : 0);
     animation->SetLoopState(loop);
     const std::string resolved = LoadCurrentDirectory(directive);
@@ -144,6 +150,30 @@ void GenericGameObject::CheckRegionsInside(const AnimationFrame& frame, const st
     }
 }
 
+void GenericGameObject::WarnFrameNumbers(const DataFileReader& reader, int nameLine,
+                                         const AnimationFrame& frame) const {
+    // The picture's corner and the frame's size, lines 5 to 8 of the record, are 16-bit fields.
+    const struct {
+        const char* field;
+        int32_t value;
+        bool size;
+    } numbers[] = {{"left corner", frame.textureX, false},
+                   {"top corner", frame.textureY, false},
+                   {"width", frame.width, true},
+                   {"height", frame.height, true}};
+    for (size_t i = 0; i < std::size(numbers); ++i) {
+        const auto& n = numbers[i];
+        const DataPlace place{reader.Log(), reader.Path(), nameLine + 4 + static_cast<int>(i)};
+        const std::string said =
+            "frame '" + frame.Name + "': the " + n.field + " '" + std::to_string(n.value);
+        if (n.value < INT16_MIN || n.value > INT16_MAX) {
+            place.Warn(said + "' is outside -32768 to 32767");
+        } else if (n.size && n.value < 0) {
+            place.Warn(said + "' is negative");
+        }
+    }
+}
+
 void GenericGameObject::LoadFramesFile(const std::string& path) {
     DataFileReader reader(context_, path);
     ReadFrames(reader);
@@ -182,6 +212,7 @@ void GenericGameObject::ReadFrames(DataFileReader& reader) {
                         "' has a position or size that is not a number; it is skipped");
             continue;
         }
+        WarnFrameNumbers(reader, nameLine, *frame);
         if (context_.CheckingContent && !IsNothing(lines[0]))
             CheckRegionsInside(*frame, context_.GamePath + LoadCurrentDirectory(lines[0]));
         if (!m_ptrFrames.Add(frame->Name, frame)) continue;

@@ -9,6 +9,7 @@
 #include "engine/animation_timers.h"
 #include "engine/question_entry.h"
 #include "media/media_context.h"
+#include "text/reading_places.h"
 
 namespace pellavan {
 
@@ -41,6 +42,10 @@ class EngineContext : public MediaContext {
     std::function<std::shared_ptr<GameObject>(const std::string& typeWord)> MakeKind;
     // Header files being loaded right now, outermost first: a child list naming one of them would never end.
     std::vector<std::string> LoadingHeaders;
+    // Told of each children line that places a global object: its name, the line and where it is. The
+    // content checker compares the places that screens give one shared object.
+    std::function<void(const std::string& name, const std::string& line, const FilePlace& place)>
+        OnGlobalPlaced;
     // The play area of each arcade class that the latest TurnOn made current: only it takes ticks.
     std::map<std::string, std::weak_ptr<GameObject>> CurrentPlayAreas;
     // The puzzle question list, read when a puzzle is first loaded.

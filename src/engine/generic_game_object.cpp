@@ -194,6 +194,10 @@ void GenericGameObject::Release(bool finalRelease) {
     m_PuzzlePieceInfo.reset();
 }
 
+bool GenericGameObject::ChecksOnly(bool verifyMode) const {
+    return verifyMode && context_.CheckingContent;
+}
+
 void GenericGameObject::RemoveChild(const std::string& Name) {
     const GameObjectPtr removed = ChildNamed(Name);
     if (!removed) return;

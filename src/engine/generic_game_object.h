@@ -124,6 +124,9 @@ class GenericGameObject : public GameObject, public std::enable_shared_from_this
     // The object as the world sees it: the kind that wraps this generic object, or the object itself.
     GameObjectPtr Derived();
     EngineContext& Context() const { return context_; }
+    // True for a message in verify mode during a content check: the check only asks, so even the rows that
+    // act in verify mode during play (removing children, moving a patient on) leave the game as it is.
+    bool ChecksOnly(bool verifyMode) const;
     const std::string& LastAction() const { return m_strLastAction; }
     const KeyedList<std::shared_ptr<ScriptState>>& ScriptStates() const { return m_ptrScriptStates; }
     const KeyedList<std::shared_ptr<SoundState>>& SoundStates() const { return m_ptrSoundStates; }
@@ -154,6 +157,8 @@ class GenericGameObject : public GameObject, public std::enable_shared_from_this
     void LoadFramesFile(const std::string& path);
     // While the content checker runs: a warning for each region of the frame that reaches past its edges.
     void CheckRegionsInside(const AnimationFrame& frame, const std::string& regionsFile);
+    // Warns at its line about a frame's corner or size that a 16-bit field cannot hold, or a negative size.
+    void WarnFrameNumbers(const DataFileReader& reader, int nameLine, const AnimationFrame& frame) const;
     std::shared_ptr<std::vector<std::shared_ptr<Region>>> LoadRegionsFile(const std::string& path);
     std::string RegionLookup(int16_t X, int16_t Y);
     // Draws the current frames at the offsets and then the visible children with `draw`.

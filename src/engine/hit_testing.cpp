@@ -7,6 +7,7 @@
 #include "engine/region.h"
 #include "media/graphics/frame_geometry.h"
 #include "text/data_file_reader.h"
+#include "text/number_field.h"
 #include "text/string_functions.h"
 
 namespace pellavan {
@@ -87,10 +88,16 @@ std::shared_ptr<std::vector<std::shared_ptr<Region>>> GenericGameObject::ReadReg
         bool complete = true;
         for (auto& number : numbers) complete = complete && reader.NextOfRecord(number, "region record");
         if (!complete) break;
-        region->X1 = ToInt16(numbers[0]);
-        region->Y1 = ToInt16(numbers[1]);
-        region->X2 = ToInt16(numbers[2]);
-        region->Y2 = ToInt16(numbers[3]);
+        // Each edge is a 16-bit field on its own line after the name.
+        const NumberField edges[] = {{"the region's left edge"},
+                                     {"the region's top edge"},
+                                     {"the region's right edge"},
+                                     {"the region's bottom edge"}};
+        int16_t* fields[] = {&region->X1, &region->Y1, &region->X2, &region->Y2};
+        for (int i = 0; i < 4; ++i) {
+            const DataPlace place{reader.Log(), reader.Path(), region->Line + 1 + i};
+            *fields[i] = edges[i].Read(place, numbers[i]).value_or(0);
+        }
         regions->push_back(region);
     } while (reader.Next(name));
     return regions;

@@ -295,7 +295,7 @@ const std::vector<GenericGameObject::MessageRow>& GenericGameObject::MessageRows
         {{"specialeffect"},
          M::Contains,
          [](GenericGameObject& self, Handled& m) {
-             if (m.words.hasTarget) self.StartSpecialEffect(m.words.target);
+             if (m.words.hasTarget && !self.ChecksOnly(m.verifyMode)) self.StartSpecialEffect(m.words.target);
          }},
         // Removes the children of that name, or asks the parent when there are none; verify: valid when some
         // were here, else the parent's answer.
@@ -305,7 +305,8 @@ const std::vector<GenericGameObject::MessageRow>& GenericGameObject::MessageRows
              if (m.MissesTarget()) return;
              const size_t matched = m.CountNamed();
              for (const auto& c : m.Children())
-                 if (m.Named(c)) self.Derived()->RemoveChild(c->ObjectName());
+                 if (m.Named(c) && !self.ChecksOnly(m.verifyMode))
+                     self.Derived()->RemoveChild(c->ObjectName());
              if (matched == 0) {
                  self.NotifyParent(m.text, m.verifyMode, m.isValid);
              } else if (m.verifyMode) {
@@ -315,14 +316,16 @@ const std::vector<GenericGameObject::MessageRow>& GenericGameObject::MessageRows
         // Moves on to the next numbered state.
         {{"incrementstate"},
          M::Equals,
-         [](GenericGameObject& self, Handled&) {
+         [](GenericGameObject& self, Handled& m) {
+             if (self.ChecksOnly(m.verifyMode)) return;
              bool own = false;
              self.Derived()->Interpret("change <incrementstate>", false, own);
          }},
         // Has the doctor run the state of the same name as this object's current one.
         {{"rundoctorstate"},
          M::Equals,
-         [](GenericGameObject& self, Handled&) {
+         [](GenericGameObject& self, Handled& m) {
+             if (self.ChecksOnly(m.verifyMode)) return;
              bool own = false;
              self.Derived()->Interpret("mtp toobj_doctor_runstate_<currentstate><objectname>", false, own);
          }},

@@ -12,10 +12,22 @@ namespace pellavan {
 
 namespace {
 
-// A header number: the leading number of the line, rounded down, as a 16-bit integer.
-int16_t HeaderNumber(const std::string& line) {
-    return SaturateInt16(
-        static_cast<long long>(std::floor(std::fmax(std::fmin(LeadingNumber(line), 1e9), -1e9))));
+// A header number: the leading number of line `n` (from 1), rounded down, as a 16-bit integer. A number the
+// field cannot hold, or a negative size, is warned about at its line.
+int16_t HeaderNumber(const DataPlace& file, const std::string (&lines)[9], int n, const char* field,
+                     bool size) {
+    const std::string& line = lines[n - 1];
+    const auto number =
+        static_cast<long long>(std::floor(std::fmax(std::fmin(LeadingNumber(line), 1e9), -1e9)));
+    const int16_t taken = SaturateInt16(number);
+    const DataPlace place{file.log, file.file, n};
+    if (taken != number) {
+        place.Warn(std::string(field) + " '" + line + "' is outside -32768 to 32767; taken as " +
+                   std::to_string(taken));
+    } else if (size && number < 0) {
+        place.Warn(std::string(field) + " '" + line + "' is negative");
+    }
+    return taken;
 }
 
 }  // namespace
@@ -65,9 +77,10 @@ GameObjectPtr CreateGameObject(EngineContext& context, const std::string& header
     LoadRequest request;
     request.objType = lines[0];
     request.objName = lines[1];
-    request.depth = HeaderNumber(lines[2]);
-    request.width = HeaderNumber(lines[4]);
-    request.height = HeaderNumber(lines[5]);
+    const DataPlace header{reader.Log(), reader.Path(), 0};
+    request.depth = HeaderNumber(header, lines, 3, "the depth", false);
+    request.width = HeaderNumber(header, lines, 5, "the width", true);
+    request.height = HeaderNumber(header, lines, 6, "the height", true);
     request.dataFileName = context.GamePath + ResolvePathDirectives(directory, lines[6]);
     request.childrenFile = ResolvePathDirectives(directory, lines[7]);
     request.parent = parent;

@@ -104,7 +104,8 @@ void GenericGameObject::ReadChildren(DataFileReader& reader) {
         const std::string word = line.substr(0, line.find(' '));
         // A global object, or a header file to build.
         GameObjectPtr child;
-        if (ContainsIgnoreCase(line, "GlobalObject")) {
+        const bool global = ContainsIgnoreCase(line, "GlobalObject");
+        if (global) {
             const auto parts = SplitWords(word, "_");
             if (parts.size() >= 2) child = GetGlobalObject(context_, parts[1]);
         } else {
@@ -113,6 +114,8 @@ void GenericGameObject::ReadChildren(DataFileReader& reader) {
         }
         // The line is the child's second set of preferences.
         if (!child) continue;
+        if (global && context_.OnGlobalPlaced)
+            context_.OnGlobalPlaced(child->ObjectName(), line, {reader.Path(), reader.LineNumber()});
         ApplyPreferences(*child, line, {reader.Log(), reader.Path(), reader.LineNumber()});
         self->AddChildObject(child);
     }

@@ -3,11 +3,13 @@
 #include <cmath>
 
 #include "text/data_file_reader.h"
+#include "text/number_field.h"
 #include "text/string_functions.h"
 
 namespace pellavan {
 
 namespace {
+constexpr NumberField kStep{"the step"};
 int16_t Whole(double value) {
     return SaturateInt16(NearestEven(value));
 }
@@ -23,7 +25,10 @@ bool SplineState::ProcessDirective(DataFileReader& info) {
     }
     loop_ = EqualsIgnoreCase(lines[2], "loop");
     label_ = lines[3];
-    step_ = ToInt16(lines[4]);
+    const int stepLine = info.LineNumber() - 4;
+    step_ = kStep.Read({info.Log(), info.Path(), stepLine}, lines[4]).value_or(0);
+    if (step_ == 0)
+        info.Log().Warn(info.Path(), stepLine, "a step of 0 never moves the object along its path");
     xs_.clear();
     ys_.clear();
     for (const auto& word : SplitWords(lines[5], " ")) xs_.push_back(LeadingNumber(word));

@@ -199,7 +199,8 @@ void GameLogicLayer::HandleMessage(std::string& message, const GameObjectPtr& ch
     for (const RouteRow& row : Routes()) {
         if (!row.Takes(routed)) continue;
         if (!verifyMode || row.verify == RouteRow::Verify::Acts) {
-            row.act(*this, routed);
+            // A content check only asks: rows that act in verify mode during play stay still.
+            if (!verifyMode || !context_.CheckingContent) row.act(*this, routed);
         } else if (row.verify == RouteRow::Verify::ValidThenActs) {
             isValid = true;
             row.act(*this, routed);

@@ -130,6 +130,12 @@ void ScreenKeeper::ReleaseScreen(const GameObjectPtr& screen) {
     m_cScreenCache.Remove(cached->ObjectName());
 }
 
+void ScreenKeeper::Replace(const GameObjectPtr& old, const GameObjectPtr& fresh) {
+    for (auto& entry : m_cScreenCache.Entries()) {
+        if (entry.value.m_ptrGameObject == old) entry.value.m_ptrGameObject = fresh;
+    }
+}
+
 void ScreenKeeper::Release() {
     for (const auto& cached : m_cScreenCache.Snapshot()) {
         if (cached.m_ptrGameObject) cached.m_ptrGameObject->Release(false);

@@ -43,6 +43,8 @@ class ScreenKeeper {
     void LoadScreen(const GameObjectPtr& screen);
     void RefreshScreen(const GameObjectPtr& screen) { LoadScreen(screen); }
     void ReleaseScreen(const GameObjectPtr& screen);
+    // Keeps `fresh`, a screen built again from its files, where the cache kept `old`.
+    void Replace(const GameObjectPtr& old, const GameObjectPtr& fresh);
     void Release();
     // The saved game: every memento in a file of the game folder ("userdata.txt").
     void SaveGame(const std::string& fileName);

@@ -13,12 +13,12 @@ TEST(Script, ReadsEveryCommandAndSkipsBlankAndCommentLines) {
     std::istringstream in(
         "# a tour\n\nwait 100\nmove 10 20\r\nclick 799 599\nkey esc\nkey C\nkey  \nsend toscreen_hall\n"
         "dump\nshot out/first.PNG\nclose\nui frmSelectPicture browse /tmp/a b.png\nuiclick "
-        "frmPartitionPicture 5 6\n");
+        "frmPartitionPicture 5 6\nreload\n");
     ScriptError error;
     const auto commands = ParseScript(in, error);
     ASSERT_TRUE(commands) << error.message;
     using Kind = ScriptCommand::Kind;
-    ASSERT_EQ(commands->size(), 12u);
+    ASSERT_EQ(commands->size(), 13u);
     EXPECT_EQ((*commands)[0].kind, Kind::Wait);
     EXPECT_EQ((*commands)[0].ms, 100);
     EXPECT_EQ((*commands)[0].line, 3);
@@ -33,11 +33,12 @@ TEST(Script, ReadsEveryCommandAndSkipsBlankAndCommentLines) {
     EXPECT_EQ((*commands)[10].arg, "/tmp/a b.png");
     EXPECT_EQ((*commands)[11].text, "frmPartitionPicture");
     EXPECT_EQ((*commands)[11].y, 6);
+    EXPECT_EQ((*commands)[12].kind, Kind::Reload);
 }
 
 TEST(Script, ABadLineIsNamedByItsNumber) {
-    const char* bad[] = {"wait", "wait -5",    "wait 1.5", "move 1",   "click a b", "key ab",
-                         "send", "shot x.jpg", "dump now", "jump 1 2", "ui frmDone"};
+    const char* bad[] = {"wait", "wait -5",    "wait 1.5", "move 1",   "click a b",  "key ab",
+                         "send", "shot x.jpg", "dump now", "jump 1 2", "ui frmDone", "reload all"};
     for (const char* line : bad) {
         std::istringstream in(std::string("dump\n\n") + line + "\n");
         ScriptError error;
@@ -101,6 +102,14 @@ TEST(CommandLine, OptionsAndTheirErrors) {
     ASSERT_TRUE(check) << error;
     EXPECT_TRUE(check->check);
     EXPECT_FALSE(ParseCommandLine({"--check", "--headless", "--script", "-"}, error));
+    const auto json = ParseCommandLine({"--check", "--json"}, error);
+    ASSERT_TRUE(json) << error;
+    EXPECT_TRUE(json->json);
+    const auto watch = ParseCommandLine({"--watch", "--windowed"}, error);
+    ASSERT_TRUE(watch) << error;
+    EXPECT_TRUE(watch->watch);
+    EXPECT_FALSE(ParseCommandLine({"--json"}, error));              // JSON is the check's form
+    EXPECT_FALSE(ParseCommandLine({"--check", "--watch"}, error));  // a check plays nothing to watch
     for (const char* help : {"--help", "-h"}) {
         const auto asked = ParseCommandLine({"--headless", help}, error);
         ASSERT_TRUE(asked) << help << ": " << error;

@@ -67,6 +67,26 @@ TEST(ContentCheck, NumbersOutOfRangeInTheMiniGamesFilesAreWarnedAtTheirLines) {
         "32767; taken as 32767\n");
 }
 
+TEST(ContentCheck, JsonLinesCarryTheSameFindings) {
+    TempFolder game, work;
+    game.CopyDemoGame();
+    const std::string room = "Info/Floor1/patientroomdoor1/";
+    Replace(game, room + "patientroomdoor1data.txt", "anim.txt", "anime.txt");
+    Replace(game, room + "bunnydata.txt", "<CurrentDirectory>\\bunnyscripts.txt\r\npatient\r\n", "");
+    const std::string command = std::string(PELLAVAN_BINARY) + " --check --json --game-dir " + game.Path() +
+                                " >" + work.Path() + "/out.txt 2>&1";
+    EXPECT_EQ(testing::Shell(command), 1);
+    EXPECT_EQ(work.Read("out.txt"),
+              "{\"file\":\"" + room +
+                  "bunnydata.txt\",\"line\":3,\"severity\":\"warning\",\"text\":\"the data file "
+                  "ends early; the missing files count as \\\"nothing\\\"\"}\n"
+                  "{\"file\":\"" +
+                  room +
+                  "patientroomdoor1data.txt\",\"line\":2,\"severity\":\"error\",\"text\":"
+                  "\"names " +
+                  room + "patientroomdoor1anime.txt, which does not exist\"}\n");
+}
+
 TEST(ContentCheck, EachFaultIsReportedAtItsLine) {
     const std::string room = "Info/Floor1/patientroomdoor1/";
     const struct {
@@ -148,6 +168,70 @@ TEST(ContentCheck, EachFaultIsReportedAtItsLine) {
          room + "scripts/bunnyhappy.txt:1: warning: script bunnyhappy: a block has no closing line and ends "
                 "at the "
                 "end of the file\n",
+         0},
+        {"a shared object placed elsewhere than on the other screens",
+         [](const TempFolder& g) {
+             Replace(g, "Info/Floor2/hall2/floor2hallchildren.txt", "GlobalObject_quit1 xpos_700 ypos_20",
+                     "GlobalObject_quit1 xpos_700 ypos_40");
+         },
+         "Info/Floor2/hall2/floor2hallchildren.txt:5: warning: shared object 'quit1' is placed at (700, 40) "
+         "here but at (700, 20) by Info/Floor1/hall1/floor1hall1children.txt:4; it stays wherever the screen "
+         "shown last put it\n",
+         0},
+        {"'else if' written with a space",
+         [&](const TempFolder& g) {
+             Replace(g, room + "scripts/bunnysick.txt", "elseif action = *hand", "else if action = *hand");
+         },
+         room + "scripts/bunnysick.txt:4: warning: 'else if' is read as 'else': the branch runs on every "
+                "action, whatever follows; write 'elseif'\n",
+         0},
+        {"a keyword inside a word of a begin block",
+         [&](const TempFolder& g) {
+             g.Write(room + "scripts/bunnyhappy.txt",
+                     "begin\r\nrunsound giggle\r\nchange sendoff\r\nend\r\n");
+         },
+         room + "scripts/bunnyhappy.txt:3: warning: this line closes its begin block instead of running: the "
+                "word 'sendoff' holds the keyword 'end', and keywords are found inside words; rename it or "
+                "write the keyword first\n",
+         0},
+        {"a keyword inside a word ends an if block early",
+         [&](const TempFolder& g) {
+             Replace(g, room + "scripts/bunnysick.txt", "elseif action = *handmouseclick",
+                     "elseif action = *friendmouseclick");
+         },
+         room + "scripts/bunnysick.txt:4: warning: this line closes its if block: the word "
+                "'*friendmouseclick' holds the keyword 'end', and keywords are found inside words; rename it "
+                "or write the keyword first\n",
+         0},
+        {"a header size a 16-bit field cannot hold",
+         [&](const TempFolder& g) { Replace(g, room + "bunny.txt", "240\r\n300", "70000\r\n300"); },
+         room + "bunny.txt:5: warning: the width '70000' is outside -32768 to 32767; taken as 32767\n", 0},
+        {"a negative frame size",
+         [](const TempFolder& g) {
+             Replace(g, "Info/Floor1/common/images/backarrowframes.txt", "110\r\n90\r\n", "110\r\n-90\r\n");
+         },
+         "Info/Floor1/common/images/backarrowframes.txt:8: warning: frame 'backarrow': the height '-90' is "
+         "negative\n"
+         "Info/Floor1/common/scripts/backarrowclick.txt:2: error: state 'default' of object 'backarrow' "
+         "shows "
+         "animation 'normal', which is missing or names a frame that is missing or too large\n"
+         "Info/GlobalReferences/scripts/common/hover.txt:4: error: state 'default' of object 'backarrow' "
+         "shows "
+         "animation 'normal', which is missing or names a frame that is missing or too large\n",
+         1},
+        {"an animation interval of 0",
+         [&](const TempFolder& g) { Replace(g, room + "bunnyanim.txt", "sad\r\n500\r\n", "sad\r\n0\r\n"); },
+         room + "bunnyanim.txt:4: warning: the interval '0' is 0 ms: the animation steps as fast as the "
+                "game's timers can fire\n",
+         0},
+        {"a region edge a 16-bit field cannot hold",
+         [&](const TempFolder& g) { Replace(g, room + "bunnyregions.txt", "208", "40000"); },
+         room +
+             "bunnyregions.txt:11: warning: region 'arm' (160, 172) to (32767, 256) reaches outside its "
+             "frame of 240 x 300\n" +
+             room +
+             "bunnyregions.txt:14: warning: the region's right edge '40000' is outside -32768 to 32767; "
+             "taken as 32767\n",
          0},
         {"a frame offset of stable+0, which stops the game",
          [&](const TempFolder& g) { Replace(g, room + "images/bunnyframes.txt", "stable", "stable+0"); },

@@ -156,6 +156,27 @@ TEST(ObjectMessages, VerifyModeChecksAndWarns) {
               "room Warning: Did not Find the type requested by the message hidetype_ghost\r\n");
 }
 
+TEST(ObjectMessages, AContentCheckOnlyAsksEvenWhereVerifyModeActsInPlay) {
+    // What play does in verify mode, a content check must not: it may not change the game it checks.
+    const struct {
+        const char* message;
+        bool valid;
+    } cases[] = {
+        {"removeobj_sign", true},
+        {"totype_patient_incrementstate", true},
+        {"toobj_lucy_incrementstate", true},
+    };
+    for (const auto& c : cases) {
+        Room game;
+        game.context.CheckingContent = true;
+        EXPECT_EQ(game.Send(c.message, true), c.valid) << c.message;
+        EXPECT_TRUE(game.Child("sign")) << c.message;
+        EXPECT_EQ(game.Child("lucy")->CurrentState(), "default") << c.message;
+        EXPECT_EQ(game.Child("nurse")->CurrentState(), "default") << c.message;
+        EXPECT_TRUE(game.top->heard.empty()) << c.message;
+    }
+}
+
 TEST(ObjectMessages, UserActionRunsWithTheActionUnchanged) {
     Room game;
     game.Send("useraction_scalpelmouseclick");

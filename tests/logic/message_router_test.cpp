@@ -82,6 +82,22 @@ TEST(Router, ScreenChangesTurnTheTrayAndGiveEachHintOnce) {
     EXPECT_TRUE(game.Send("cs_elevator", nullptr, true));
 }
 
+TEST(Router, AContentCheckLeavesTheScreenAndTheCursorAlone) {
+    // These rows act even in verify mode during play; a content check only asks.
+    for (const char* message : {"subgamedone", "subtoystart", "mouseclick_10_10", "mousemove_10_10"}) {
+        Router game;
+        game.Send("cs_floor1hall1");
+        game.Send("cs_elevator");
+        game.Send("cursor_scalpel");
+        game.context.CheckingContent = true;
+        game.doctor->heard.clear();
+        game.Send(message, nullptr, true);
+        EXPECT_EQ(game.Screen(), "elevator") << message;
+        EXPECT_EQ(game.layer->m_strCursorName, "scalpel") << message;
+        EXPECT_TRUE(game.doctor->heard.empty()) << message;
+    }
+}
+
 TEST(Router, KeywordsBeatFirstWordsInTheirPlace) {
     Router game;
     game.Send("cs_floor1hall1");

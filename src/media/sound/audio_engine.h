@@ -32,6 +32,8 @@ class AudioEngine {
     // decoded, the rest follows as it is played. Failures are not cached, so a file put in place later
     // can still be played.
     std::shared_ptr<const PcmBuffer> Load(const std::string& diskPath, std::string& error);
+    // Forgets every decoded sound, so the next Load reads its file again: an author may have changed it.
+    void ForgetDecoded() { cache_.Clear(); }
 
     Mixer& GetMixer() { return mixer_; }
     AudioOutput& Output() { return output_; }

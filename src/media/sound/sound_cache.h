@@ -18,6 +18,11 @@ class SoundCache {
     // The sound kept for the path, now the most recently used; nothing when it is not kept.
     std::shared_ptr<const PcmBuffer> Find(const std::string& path);
     void Put(const std::string& path, std::shared_ptr<const PcmBuffer> sound);
+    // Drops every sound kept; the voices that play one keep theirs.
+    void Clear() {
+        entries_.clear();
+        byPath_.clear();
+    }
 
   private:
     struct Entry {

@@ -48,6 +48,18 @@ TEST_F(AudioEngineTest, DecodesEachPathOnceAndSharesTheBuffer) {
     EXPECT_TRUE(error.empty());
 }
 
+TEST_F(AudioEngineTest, AFileChangedUnderItsNameIsDecodedAgainOnceForgotten) {
+    decoder.present = {{"/g/a.wma", 10}};
+    std::string error;
+    const auto before = engine.Load("/g/a.wma", error);
+    decoder.present["/g/a.wma"] = 30;  // an author saves a new sound
+    engine.ForgetDecoded();
+    const auto after = engine.Load("/g/a.wma", error);
+    ASSERT_TRUE(after);
+    EXPECT_EQ(after->Frames(), 30u);
+    EXPECT_EQ(before->Frames(), 10u);  // a voice that plays the old one keeps it
+}
+
 TEST_F(AudioEngineTest, FailuresAreReportedEveryTimeAndNotRemembered) {
     std::string error;
     EXPECT_FALSE(engine.Load("/g/late.wma", error));
