@@ -19,6 +19,10 @@ struct Options {
     std::string backend;  // directdraw, gdi, direct3d or empty
     bool help = false;    // print the usage and end
     bool check = false;   // check the game's content instead of playing it
+    // Access for this run, over what Access.txt says: captions, keyboard access, scanning every N seconds.
+    bool captions = false;
+    bool keys = false;
+    std::optional<int> scanSeconds;
 };
 
 // Parses the arguments after the program name; on an error returns nothing and fills `error`.

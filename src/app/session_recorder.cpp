@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "app/script.h"
+
 namespace pellavan {
 
 bool SessionRecorder::Open(const std::string& path, int64_t startMs) {
@@ -31,8 +33,8 @@ void SessionRecorder::Record(const InputEvent& event, int64_t nowMs) {
             out_ << "click " << (event.form.empty() ? "" : event.form + " ") << x << ' ' << y << '\n';
             break;
         case InputEvent::Kind::KeyPress:
-            if (event.key == 27) {
-                out_ << "key esc\n";
+            if (!KeyWord(event.key).empty()) {
+                out_ << "key " << KeyWord(event.key) << '\n';
             } else if (event.key > 0 && event.key < 256 && event.key != '\n' && event.key != '\r') {
                 out_ << "key " << static_cast<char>(event.key) << '\n';
             }
@@ -40,6 +42,18 @@ void SessionRecorder::Record(const InputEvent& event, int64_t nowMs) {
         case InputEvent::Kind::Close:
             out_ << "close\n";
             break;
+        case InputEvent::Kind::Pad:
+            out_ << "pad " << PadWord(event.key) << '\n';
+            break;
+        case InputEvent::Kind::TouchDown:
+            out_ << "touch " << x << ' ' << y << '\n';
+            break;
+        // A finger's drag is played back as the mouse's moves and its closing click.
+        case InputEvent::Kind::TouchMove:
+            out_ << "move " << x << ' ' << y << '\n';
+            break;
+        case InputEvent::Kind::TouchUp:
+        case InputEvent::Kind::PadStick:
         case InputEvent::Kind::None:
         case InputEvent::Kind::MouseUp:
         case InputEvent::Kind::Wheel:

@@ -1,3 +1,4 @@
+#include "logic/access_controller.h"
 #include "logic/game_logic_layer.h"
 #include "logic/logic_context.h"
 #include "media/graphics/graphics_backend.h"
@@ -40,6 +41,7 @@ void GameLogicLayer::drawDD() {
     layer(m_ptrCurrentScreen);
     if (EqualsIgnoreCase(m_strToolsState, "on")) layer(m_ptrToolsLayer);
     layer(m_ptrCursorsLayer);
+    access_->Draw(*graphics);
     graphics->EndFrame();
 }
 
@@ -58,6 +60,7 @@ void GameLogicLayer::drawD3d() {
     m_ptrCurrentScreen->RefreshDirectX(0, 0);
     if (EqualsIgnoreCase(m_strToolsState, "on") && m_ptrToolsLayer) m_ptrToolsLayer->RefreshDirectX(0, 0);
     if (m_ptrCursorsLayer) m_ptrCursorsLayer->RefreshDirectX(0, 0);
+    access_->Draw(*graphics);
     graphics->EndFrame();
 }
 

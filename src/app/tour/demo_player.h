@@ -32,6 +32,8 @@ class DemoPlayer {
     DemoPlayer& operator=(const DemoPlayer&) = delete;
 
     void Wait(int ms);
+    // Runs one line of the script language (`key tab`, `pad a`, `touch 10 20` ...).
+    void Do(const std::string& line);
     void Move(int x, int y);
     void Click(int x, int y);
     // A mouse button pressed at (x, y) of a start-up window.

@@ -1,0 +1,231 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "e2e/demo_player.h"
+#include "support/test_game.h"
+
+namespace pellavan {
+namespace {
+
+using testing::Brightness;
+using testing::TempFolder;
+
+Options AccessOptions(bool captions, bool keys) {
+    Options options = HeadlessOptions("", 1, true);
+    options.captions = captions;
+    options.keys = keys;
+    return options;
+}
+
+constexpr int kMostTabs = 80;
+
+// Presses Tab until the highlight is on the `nth` thing of the object `name` (its regions are read one after
+// the other), or throws when Tab never gets there.
+void Choose(DemoPlayer& player, const std::string& name, int nth = 0) {
+    for (int tab = 0; tab < kMostTabs; ++tab) {
+        player.Look();
+        if (player.View().focus == name) {
+            for (int i = 0; i < nth; ++i) player.Do("key tab");
+            return;
+        }
+        player.Do("key tab");
+    }
+    Require(false, "Tab never reaches " + name + " on " + player.Screen());
+}
+
+// Chooses a thing with Tab and clicks it with Space, then lets the game answer for `ms`.
+void PressOn(DemoPlayer& player, const std::string& name, int nth = 0, int ms = 500) {
+    Choose(player, name, nth);
+    player.Do("key space");
+    player.Wait(ms);
+    player.Look();
+}
+
+// The hint the doctor gives in the hall shows its words while it is said, and they go when it ends; without
+// captions nothing shows, and with them the band is there on every back-end.
+TEST(AccessPlay, AHintsCaptionComesAndGoesWithItsSound) {
+    const std::string hint =
+        "Welcome to the hospital! First, visit the tool room to get your doctor tools. Then "
+        "help our bunny in the patient room.";
+    for (const char* backend : {"directdraw", "gdi", "direct3d"}) {
+        SCOPED_TRACE(backend);
+        TempFolder folder;
+        folder.CopyDemoGame();
+        Options options = AccessOptions(true, false);
+        options.backend = backend;
+        DemoPlayer player(folder.Path(), options);
+        player.Wait(500);
+        player.Look();
+        EXPECT_EQ(player.View().caption, "Welcome to Happy Hospital! Click anywhere to play.");
+        player.ClickOn("playbadge");
+        ASSERT_EQ(player.Screen(), "floor1hall1");
+        EXPECT_EQ(player.View().caption, hint);
+        EXPECT_EQ(player.GlobalState("doctor"), "helpmedicalbook");
+        auto speaking = [&] {
+            return player.View().Find("doctor")->line.find(" playing=1") != std::string::npos;
+        };
+        EXPECT_TRUE(speaking());
+        // The band: dark along the bottom, with white words in it.
+        const Frame& shown = player.Shown();
+        const long long band = Brightness(shown, 0, 520, 800, 600);
+        EXPECT_LT(band, 800LL * 80 * 3 * 80) << "a dark band";
+        EXPECT_GT(band, 800LL * 80 * 3 * 20) << "with words in it";
+        if (std::string(backend) == "directdraw") player.Shot(::testing::TempDir() + "access-caption.png");
+        ASSERT_TRUE(player.WaitUntil(
+            [&] {
+                player.Look();
+                return player.View().caption == "-";
+            },
+            20000));
+        EXPECT_FALSE(speaking()) << "the words go with the sound, not before";
+    }
+    TempFolder folder;
+    folder.CopyDemoGame();
+    DemoPlayer quiet(folder.Path(), AccessOptions(false, false));
+    quiet.Wait(500);
+    quiet.ClickOn("playbadge");
+    EXPECT_EQ(quiet.GlobalState("doctor"), "helpmedicalbook");
+    EXPECT_EQ(quiet.View().caption, "-");
+    EXPECT_EQ(quiet.View().focus, "-");
+}
+
+// Tab walks the hall's things top to bottom, left to right, and round again; Shift+Tab walks back; Space on
+// the tool-room door does what a click on it does.
+TEST(AccessPlay, TabWalksTheHallInReadingOrderAndSpaceOpensTheDoor) {
+    TempFolder folder;
+    folder.CopyDemoGame();
+    DemoPlayer player(folder.Path(), AccessOptions(false, true));
+    player.Wait(500);
+    PressOn(player, "playbadge");
+    ASSERT_EQ(player.Screen(), "floor1hall1");
+    EXPECT_EQ(player.View().focus, "-") << "a new screen starts with nothing highlighted";
+    std::vector<std::string> walked;
+    for (int i = 0; i < 7; ++i) {
+        player.Do("key tab");
+        player.Look();
+        walked.push_back(player.View().focus);
+    }
+    // The room's things, then the tray's hand at the bottom, and round again.
+    const std::vector<std::string> expected = {"quit1",  "elevatorhotspot", "patientdoor", "tooldoor",
+                                               "doctor", "handtool",        "quit1"};
+    EXPECT_EQ(walked, expected);
+    player.Do("key shift+tab");
+    player.Do("key left");
+    player.Do("key shift+tab");
+    player.Look();
+    EXPECT_EQ(player.View().focus, "tooldoor");
+    player.Do("key enter");
+    player.Wait(500);
+    player.Look();
+
+    TempFolder mouseFolder;
+    mouseFolder.CopyDemoGame();
+    DemoPlayer mouse(mouseFolder.Path(), AccessOptions(false, false));
+    mouse.Wait(500);
+    mouse.ClickOn("playbadge");
+    mouse.ClickOn("tooldoor");
+    EXPECT_EQ(player.Screen(), mouse.Screen());
+    EXPECT_EQ(player.Screen(), "emptyroom1");
+}
+
+// The first floor as the mouse walkthrough plays it, with Tab, Space and Enter only: two tools from the tool
+// room, each from the tray onto the bunny's tummy and arm (the bunny's regions are things of their own:
+// head, arm, tummy), back through the elevator, and the exit question answered.
+TEST(AccessPlay, TheWholeFirstFloorIsPlayedWithKeysOnly) {
+    TempFolder folder;
+    folder.CopyDemoGame();
+    DemoPlayer player(folder.Path(), AccessOptions(false, true));
+    player.Wait(500);
+    PressOn(player, "playbadge");
+    PressOn(player, "tooldoor", 0, 6000);
+    ASSERT_EQ(player.Screen(), "emptyroom1");
+    PressOn(player, "stethoscope", 0, 6500);
+    PressOn(player, "bandage", 0, 1500);
+    EXPECT_EQ(player.Cursor(), "bandage");
+    PressOn(player, "backarrow");
+    ASSERT_EQ(player.Screen(), "floor1hall1");
+    PressOn(player, "patientdoor", 0, 8000);
+    ASSERT_EQ(player.Screen(), "patientroomdoor1");
+    PressOn(player, "stethoscopetool");
+    EXPECT_EQ(player.Cursor(), "stethoscope");
+    PressOn(player, "bunny", 2, 7500);
+    PressOn(player, "bandagetool");
+    PressOn(player, "bunny", 1, 300);
+    player.Look();
+    const auto bunny = player.View().Find("bunny");
+    ASSERT_TRUE(bunny);
+    EXPECT_EQ(bunny->state, "better2");
+    EXPECT_NE(player.View().logic.find("floordone=1"), std::string::npos);
+    player.Wait(5000);
+    PressOn(player, "backarrow", 0, 6500);
+    PressOn(player, "elevatorhotspot", 0, 6000);
+    ASSERT_EQ(player.Screen(), "elevator");
+    PressOn(player, "floor1button");
+    EXPECT_EQ(player.Screen(), "floor1hall1");
+    // Escape asks; in the question only its own buttons are things, and the first one, Yes, ends the game.
+    player.Do("key esc");
+    player.Wait(100);
+    std::set<std::string> things;
+    for (int i = 0; i < 6; ++i) {
+        player.Do("key tab");
+        player.Look();
+        things.insert(player.View().focus);
+    }
+    EXPECT_EQ(things.count("doctor"), 0u) << "the room behind the question is not reachable";
+    EXPECT_EQ(things.count("quit1"), 0u);
+}
+
+// A gamepad's A clicks where its D-pad took the pointer, or the highlight with keyboard play on; B is Escape;
+// a tap clicks where it lands.
+TEST(AccessPlay, AGamepadsAAndATapActAsClicks) {
+    TempFolder folder;
+    folder.CopyDemoGame();
+    {
+        DemoPlayer player(folder.Path(), AccessOptions(false, false));
+        player.Wait(500);
+        const auto badge = player.Find("playbadge");
+        ASSERT_TRUE(badge);
+        // The pointer is put just left of the badge's middle; one D-pad step right and A.
+        player.Move(badge->screenX + badge->w / 2 - 40, badge->screenY + badge->h / 2);
+        player.Do("pad right");
+        player.Do("pad a");
+        player.Wait(500);
+        player.Look();
+        EXPECT_EQ(player.Screen(), "floor1hall1");
+        player.Do("pad b");
+        player.Wait(100);
+        player.Look();
+        EXPECT_NE(player.View().logic.find("exitdialog=1"), std::string::npos);
+    }
+    {
+        DemoPlayer player(folder.Path(), AccessOptions(false, true));
+        player.Wait(500);
+        for (int i = 0; i < kMostTabs && player.View().focus != "playbadge"; ++i) {
+            player.Do("pad right");
+            player.Look();
+        }
+        ASSERT_EQ(player.View().focus, "playbadge");
+        player.Do("pad a");
+        player.Wait(500);
+        player.Look();
+        EXPECT_EQ(player.Screen(), "floor1hall1");
+    }
+    {
+        DemoPlayer player(folder.Path(), AccessOptions(false, false));
+        player.Wait(500);
+        const auto door = player.Find("playbadge");
+        ASSERT_TRUE(door);
+        player.Do("touch " + std::to_string(door->screenX + door->w / 2) + " " +
+                  std::to_string(door->screenY + door->h / 2));
+        player.Wait(500);
+        player.Look();
+        EXPECT_EQ(player.Screen(), "floor1hall1");
+    }
+}
+
+}  // namespace
+}  // namespace pellavan
