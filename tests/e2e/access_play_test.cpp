@@ -227,5 +227,44 @@ TEST(AccessPlay, AGamepadsAAndATapActAsClicks) {
     }
 }
 
+// The Access window of the options turns keyboard play and scanning on for good: Access.txt keeps it, the
+// game starts with it, and scanning moves the highlight by itself at the speed chosen.
+TEST(AccessPlay, TheAccessWindowKeepsItsChoicesForTheGame) {
+    TempFolder folder;
+    folder.CopyDemoGame();
+    folder.Write("DialogMode.txt", "On\r\n");  // the age question has been asked
+    {
+        DemoPlayer player(folder.Path(), HeadlessOptions("", 1, false));
+        player.Do("ui PellavanPrompt options");
+        player.Do("ui frmOptionsMenu access");
+        player.Look();
+        EXPECT_EQ(player.View().WindowField("frmAccess", "visible"), "1");
+        EXPECT_EQ(player.View().WindowField("frmOptionsMenu", "visible"), "0");
+        EXPECT_EQ(player.View().WindowField("frmAccess", "optCaptionsOff"), "1");
+        EXPECT_EQ(player.View().WindowField("frmAccess", "optScan2s"), "1");
+        for (const char* control : {"optCaptionsOn", "optScanOn", "optScan3s"})
+            player.Do(std::string("ui frmAccess ") + control);
+        player.Do("ui frmAccess ok");
+        player.Look();
+        EXPECT_EQ(player.View().WindowField("frmAccess", "visible"), "0");
+        EXPECT_EQ(player.View().WindowField("frmOptionsMenu", "visible"), "1");
+    }
+    EXPECT_EQ(folder.Read("Access.txt"), "Captions=On\r\nKeys=Off\r\nScan=On\r\nScanSeconds=3\r\n");
+    DemoPlayer player(folder.Path(), HeadlessOptions("", 1, true));
+    player.Wait(500);
+    player.ClickOn("playbadge");
+    ASSERT_EQ(player.Screen(), "floor1hall1");
+    EXPECT_NE(player.View().logic.find("access captions=1 keys=0 scan=1 focus="), std::string::npos);
+    // Every half second for six seconds: the highlight moves at 3 and 6 seconds of play, and only then.
+    std::vector<std::string> seen{player.View().focus};
+    for (int step = 0; step < 12; ++step) {
+        player.Wait(500);
+        player.Look();
+        if (player.View().focus != seen.back()) seen.push_back(player.View().focus);
+    }
+    ASSERT_EQ(seen.size(), 3u);
+    EXPECT_NE(seen[2], "-");
+}
+
 }  // namespace
 }  // namespace pellavan
