@@ -95,12 +95,12 @@ void Collect(const GameObjectPtr& object, int left, int top, std::vector<Ranked>
     const int childLeft = left + object->xpos(), childTop = top + object->ypos();
     for (const auto& child : object->Children().Snapshot()) {
         if (!child->Visible()) continue;
+        const int x = childLeft + child->xpos(), y = childTop + child->ypos();
+        // A board's cells or a sweep's squares are read together too, so the arrows stay on them.
         if (auto* kind = dynamic_cast<AccessSpots*>(child.get())) {
-            for (const AccessSpot& part : kind->Spots(childLeft, childTop))
-                found.push_back({part, part.y, part.x});
+            for (const AccessSpot& part : kind->Spots(childLeft, childTop)) found.push_back({part, y, x});
             continue;
         }
-        const int x = childLeft + child->xpos(), y = childTop + child->ypos();
         for (const AccessSpot& part : ObjectSpots(child, childLeft, childTop)) found.push_back({part, y, x});
         Collect(child, childLeft, childTop, found);
     }

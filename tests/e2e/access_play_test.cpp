@@ -6,12 +6,14 @@
 #include <vector>
 
 #include "e2e/demo_player.h"
+#include "games/arcade/play_area_object.h"
 #include "support/test_game.h"
 
 namespace pellavan {
 namespace {
 
 using testing::Brightness;
+using testing::Seen;
 using testing::TempFolder;
 
 Options AccessOptions(bool captions, bool keys) {
@@ -21,7 +23,7 @@ Options AccessOptions(bool captions, bool keys) {
     return options;
 }
 
-constexpr int kMostTabs = 80;
+constexpr int kMostTabs = 200;
 
 // Presses Tab until the highlight is on the `nth` thing of the object `name` (its regions are read one after
 // the other), or throws when Tab never gets there.
@@ -264,6 +266,54 @@ TEST(AccessPlay, TheAccessWindowKeepsItsChoicesForTheGame) {
     }
     ASSERT_EQ(seen.size(), 3u);
     EXPECT_NE(seen[2], "-");
+}
+
+// The germ game with keys only: Tab into the play area, whose sweep of 80 x 80 squares the arrows step the
+// pointer through, and Space on a square whose middle a germ covers, where no healthy cell or button is.
+TEST(AccessPlay, AnArcadeGameIsWonWithKeysOnly) {
+    TempFolder folder;
+    folder.CopyDemoGame();
+    DemoPlayer player(folder.Path(), AccessOptions(false, true));
+    player.Wait(500);
+    PressOn(player, "playbadge");
+    PressOn(player, "elevatorhotspot");
+    PressOn(player, "floor2button");
+    PressOn(player, "puppydoor");
+    PressOn(player, "gamebutton");
+    ASSERT_EQ(player.Screen(), "germgame");
+    PressOn(player, "Play1");
+    const auto area = player.Area();
+    ASSERT_TRUE(area);
+    const int step = PlayAreaObject::kSweepStep;
+    const int columns = (area->w + step - 1) / step, rows = (area->h + step - 1) / step;
+    Choose(player, area->name);
+    int at = 0;  // the square the sweep is on, row by row
+    for (int look = 0; look < 3000 && player.Screen() == "germgame"; ++look) {
+        std::optional<int> target;
+        for (const Seen& germ : player.Cells()) {
+            if (germ.type != "bad" || germ.state != "default") continue;
+            for (int square = 0; square < columns * rows && !target; ++square) {
+                const int x = area->screenX + square % columns * step + step / 2;
+                const int y = area->screenY + square / columns * step + step / 2;
+                const bool near = std::abs(x - germ.CentreX()) < 16 && std::abs(y - germ.CentreY()) < 16;
+                bool alone = true;
+                for (const Seen& other : player.CellsAndControls())
+                    if (other.name != germ.name && other.Holds(x, y)) alone = false;
+                if (near && alone) target = square;
+            }
+        }
+        if (target) {
+            for (; at < *target; ++at) player.Do("key right");
+            for (; at > *target; --at) player.Do("key left");
+            player.Do("key space");
+        }
+        player.Wait(40);
+        player.Look();
+    }
+    player.Wait(500);
+    player.Look();
+    ASSERT_EQ(player.Screen(), "floor2room1");
+    EXPECT_EQ(player.View().Find("puppy")->state, "better");
 }
 
 }  // namespace
