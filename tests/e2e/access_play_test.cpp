@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "app/tour/puzzle_moves.h"
 #include "e2e/demo_player.h"
 #include "games/arcade/play_area_object.h"
 #include "support/test_game.h"
@@ -314,6 +315,35 @@ TEST(AccessPlay, AnArcadeGameIsWonWithKeysOnly) {
     player.Look();
     ASSERT_EQ(player.Screen(), "floor2room1");
     EXPECT_EQ(player.View().Find("puppy")->state, "better");
+}
+
+// A finger dragged on the puzzle board takes the piece it was put down on to where it is lifted.
+TEST(AccessPlay, AFingersDragMovesAPuzzlePiece) {
+    TempFolder folder;
+    folder.CopyDemoGame();
+    DemoPlayer player(folder.Path(), AccessOptions(false, false));
+    player.Wait(500);
+    for (const char* name : {"playbadge", "elevatorhotspot", "floor3button", "machine"}) player.ClickOn(name);
+    ASSERT_EQ(player.Screen(), "floor3machine");
+    player.Look();
+    const auto pipe = PieceOfType(player, "lpipe"), goal = PieceOfType(player, "goal");
+    ASSERT_TRUE(pipe && goal);
+    // Below where the mouse walkthrough puts its mirror: a free cell.
+    const int toColumn = Grid(*goal).first - 3, row = Grid(*goal).second;
+    player.Window().TouchDown(pipe->screenX + pipe->w / 2, pipe->screenY + pipe->h / 2);
+    player.Wait(100);
+    EXPECT_EQ(FieldOf(player, "Puzzle1", "dragging"), "1");
+    player.Window().TouchMove(CellCentreX(toColumn) + 7, CellCentreY(row) - 5);
+    player.Wait(100);
+
+    player.Window().TouchUp(CellCentreX(toColumn), CellCentreY(row));
+    player.Wait(100);
+    EXPECT_EQ(FieldOf(player, "Puzzle1", "dragging"), "0");
+    player.Look();
+    const auto moved = PieceOfType(player, "lpipe");
+    ASSERT_TRUE(moved);
+    EXPECT_EQ(std::pair(moved->screenX, moved->screenY),
+              std::pair(kBoardLeft + toColumn * kBoardCell, kBoardTop + row * kBoardCell));
 }
 
 }  // namespace

@@ -78,6 +78,8 @@ class DemoPlayer {
     const Frame& Shown() const { return system_.LastFrame(); }
     // The run's system, with its start-up windows.
     const System& Sys() const { return system_; }
+    // The main window, for input the script language has no line for (a finger's drag).
+    GameScreen& Window() { return session_.Screen(); }
 
   private:
     void Run(const ScriptCommand& command);
