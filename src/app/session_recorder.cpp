@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "app/script.h"
+#include "shell/game_screen.h"
 
 namespace pellavan {
 
@@ -46,13 +47,19 @@ void SessionRecorder::Record(const InputEvent& event, int64_t nowMs) {
             out_ << "pad " << PadWord(event.key) << '\n';
             break;
         case InputEvent::Kind::TouchDown:
+            touchX_ = event.x, touchY_ = event.y, dragged_ = false;
             out_ << "touch " << x << ' ' << y << '\n';
             break;
-        // A finger's drag is played back as the mouse's moves and its closing click.
+        // A finger's drag is played back as the mouse's moves and the click its lifting makes.
         case InputEvent::Kind::TouchMove:
+            if (std::hypot(event.x - touchX_, event.y - touchY_) >= GameScreen::kDragDistance)
+                dragged_ = true;
             out_ << "move " << x << ' ' << y << '\n';
             break;
         case InputEvent::Kind::TouchUp:
+            if (dragged_) out_ << "click " << x << ' ' << y << '\n';
+            dragged_ = false;
+            break;
         case InputEvent::Kind::PadStick:
         case InputEvent::Kind::None:
         case InputEvent::Kind::MouseUp:
