@@ -193,6 +193,7 @@ std::string AccessController::FocusName() const {
 }
 
 void AccessController::Step(int direction) {
+    rowChosen_ = false;
     const auto spots = Spots();
     if (spots.empty()) {
         focus_.reset();
@@ -206,6 +207,7 @@ void AccessController::Step(int direction) {
 }
 
 void AccessController::StepRow(int direction) {
+    rowChosen_ = false;
     const auto spots = Spots();
     const auto index = FocusIndex(spots);
     if (!index) {
@@ -232,9 +234,55 @@ void AccessController::StepRow(int direction) {
     if (best) FocusOn(spots, *best);
 }
 
+namespace {
+// Two things of the same sweep on one row.
+bool SameRow(const AccessSpot& a, const AccessSpot& b) {
+    return a.sweep && b.sweep && a.y == b.y && EqualsIgnoreCase(a.name, b.name);
+}
+}  // namespace
+
+void AccessController::ScanStep() {
+    const auto spots = Spots();
+    const auto index = FocusIndex(spots);
+    if (!index || !spots[*index].sweep) {
+        rowChosen_ = false;
+        Step(+1);
+        return;
+    }
+    // A sweep is scanned row by row; once a row is chosen, along it, and after its end on with the next row.
+    const size_t next = *index + 1;
+    if (rowChosen_ && next < spots.size() && SameRow(spots[next], spots[*index])) {
+        FocusOn(spots, next);
+        return;
+    }
+    rowChosen_ = false;
+    size_t after = *index;
+    while (after < spots.size() && SameRow(spots[after], spots[*index])) ++after;
+    FocusOn(spots, after < spots.size() ? after : 0);
+}
+
+std::optional<AccessSpot> AccessController::Highlighted() const {
+    auto spot = Focused();
+    if (!spot || !spot->sweep || !context_.Access.scan || rowChosen_) return spot;
+    // Scanning a sweep's rows: the whole row is marked.
+    for (const AccessSpot& other : Spots()) {
+        if (!SameRow(other, *spot)) continue;
+        const int right = std::max(spot->x + spot->w, other.x + other.w);
+        spot->x = std::min(spot->x, other.x);
+        spot->w = right - spot->x;
+    }
+    return spot;
+}
+
 void AccessController::Press() {
     const auto spot = Focused();
     if (!spot) return;
+    // Scanning a sweep, the first press chooses the row and the second clicks in it.
+    if (context_.Access.scan && spot->sweep && !rowChosen_) {
+        rowChosen_ = true;
+        return;
+    }
+    rowChosen_ = false;
     // The hover a mouse would cause comes first, then the click with the tool held.
     layer_.MapMouseCoords(SaturateInt16(spot->clickX), SaturateInt16(spot->clickY));
     layer_.MapMouseClick(SaturateInt16(spot->clickX), SaturateInt16(spot->clickY));
@@ -363,7 +411,7 @@ void AccessController::Start() {
     if (!access.scan) return;
     const int seconds =
         std::clamp(access.scanSeconds, AccessSettings::kFastestScan, AccessSettings::kSlowestScan);
-    scanTimer_ = context_.timers.Start(seconds * 1000LL, [this](uint32_t) { Step(+1); });
+    scanTimer_ = context_.timers.Start(seconds * 1000LL, [this](uint32_t) { ScanStep(); });
 }
 
 void AccessController::Stop() {
@@ -379,7 +427,7 @@ std::string AccessController::Caption() const {
 
 void AccessController::Draw(GraphicsBackEnd& graphics) {
     if (context_.Access.Highlight()) {
-        if (const auto spot = Focused()) DrawHighlight(graphics, *spot);
+        if (const auto spot = Highlighted()) DrawHighlight(graphics, *spot);
     }
     const std::string words = Caption();
     if (!words.empty()) DrawCaption(graphics, words);

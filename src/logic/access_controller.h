@@ -65,6 +65,10 @@ class AccessController {
     // The nearest thing in the next row below (+1) or above (-1).
     void StepRow(int direction);
     void Press();
+    // The scanning timer's step: the next thing, or through a sweep row by row, then along the chosen row.
+    void ScanStep();
+    // The box the highlight marks: the focused thing, or while scanning a sweep's rows its whole row.
+    std::optional<AccessSpot> Highlighted() const;
     void MovePointer(int dx, int dy);
     void StickTick();
     void DrawHighlight(GraphicsBackEnd& graphics, const AccessSpot& spot);
@@ -77,7 +81,9 @@ class AccessController {
     uint32_t stickTimer_ = 0;
     double stickX_ = 0, stickY_ = 0;
     double stickCarryX_ = 0, stickCarryY_ = 0;
-    bool stickHeld_ = false;  // with the highlight, a push counts once until the stick comes back
+    bool stickHeld_ = false;
+    bool rowChosen_ = false;  // scanning a sweep: a row is chosen and its squares come one by one  // with
+                              // the highlight, a push counts once until the stick comes back
     std::string bandWords_;
     Frame band_;
 };

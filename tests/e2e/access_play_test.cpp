@@ -346,5 +346,51 @@ TEST(AccessPlay, AFingersDragMovesAPuzzlePiece) {
               std::pair(kBoardLeft + toColumn * kBoardCell, kBoardTop + row * kBoardCell));
 }
 
+// One-switch scanning of an arcade game: the pointer goes down the play area a row at a time; Space chooses
+// the row, then the pointer goes along it a square at a time, and Space clicks there.
+TEST(AccessPlay, ScanningSweepsAPlayAreaRowThenColumn) {
+    TempFolder folder;
+    folder.CopyDemoGame();
+    Options options = AccessOptions(false, false);
+    options.scanSeconds = 1;
+    DemoPlayer player(folder.Path(), options);
+    player.Wait(500);
+    for (const char* name :
+         {"playbadge", "elevatorhotspot", "floor2button", "puppydoor", "gamebutton", "Play1"})
+        player.ClickOn(name);
+    ASSERT_EQ(player.Screen(), "germgame");
+    ASSERT_TRUE(player.WaitUntil(
+        [&] {
+            player.Look();
+            return player.View().focus == "playarea";
+        },
+        10000));
+    const int step = PlayAreaObject::kSweepStep;
+    auto pointer = [&] {
+        player.Look();
+        for (const Seen& cursor : player.View().cursors)  // the hand's top left is 16, 8 from the hot spot
+            if (cursor.name == "handcursor") return std::pair(cursor.screenX + 16, cursor.screenY + 8);
+        return std::pair(-1, -1);
+    };
+    // A tick later the sweep is on the first square of a row: the rows' squares come one a tick.
+    player.Wait(1000);
+    const auto [x, y] = pointer();
+    ASSERT_EQ(x, step / 2);
+    ASSERT_EQ((y - step / 2) % step, 0);
+    const int row = y < 4 * step ? y : step / 2;
+    while (pointer().second != row) player.Wait(1000);
+    player.Wait(1000);
+    EXPECT_EQ(pointer(), std::pair(step / 2, row + step)) << "down a row";
+    player.Do("key space");
+    player.Wait(1000);
+    EXPECT_EQ(pointer(), std::pair(step + step / 2, row + step)) << "along the chosen row";
+    player.Wait(1000);
+    EXPECT_EQ(pointer(), std::pair(2 * step + step / 2, row + step));
+    player.Do("key space");
+    player.Wait(1000);
+    EXPECT_EQ(pointer(), std::pair(step / 2, row + 2 * step)) << "after the click, on down the rows";
+    EXPECT_EQ(player.Screen(), "germgame");
+}
+
 }  // namespace
 }  // namespace pellavan

@@ -100,6 +100,8 @@ DumpView ReadDump(const std::string& text) {
                 AddToTree(std::move(*seen), view.objects, origins);
             } else if (block == "tools") {
                 AddToTree(std::move(*seen), view.tools, origins);
+            } else if (block == "cursors") {
+                AddToTree(std::move(*seen), view.cursors, origins);
             } else if (block == "globals") {
                 view.globals[seen->name] = seen->state;
             }

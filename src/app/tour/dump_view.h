@@ -36,6 +36,7 @@ struct DumpView {
     std::string caption;                         // the words of the caption band, "-" for none
     std::vector<SeenObject> objects;             // the current screen, its root first
     std::vector<SeenObject> tools;               // the tool tray, its root first
+    std::vector<SeenObject> cursors;             // the cursors layer, its root first
     std::map<std::string, std::string> globals;  // shared object name: its state
     // Start-up window name: the KEY=VALUE pairs of its line (visible, enabled, its option controls ...).
     std::map<std::string, std::map<std::string, std::string>> windows;
