@@ -20,8 +20,7 @@ std::string SpeedOption(int seconds) {
 
 AccessWindow::AccessWindow(GameContext& context, std::function<void()> done)
     : StyledDialog(context, kName, kWidth, kHeight, kOptionsBackground), done_(std::move(done)) {
-    AddLabel(
-        FormLabel{"lblTitle", 16, 16, 240, 32, "Every Child Can Play", "Arial", kHeading, true, kDialogText});
+    AddLabel(FormLabel{"lblTitle", 16, 16, 220, 32, "Access", "Arial", kHeading, true, kDialogText});
     const struct {
         const char* frame;
         const char* caption;
