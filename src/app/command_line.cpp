@@ -7,7 +7,8 @@ namespace pellavan {
 const char* UsageText() {
     return "usage: pellavan [--game-dir DIR] [--skip-dialogs] [--windowed] [--headless] [--script FILE|-]\n"
            "                [--seed N] [--record FILE] [--backend directdraw|gdi|direct3d]\n"
-           "                [--whole-scaling] [--double-click MS] [--watch]\n"
+           "                [--whole-scaling] [--double-click MS] [--watch] [--captions] [--keys]\n"
+           "                [--scan SECONDS]\n"
            "       pellavan --check [--json] [--game-dir DIR]\n"
            "       pellavan --help\n"
            "\n"
@@ -20,10 +21,15 @@ const char* UsageText() {
            "                     double-click and does nothing (default 400; 0 keeps every click)\n"
            "  --headless         no window and no sound, on a virtual clock; needs --script\n"
            "  --script FILE|-    run the commands of FILE (- for standard input): wait, move, click, key,\n"
-           "                     send, dump, shot, close, ui, uiclick, reload\n"
+           "                     pad, touch, send, dump, shot, close, ui, uiclick, reload\n"
            "  --seed N           use N wherever the game would seed its random numbers from the clock\n"
            "  --record FILE      write this run's mouse and keys as a script that replays it\n"
            "  --backend NAME     the drawing back-end: directdraw, gdi or direct3d\n"
+           "  --captions         show the words of every spoken line in a band at the bottom (this run)\n"
+           "  --keys             play with the keyboard: Tab and the arrows move a highlight, Space or\n"
+           "                     Enter clicks it (this run)\n"
+           "  --scan SECONDS     one-switch play: the highlight moves by itself every 1 to 5 seconds and\n"
+           "                     Space clicks it (this run)\n"
            "  --check            check the game's data files instead of playing: every fault is printed as\n"
            "                     path:line: error|warning: text; exit status 1 when there is an error\n"
            "  --json             with --check: each fault as a JSON object a line (file, line, severity, "
@@ -73,6 +79,20 @@ std::optional<Options> ParseCommandLine(const std::vector<std::string>& args, st
                 error = "--double-click needs milliseconds, not '" + text + "'";
                 return std::nullopt;
             }
+        } else if (arg == "--captions") {
+            options.captions = true;
+        } else if (arg == "--keys") {
+            options.keys = true;
+        } else if (arg == "--scan") {
+            std::string text;
+            if (!value(text)) return std::nullopt;
+            int seconds = 0;
+            auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), seconds);
+            if (ec != std::errc() || end != text.data() + text.size() || seconds < 1 || seconds > 5) {
+                error = "--scan needs a number of seconds from 1 to 5, not '" + text + "'";
+                return std::nullopt;
+            }
+            options.scanSeconds = seconds;
         } else if (arg == "--headless") {
             options.headless = true;
         } else if (arg == "--game-dir") {

@@ -21,6 +21,10 @@ struct Options {
     bool check = false;   // check the game's content instead of playing it
     bool json = false;    // the check's findings as JSON lines
     bool watch = false;   // reload the current screen when one of its files changes
+    // Access for this run, over what Access.txt says: captions, keyboard access, scanning every N seconds.
+    bool captions = false;
+    bool keys = false;
+    std::optional<int> scanSeconds;
 };
 
 // Parses the arguments after the program name; on an error returns nothing and fills `error`.

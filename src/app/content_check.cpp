@@ -68,6 +68,7 @@ void LoadContent(GameContext& context) {
     CreateGlobalRegistries(context);
     SetUpGraphics(context);
     LoadGlobalSoundStates(context);
+    context.Captions.Load(context);
     context.TheLogicLayer = std::make_shared<GameLogicLayer>(context);
     LoadGlobalScriptStates(context);
     LoadGlobalPictures(context, context.Graphics.get(), *context.GlobalPictures);

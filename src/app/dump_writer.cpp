@@ -3,6 +3,7 @@
 #include <ostream>
 
 #include "engine/game_object.h"
+#include "logic/access_controller.h"
 #include "logic/game_logic_layer.h"
 #include "media/sound/sound_state.h"
 #include "shell/game_context.h"
@@ -59,6 +60,11 @@ void WriteLogic(GameContext& context, const GameLogicLayer& layer, std::ostream&
         << " personalize=" << Flag(context.PersonalizeOn) << " safemode=" << Flag(context.SafeMode)
         << " noteasy=" << Flag(context.NotEasy) << " colourdepth=" << context.ColourDepth
         << " backend=" << OrDash(context.ActiveBackEnd) << '\n';
+    const AccessSettings& access = context.Access;
+    const AccessController& controller = layer.Access();
+    out << "access captions=" << Flag(access.captions) << " keys=" << Flag(access.keys)
+        << " scan=" << Flag(access.scan) << " focus=" << OrDash(controller.FocusName()) << '\n'
+        << "caption " << OrDash(controller.Caption()) << '\n';
 }
 
 void WriteWindows(GameContext& context, std::ostream& out) {

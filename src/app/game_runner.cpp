@@ -79,6 +79,21 @@ void Dispatch(const InputEvent& event, GameSession& session) {
         case InputEvent::Kind::Close:
             screen.Unload();
             break;
+        case InputEvent::Kind::Pad:
+            screen.Pad(static_cast<PadButton>(event.key));
+            break;
+        case InputEvent::Kind::PadStick:
+            screen.PadStick(event.x, event.y);
+            break;
+        case InputEvent::Kind::TouchDown:
+            screen.TouchDown(event.x, event.y);
+            break;
+        case InputEvent::Kind::TouchMove:
+            screen.TouchMove(event.x, event.y);
+            break;
+        case InputEvent::Kind::TouchUp:
+            screen.TouchUp(event.x, event.y);
+            break;
         case InputEvent::Kind::None:
         case InputEvent::Kind::MouseUp:
         case InputEvent::Kind::Wheel:
@@ -112,6 +127,11 @@ std::optional<InputEvent> AsInput(const ScriptCommand& command) {
             return InputEvent{InputEvent::Kind::MouseDown, double(command.x), double(command.y), 0, 1};
         case Kind::Key:
             return InputEvent{InputEvent::Kind::KeyPress, 0, 0, command.key, 0};
+        case Kind::Pad:
+            return InputEvent{InputEvent::Kind::Pad, 0, 0, command.key, 0};
+        case Kind::Touch:
+            // A tap: the finger lifted where it was put down does nothing more.
+            return InputEvent{InputEvent::Kind::TouchDown, double(command.x), double(command.y), 0, 0};
         case Kind::Close:
             return InputEvent{InputEvent::Kind::Close, 0, 0, 0, 0};
         default:

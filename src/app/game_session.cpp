@@ -4,7 +4,9 @@
 #include "media/graphics/device/graphics_devices.h"
 #include "media/graphics/device/photo_decoder.h"
 #include "platform/exit_signal.h"
+#include "platform/sdl/off_screen_form.h"
 #include "platform/user_data_folder.h"
+#include "shell/access_file.h"
 #include "shell/settings.h"
 #include "shell/start_game.h"
 
@@ -17,7 +19,8 @@ GameSession::GameSession(System& system, const Clock& clock, AudioEngine& audio,
       context_(services_.context),
       screen_(context_),
       reloader_(context_, services_.timers, !options.headless),
-      skipDialogs_(options.skipDialogs) {
+      skipDialogs_(options.skipDialogs),
+      options_(options) {
     // A game folder that cannot be written (an installed game) keeps what the game writes per user.
     if (const std::string writes = WritesFolder(gamePath); writes != gamePath)
         services_.files.KeepWritesIn(gamePath, writes);
@@ -26,9 +29,25 @@ GameSession::GameSession(System& system, const Clock& clock, AudioEngine& audio,
     context_.LoadPhoto = LoadPhotoFile;
     context_.BackendOverride = options.backend;
     context_.SeedOverride = options.seed;
+    context_.PaintOffScreen = [this](const FormContent& content) {
+        if (!fonts_) fonts_ = std::make_unique<FontCache>();
+        return PaintFormOffScreen(content, *fonts_);
+    };
+}
+
+void GameSession::LoadAccess() {
+    LoadAccessSettings(context_);
+    AccessSettings& access = context_.Access;
+    access.captions = access.captions || options_.captions;
+    access.keys = access.keys || options_.keys;
+    if (options_.scanSeconds) {
+        access.scan = true;
+        access.scanSeconds = *options_.scanSeconds;
+    }
 }
 
 void GameSession::Start() {
+    LoadAccess();
     if (!skipDialogs_) {
         startWindows_.emplace(context_, [this] { ShowGameWindow(); });
         startWindows_->Load();

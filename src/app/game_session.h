@@ -9,6 +9,7 @@
 #include "platform/clock.h"
 #include "platform/file_system.h"
 #include "platform/random.h"
+#include "platform/sdl/font_finder.h"
 #include "platform/system.h"
 #include "platform/timer_service.h"
 #include "shell/game_context.h"
@@ -53,10 +54,14 @@ class GameSession {
     // Made only for a run that starts at the start window, so --skip-dialogs runs have none of its windows.
     std::optional<StartWindows> startWindows_;
     const bool skipDialogs_;
+    const Options options_;
+    std::unique_ptr<FontCache> fonts_;  // the caption band's words, opened when first shown
     bool gameStarted_ = false;
     bool gameJustStarted_ = false;
 
     void ShowGameWindow();
+    // Access.txt, then what the command line turns on for this run.
+    void LoadAccess();
 };
 
 }  // namespace pellavan

@@ -4,11 +4,38 @@
 #include <sstream>
 
 #include "app/printable_text.h"
+#include "platform/input_keys.h"
 #include "platform/text_compare.h"
 
 namespace pellavan {
 
 namespace {
+
+struct Named {
+    const char* word;
+    int code;
+};
+constexpr Named kKeys[] = {{"esc", kKeyEscape},  {"tab", kKeyTab},     {"shift+tab", kKeyShiftTab},
+                           {"space", kKeySpace}, {"enter", kKeyEnter}, {"left", kKeyLeft},
+                           {"right", kKeyRight}, {"up", kKeyUp},       {"down", kKeyDown}};
+constexpr Named kPadButtons[] = {{"a", int(PadButton::A)},        {"b", int(PadButton::B)},
+                                 {"back", int(PadButton::Back)},  {"up", int(PadButton::Up)},
+                                 {"down", int(PadButton::Down)},  {"left", int(PadButton::Left)},
+                                 {"right", int(PadButton::Right)}};
+
+template <size_t N>
+std::optional<int> CodeOf(const Named (&table)[N], const std::string& word) {
+    for (const Named& named : table)
+        if (EqualsIgnoreCase(word, named.word)) return named.code;
+    return std::nullopt;
+}
+
+template <size_t N>
+std::string WordOf(const Named (&table)[N], int code) {
+    for (const Named& named : table)
+        if (named.code == code) return named.word;
+    return "";
+}
 
 bool ToInteger(const std::string& text, long long& value) {
     auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
@@ -57,13 +84,20 @@ std::string ParseLine(const std::string& line, ScriptCommand& command) {
         // The character may itself be a blank or '#', so it is taken from the raw line.
         const std::string arg = line.size() > 4 ? line.substr(4) : "";
         command.kind = ScriptCommand::Kind::Key;
-        if (EqualsIgnoreCase(Trim(arg), "esc")) {
-            command.key = 27;
-        } else if (arg.size() == 1) {
+        if (arg.size() == 1) {
             command.key = static_cast<unsigned char>(arg[0]);
+        } else if (const auto code = CodeOf(kKeys, Trim(arg))) {
+            command.key = *code;
         } else {
-            return "key needs esc or one character";
+            return "key needs one character or esc, tab, shift+tab, space, enter, left, right, up, down";
         }
+    } else if (verb == "pad") {
+        const auto button = rest.size() == 1 ? CodeOf(kPadButtons, rest[0]) : std::nullopt;
+        if (!button) return "pad needs a, b, back, up, down, left or right";
+        command.kind = ScriptCommand::Kind::Pad;
+        command.key = *button;
+    } else if (verb == "touch") {
+        return point(ScriptCommand::Kind::Touch);
     } else if (verb == "close" || verb == "dump" || verb == "reload") {
         if (!rest.empty()) return verb + " takes nothing after it";
         command.kind = verb == "close"  ? ScriptCommand::Kind::Close
@@ -100,6 +134,14 @@ std::string ParseLine(const std::string& line, ScriptCommand& command) {
 }
 
 }  // namespace
+
+std::string KeyWord(int key) {
+    return WordOf(kKeys, key);
+}
+
+std::string PadWord(int button) {
+    return WordOf(kPadButtons, button);
+}
 
 ScriptParser::Result ScriptParser::Parse(std::string raw, ScriptCommand& command, ScriptError& error) {
     ++number_;

@@ -9,16 +9,20 @@ namespace pellavan {
 
 // One line of a test script (or of a recorded session).
 struct ScriptCommand {
-    enum class Kind { Wait, Move, Click, Key, Close, Send, Dump, Shot, Ui, UiClick, Reload };
+    enum class Kind { Wait, Move, Click, Key, Close, Send, Dump, Shot, Ui, UiClick, Reload, Pad, Touch };
     Kind kind = Kind::Dump;
     int line = 0;
     int64_t ms = 0;
     int x = 0, y = 0;
-    int key = 0;          // 27 for esc, else the character
+    int key = 0;          // key: 27 for esc, a named key's code, else the character; pad: the button
     std::string text;     // send: the message; shot: the file; ui/uiclick: the form
     std::string control;  // ui: the control or action
     std::string arg;      // ui: the optional argument
 };
+
+// The word a script names a key by (`key tab`), "" for a plain character; and the same for a pad's button.
+std::string KeyWord(int key);
+std::string PadWord(int button);
 
 struct ScriptError {
     int line = 0;

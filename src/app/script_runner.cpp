@@ -18,7 +18,9 @@ std::string RunScriptCommand(const ScriptCommand& command, GameSession& session,
     // Before the game the main window is not there: its input goes nowhere and its close ends the program.
     if (!session.GameStarted()) {
         if (command.kind == Kind::Close) EndBeforeGame();
-        if (command.kind == Kind::Move || command.kind == Kind::Click || command.kind == Kind::Key) return "";
+        if (command.kind == Kind::Move || command.kind == Kind::Click || command.kind == Kind::Key ||
+            command.kind == Kind::Pad || command.kind == Kind::Touch)
+            return "";
     }
     switch (command.kind) {
         case Kind::Wait:
@@ -32,6 +34,14 @@ std::string RunScriptCommand(const ScriptCommand& command, GameSession& session,
             break;
         case Kind::Key:
             screen.KeyPress(command.key);
+            break;
+        case Kind::Pad:
+            screen.Pad(static_cast<PadButton>(command.key));
+            break;
+        case Kind::Touch:
+            // A tap: the finger put down and lifted at one point.
+            screen.TouchDown(command.x, command.y);
+            screen.TouchUp(command.x, command.y);
             break;
         case Kind::Close:
             screen.Unload();

@@ -2,6 +2,9 @@
 
 #include <cmath>
 
+#include "app/script.h"
+#include "shell/game_screen.h"
+
 namespace pellavan {
 
 bool SessionRecorder::Open(const std::string& path, int64_t startMs) {
@@ -31,8 +34,8 @@ void SessionRecorder::Record(const InputEvent& event, int64_t nowMs) {
             out_ << "click " << (event.form.empty() ? "" : event.form + " ") << x << ' ' << y << '\n';
             break;
         case InputEvent::Kind::KeyPress:
-            if (event.key == 27) {
-                out_ << "key esc\n";
+            if (!KeyWord(event.key).empty()) {
+                out_ << "key " << KeyWord(event.key) << '\n';
             } else if (event.key > 0 && event.key < 256 && event.key != '\n' && event.key != '\r') {
                 out_ << "key " << static_cast<char>(event.key) << '\n';
             }
@@ -40,6 +43,24 @@ void SessionRecorder::Record(const InputEvent& event, int64_t nowMs) {
         case InputEvent::Kind::Close:
             out_ << "close\n";
             break;
+        case InputEvent::Kind::Pad:
+            out_ << "pad " << PadWord(event.key) << '\n';
+            break;
+        case InputEvent::Kind::TouchDown:
+            touchX_ = event.x, touchY_ = event.y, dragged_ = false;
+            out_ << "touch " << x << ' ' << y << '\n';
+            break;
+        // A finger's drag is played back as the mouse's moves and the click its lifting makes.
+        case InputEvent::Kind::TouchMove:
+            if (std::hypot(event.x - touchX_, event.y - touchY_) >= GameScreen::kDragDistance)
+                dragged_ = true;
+            out_ << "move " << x << ' ' << y << '\n';
+            break;
+        case InputEvent::Kind::TouchUp:
+            if (dragged_) out_ << "click " << x << ' ' << y << '\n';
+            dragged_ = false;
+            break;
+        case InputEvent::Kind::PadStick:
         case InputEvent::Kind::None:
         case InputEvent::Kind::MouseUp:
         case InputEvent::Kind::Wheel:

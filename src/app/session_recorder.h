@@ -17,6 +17,9 @@ class SessionRecorder {
   private:
     std::ofstream out_;
     int64_t lastMs_ = 0;
+    // Where the finger went down, and whether it has been dragged since: its lifting is then a click.
+    double touchX_ = 0, touchY_ = 0;
+    bool dragged_ = false;
 };
 
 }  // namespace pellavan

@@ -19,12 +19,13 @@ void WindowInput::Deliver(const InputEvent& event) {
         SetPaused(event.kind == Kind::FocusLost);
         return;
     }
-    const bool press = event.form.empty() && event.kind == Kind::MouseDown;
+    const bool press = event.form.empty() && (event.kind == Kind::MouseDown || event.kind == Kind::TouchDown);
     // The double-click time is the desktop's, so it is measured on the real clock, pauses included.
     if (press && presses_.Drops(realClock_.NowMs())) return;
     if (press) presses_.Pressed(realClock_.NowMs());
     // Where no window manager hands the focus back, a press on the window is the player coming back.
-    if (event.form.empty() && (press || event.kind == Kind::KeyPress)) SetPaused(false);
+    if (event.form.empty() && (press || event.kind == Kind::KeyPress || event.kind == Kind::Pad))
+        SetPaused(false);
     dispatch_(event);
     NoteScreen();
 }

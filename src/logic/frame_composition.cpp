@@ -1,4 +1,5 @@
 #include "engine/draw_object.h"
+#include "logic/access_controller.h"
 #include "logic/game_logic_layer.h"
 #include "logic/logic_context.h"
 #include "media/graphics/graphics_backend.h"
@@ -35,6 +36,7 @@ void GameLogicLayer::drawDD() {
     layer(m_ptrCurrentScreen);
     if (EqualsIgnoreCase(m_strToolsState, "on")) layer(m_ptrToolsLayer);
     layer(m_ptrCursorsLayer);
+    access_->Draw(*graphics);
     graphics->EndFrame();
 }
 
@@ -54,6 +56,7 @@ void GameLogicLayer::drawD3d() {
     if (EqualsIgnoreCase(m_strToolsState, "on") && m_ptrToolsLayer)
         DrawObject(context_, *m_ptrToolsLayer, 0, 0);
     if (m_ptrCursorsLayer) DrawObject(context_, *m_ptrCursorsLayer, 0, 0);
+    access_->Draw(*graphics);
     graphics->EndFrame();
 }
 

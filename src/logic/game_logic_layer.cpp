@@ -1,6 +1,7 @@
 #include "logic/game_logic_layer.h"
 
 #include "engine/global_lookups.h"
+#include "logic/access_controller.h"
 #include "logic/help_flags.h"
 #include "logic/logic_context.h"
 #include "logic/screen_keeper.h"
@@ -10,7 +11,8 @@
 
 namespace pellavan {
 
-GameLogicLayer::GameLogicLayer(LogicContext& context) : context_(context) {}
+GameLogicLayer::GameLogicLayer(LogicContext& context)
+    : access_(std::make_unique<AccessController>(context, *this)), context_(context) {}
 
 GameLogicLayer::~GameLogicLayer() {
     Release();
@@ -64,12 +66,14 @@ void GameLogicLayer::TurnOn() {
     // The tick.
     LogicContext& context = context_;
     m_nTickTimerID = context_.timers.Start(kTickMs, [&context](uint32_t) { TickProc(context); });
+    access_->Start();
 }
 
 void GameLogicLayer::TurnOff() {
     // The tick stops and the system cursor comes back.
     context_.timers.Kill(m_nTickTimerID);
     m_nTickTimerID = 0;
+    access_->Stop();
     context_.system.ShowSystemCursor(true);
     // The game is saved.
     SaveProgress();
@@ -106,6 +110,7 @@ void GameLogicLayer::Release() {
     m_ptrScreenKeeper.reset();
     if (m_nTickTimerID != 0) context_.timers.Kill(m_nTickTimerID);
     m_nTickTimerID = 0;
+    if (access_) access_->Stop();
     // Nothing is drawn any more.
 }
 

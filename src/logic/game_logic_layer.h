@@ -11,6 +11,7 @@
 
 namespace pellavan {
 
+class AccessController;
 class LogicContext;
 class ScreenKeeper;
 
@@ -40,6 +41,11 @@ class GameLogicLayer : public MessageReceiver, public std::enable_shared_from_th
     static constexpr int kMusicPeriodDirect3D = 3050;  // the Direct3D drawing counts its own way
 
     static void TickProc(LogicContext& context);
+    // Where the mouse was last seen, once it has been anywhere.
+    std::optional<std::pair<int16_t, int16_t>> MousePosition() const { return mouseAt_; }
+    // Play without a mouse: the highlight, the gamepad's pointer and the caption band.
+    AccessController& Access() { return *access_; }
+    const AccessController& Access() const { return *access_; }
 
     // Sends a message to a screen or layer below: no sender, not in verify mode.
     static void SendTo(const GameObjectPtr& target, const std::string& message);
@@ -72,6 +78,7 @@ class GameLogicLayer : public MessageReceiver, public std::enable_shared_from_th
 
   private:
     std::optional<std::pair<int16_t, int16_t>> mouseAt_;  // where the mouse was last seen
+    std::unique_ptr<AccessController> access_;
     struct Routed;
     struct RouteRow;
     // The router's rows in the order they are tried.

@@ -2,6 +2,7 @@
 #include <memory>
 
 #include "engine/engine_context.h"
+#include "media/access_settings.h"
 
 namespace pellavan {
 
@@ -14,6 +15,8 @@ class LogicContext : public EngineContext {
     ~LogicContext();
 
     std::shared_ptr<GameLogicLayer> TheLogicLayer;
+    // Captions, keyboard access and scanning, as the parent set them (Access.txt) or the command line.
+    AccessSettings Access;
 };
 
 }  // namespace pellavan

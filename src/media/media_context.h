@@ -7,6 +7,8 @@
 
 #include "media/graphics/graphics_backend.h"
 #include "media/graphics/photo_loader.h"
+#include "media/sound/caption_book.h"
+#include "platform/form_content.h"
 #include "text/keyed_list.h"
 #include "text/text_context.h"
 
@@ -35,6 +37,10 @@ class MediaContext : public TextContext {
     PhotoLoader LoadPhoto;                      // set by the app; empty in runs that never read photos
     std::unique_ptr<GraphicsBackEnd> Graphics;  // the back-end SetUpGraphics set up, for the whole run
     std::optional<KeyedList<std::shared_ptr<PictureReference>>> GlobalPictures;
+    // The words of spoken sounds, and which of them is being said.
+    CaptionBook Captions;
+    // Paints a small window's content into a frame (the caption band's words); set by the app, may be empty.
+    std::function<Frame(const FormContent&)> PaintOffScreen;
 
     // Called once for each global picture loaded, so the loading window can move on; may be empty.
     std::function<void()> PictureLoaded;

@@ -43,15 +43,31 @@ class FormWindow {
 // One input event of the main window or of a small window, in window pixels.
 struct InputEvent {
     // FocusLost: the main window lost the keyboard, or was minimised or hidden; FocusGained: it is back.
-    // MouseUp and Wheel come from the small windows only.
-    enum class Kind { None, KeyPress, MouseDown, MouseUp, MouseMove, Wheel, Close, FocusLost, FocusGained };
+    // MouseUp and Wheel come from the small windows only. Pad: a gamepad's button (`key` a PadButton);
+    // PadStick: its left stick moved to (x, y), each -1 to 1; Touch*: a finger on the main window.
+    enum class Kind {
+        None,
+        KeyPress,
+        MouseDown,
+        MouseUp,
+        MouseMove,
+        Wheel,
+        Close,
+        FocusLost,
+        FocusGained,
+        Pad,
+        PadStick,
+        TouchDown,
+        TouchMove,
+        TouchUp
+    };
     InputEvent() = default;
     InputEvent(Kind kind_, double x_ = 0, double y_ = 0, int key_ = 0, int button_ = 0,
                std::string form_ = {})
         : kind(kind_), x(x_), y(y_), key(key_), button(button_), form(std::move(form_)) {}
     Kind kind = Kind::None;
     double x = 0, y = 0;
-    int key = 0;       // character code; 27 for Escape
+    int key = 0;       // character code; 27 for Escape; the other keys as platform/input_keys.h names them
     int button = 0;    // 1 left, 2 middle, 3 right, ...
     std::string form;  // the small window it came from; empty for the main window
     // Wheel: the notches turned, towards the right and downwards (a vertical wheel with shift held turns

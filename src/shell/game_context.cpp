@@ -1,6 +1,7 @@
 #include "shell/game_context.h"
 
 #include "engine/game_object.h"
+#include "shell/access_file.h"
 #include "shell/object_factory.h"
 #include "shell/progress_window.h"
 #include "shell/role_model_character.h"
@@ -13,7 +14,7 @@ namespace pellavan {
 GameContext::GameContext(System& system_, const Clock& clock_, TimerService& timers_, FileSystem& files_,
                          Random& random_)
     : LogicContext(system_, clock_, timers_, files_, random_),
-      UiContext(*this, Difficulty, PersonalizeOn, SafeMode) {
+      UiContext(*this, Difficulty, PersonalizeOn, SafeMode, Access) {
     MakeKind = [this](const std::string& typeWord) { return MakeObjectKind(*this, typeWord); };
     PictureLoaded = [this] {
         if (ProgressBar) ProgressBar->RegisterTick();
@@ -56,6 +57,10 @@ void GameContext::DeleteSavedSettings() {
 
 bool GameContext::RunMarkerSaysRunning() {
     return pellavan::RunMarkerSaysRunning(*this);
+}
+
+void GameContext::SaveAccessSettings() {
+    pellavan::SaveAccessSettings(*this);
 }
 
 void GameContext::StartFromPrompt() {

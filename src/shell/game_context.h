@@ -25,6 +25,7 @@ class GameContext : public LogicContext, public UiContext {
     void WriteDialogMode() override;
     void DeleteSavedSettings() override;
     bool RunMarkerSaysRunning() override;
+    void SaveAccessSettings() override;
     void StartFromPrompt() override;
     std::unique_ptr<StartCharacter> LoadCharacter() override;
 };

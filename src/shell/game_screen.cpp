@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "logic/access_controller.h"
 #include "logic/game_logic_layer.h"
 #include "platform/exit_signal.h"
 #include "shell/game_context.h"
@@ -25,7 +26,11 @@ void GameScreen::Load() {
 }
 
 void GameScreen::KeyPress(int keyAscii) {
-    if (keyAscii != kEscape || !context_.TheLogicLayer) return;
+    if (!context_.TheLogicLayer) return;
+    if (keyAscii != kEscape) {
+        context_.TheLogicLayer->Access().Key(keyAscii);
+        return;
+    }
     std::string message = "exitondemand";
     bool isValid = false;
     context_.TheLogicLayer->HandleMessage(message, nullptr, false, isValid);
@@ -37,6 +42,38 @@ void GameScreen::MouseDown(int /*button*/, double x, double y) {
 
 void GameScreen::MouseMove(double x, double y) {
     if (context_.TheLogicLayer) context_.TheLogicLayer->MapMouseCoords(ToPixel(x), ToPixel(y));
+}
+
+void GameScreen::Pad(PadButton button) {
+    if (button == PadButton::B || button == PadButton::Back) {
+        KeyPress(kEscape);
+    } else if (context_.TheLogicLayer) {
+        context_.TheLogicLayer->Access().Pad(button);
+    }
+}
+
+void GameScreen::PadStick(double x, double y) {
+    if (context_.TheLogicLayer) context_.TheLogicLayer->Access().Stick(x, y);
+}
+
+void GameScreen::TouchDown(double x, double y) {
+    touchX_ = x;
+    touchY_ = y;
+    dragged_ = false;
+    MouseMove(x, y);
+    MouseDown(1, x, y);
+}
+
+void GameScreen::TouchMove(double x, double y) {
+    if (std::hypot(x - touchX_, y - touchY_) >= kDragDistance) dragged_ = true;
+    MouseMove(x, y);
+}
+
+void GameScreen::TouchUp(double x, double y) {
+    if (!dragged_) return;
+    dragged_ = false;
+    MouseMove(x, y);
+    MouseDown(1, x, y);
 }
 
 void GameScreen::Unload() {

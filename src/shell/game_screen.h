@@ -1,4 +1,5 @@
 #pragma once
+#include "platform/input_keys.h"
 
 namespace pellavan {
 
@@ -17,11 +18,23 @@ class GameScreen {
     void KeyPress(int keyAscii);
     void MouseDown(int button, double x, double y);
     void MouseMove(double x, double y);
+    // A gamepad: A clicks (the highlight, or where the pointer is), B and Back are Escape, the D-pad and
+    // the left stick move the pointer or the highlight.
+    void Pad(PadButton button);
+    void PadStick(double x, double y);
+    // A finger: put down it moves the pointer there and clicks; dragged, the pointer follows it, and lifted
+    // after a drag it clicks again where it is (a puzzle piece is dropped there).
+    void TouchDown(double x, double y);
+    void TouchMove(double x, double y);
+    void TouchUp(double x, double y);
+    static constexpr double kDragDistance = 12;
     // The system closes the window: the orderly exit (raises ExitSignal).
     void Unload();
 
   private:
     GameContext& context_;
+    double touchX_ = 0, touchY_ = 0;
+    bool dragged_ = false;
 };
 
 }  // namespace pellavan

@@ -49,8 +49,9 @@ void StartGame(GameContext& context) {
     CreateGlobalRegistries(context);
     // The drawing back-end.
     SetUpGraphics(context);
-    // Global sounds.
+    // Global sounds, and the words of the spoken ones.
     LoadGlobalSoundStates(context);
+    context.Captions.Load(context);
     progress.RegisterTick();
     // The logic layer must exist before global objects, which take it as their parent.
     context.TheLogicLayer = std::make_shared<GameLogicLayer>(context);

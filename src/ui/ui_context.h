@@ -2,6 +2,7 @@
 #include <memory>
 #include <string>
 
+#include "media/access_settings.h"
 #include "media/media_context.h"
 #include "ui/dialogs/form_registry.h"
 
@@ -23,8 +24,9 @@ class StartCharacter {
 // the settings files and start of the game they lead to. The game that assembles them implements the rest.
 class UiContext {
   public:
-    UiContext(MediaContext& media, std::string& difficulty, bool& personalizeOn, const bool& safeMode)
-        : media(media), difficulty(difficulty), personalizeOn(personalizeOn), safeMode(safeMode) {}
+    UiContext(MediaContext& media, std::string& difficulty, bool& personalizeOn, const bool& safeMode,
+              AccessSettings& access)
+        : media(media), difficulty(difficulty), personalizeOn(personalizeOn), safeMode(safeMode), access(access) {}
     virtual ~UiContext() = default;
     UiContext(const UiContext&) = delete;
     UiContext& operator=(const UiContext&) = delete;
@@ -36,6 +38,7 @@ class UiContext {
     std::string& difficulty;
     bool& personalizeOn;
     const bool& safeMode;
+    AccessSettings& access;
 
     // The settings files: the prompt's load and save, the safe-mode offer's choice, the age question's file,
     // the options' reset and the crash check.
@@ -46,6 +49,8 @@ class UiContext {
     virtual void WriteDialogMode() = 0;
     virtual void DeleteSavedSettings() = 0;
     virtual bool RunMarkerSaysRunning() = 0;
+    // Access.txt: the access window's choices, kept for the next start.
+    virtual void SaveAccessSettings() = 0;
     // The settings side of pressing play, before the game window opens.
     virtual void StartFromPrompt() = 0;
     // Builds and turns on the start window's character; nothing when the game has none.

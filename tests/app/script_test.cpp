@@ -5,6 +5,7 @@
 #include <sstream>
 
 #include "app/command_line.h"
+#include "platform/input_keys.h"
 
 namespace pellavan {
 namespace {
@@ -38,7 +39,8 @@ TEST(Script, ReadsEveryCommandAndSkipsBlankAndCommentLines) {
 
 TEST(Script, ABadLineIsNamedByItsNumber) {
     const char* bad[] = {"wait", "wait -5",    "wait 1.5", "move 1",   "click a b",  "key ab",
-                         "send", "shot x.jpg", "dump now", "jump 1 2", "ui frmDone", "reload all"};
+                         "send", "shot x.jpg", "dump now", "jump 1 2", "ui frmDone", "reload all",
+                         "key tabs", "pad",  "pad x",      "pad a b",  "touch 1",  "touch a 2"};
     for (const char* line : bad) {
         std::istringstream in(std::string("dump\n\n") + line + "\n");
         ScriptError error;
@@ -46,6 +48,50 @@ TEST(Script, ABadLineIsNamedByItsNumber) {
         EXPECT_EQ(error.line, 3) << line;
         EXPECT_FALSE(error.message.empty());
     }
+}
+
+TEST(Script, NamedKeysPadButtonsAndTapsAndTheWordsTheyAreWrittenWith) {
+    using Kind = ScriptCommand::Kind;
+    struct Case {
+        std::string line;
+        Kind kind;
+        int key;
+        std::string word;  // what a recording writes back
+    } cases[] = {
+        {"key tab", Kind::Key, kKeyTab, "tab"},
+        {"key SHIFT+TAB", Kind::Key, kKeyShiftTab, "shift+tab"},
+        {"key space", Kind::Key, kKeySpace, "space"},
+        {"key enter", Kind::Key, kKeyEnter, "enter"},
+        {"key left", Kind::Key, kKeyLeft, "left"},
+        {"key right", Kind::Key, kKeyRight, "right"},
+        {"key up", Kind::Key, kKeyUp, "up"},
+        {"key down", Kind::Key, kKeyDown, "down"},
+        {"key esc", Kind::Key, kKeyEscape, "esc"},
+        {"key t", Kind::Key, 't', ""},
+        {"pad a", Kind::Pad, int(PadButton::A), "a"},
+        {"pad B", Kind::Pad, int(PadButton::B), "b"},
+        {"pad back", Kind::Pad, int(PadButton::Back), "back"},
+        {"pad up", Kind::Pad, int(PadButton::Up), "up"},
+        {"pad down", Kind::Pad, int(PadButton::Down), "down"},
+        {"pad left", Kind::Pad, int(PadButton::Left), "left"},
+        {"pad right", Kind::Pad, int(PadButton::Right), "right"},
+    };
+    for (const auto& c : cases) {
+        std::istringstream in(c.line + "\n");
+        ScriptError error;
+        const auto commands = ParseScript(in, error);
+        ASSERT_TRUE(commands) << c.line << ": " << error.message;
+        EXPECT_EQ((*commands)[0].kind, c.kind) << c.line;
+        EXPECT_EQ((*commands)[0].key, c.key) << c.line;
+        EXPECT_EQ(c.kind == Kind::Pad ? PadWord(c.key) : KeyWord(c.key), c.word) << c.line;
+    }
+    std::istringstream tap("touch 120 340\n");
+    ScriptError error;
+    const auto commands = ParseScript(tap, error);
+    ASSERT_TRUE(commands) << error.message;
+    EXPECT_EQ((*commands)[0].kind, Kind::Touch);
+    EXPECT_EQ((*commands)[0].x, 120);
+    EXPECT_EQ((*commands)[0].y, 340);
 }
 
 TEST(Script, WaitsThatWouldRunPastTheClocksEndAreAnError) {
@@ -115,6 +161,22 @@ TEST(CommandLine, OptionsAndTheirErrors) {
         ASSERT_TRUE(asked) << help << ": " << error;
         EXPECT_TRUE(asked->help);
     }
+}
+
+TEST(CommandLine, AccessForOneRun) {
+    std::string error;
+    const auto plain = ParseCommandLine({}, error);
+    ASSERT_TRUE(plain) << error;
+    EXPECT_FALSE(plain->captions || plain->keys || plain->scanSeconds);
+    const auto options = ParseCommandLine({"--captions", "--keys", "--scan", "3"}, error);
+    ASSERT_TRUE(options) << error;
+    EXPECT_TRUE(options->captions && options->keys);
+    EXPECT_EQ(options->scanSeconds, 3);
+    for (const char* seconds : {"0", "6", "2.5", "soon"}) {
+        EXPECT_FALSE(ParseCommandLine({"--scan", seconds}, error)) << seconds;
+        EXPECT_NE(error.find("--scan"), std::string::npos);
+    }
+    EXPECT_FALSE(ParseCommandLine({"--scan"}, error));
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <fstream>
 
 #include "app/script.h"
+#include "platform/input_keys.h"
 #include "support/test_game.h"
 
 namespace pellavan {
@@ -36,6 +37,31 @@ TEST(SessionRecorder, RecordsAScriptThatReplaysTheSession) {
     EXPECT_EQ((*commands)[1].x, 10);  // whole pixels, rounded down
     EXPECT_EQ((*commands)[4].key, 27);
     EXPECT_EQ((*commands)[5].key, 'x');
+}
+
+// Keys of keyboard play, a pad's buttons and fingers are written as the lines that replay them: a tap as a
+// touch, a drag as the touch, the moves and the click that lifting the finger makes.
+TEST(SessionRecorder, RecordsKeysPadsAndFingers) {
+    testing::TempFolder folder;
+    const std::string path = folder.Path() + "/session.txt";
+    {
+        SessionRecorder recorder;
+        ASSERT_TRUE(recorder.Open(path, 0));
+        using K = InputEvent::Kind;
+        recorder.Record({K::KeyPress, 0, 0, kKeyShiftTab}, 0);
+        recorder.Record({K::KeyPress, 0, 0, kKeySpace}, 0);
+        recorder.Record({K::Pad, 0, 0, int(PadButton::Back)}, 0);
+        recorder.Record({K::PadStick, 0.5, 0}, 0);
+        recorder.Record({K::TouchDown, 100, 200}, 0);
+        recorder.Record({K::TouchMove, 105, 203}, 0);
+        recorder.Record({K::TouchUp, 105, 203}, 0);
+        recorder.Record({K::TouchDown, 300, 300}, 0);
+        recorder.Record({K::TouchMove, 340, 320}, 0);
+        recorder.Record({K::TouchUp, 340, 320}, 0);
+    }
+    EXPECT_EQ(testing::TempFolder::ReadFile(path),
+              "# recorded session\nkey shift+tab\nkey space\npad back\ntouch 100 200\nmove 105 203\n"
+              "touch 300 300\nmove 340 320\nclick 340 320\n");
 }
 
 }  // namespace

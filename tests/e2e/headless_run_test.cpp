@@ -76,6 +76,8 @@ TEST(HeadlessRun, DumpShowsTheLogicLayerAndCountsFrames) {
             "floordone=0 reset=0 music=none frames=20\n"
             "help=0,0,0,0,0\n"
             "settings difficulty=normal personalize=0 safemode=0 noteasy=1 colourdepth=32 backend=gdi\n"
+            "access captions=0 keys=0 scan=0 focus=-\n"
+            "caption -\n"
             "== screen\n== tools\n== cursors\n== globals\n"
             "== windows\n"
             "Kiddaro_Game_Screen visible=1 enabled=1\n"

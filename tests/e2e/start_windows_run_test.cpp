@@ -71,6 +71,8 @@ TEST(StartWindowsRun, PromptOptionsAndTheAgeQuestionLeadIntoTheGame) {
               "PellavanPrompt visible=1 enabled=1\n"
               "frmOptionsMenu visible=0 enabled=1 optEasy=0 optMedium=1 optHard=0 optOff=1 optOn=0 optYes=0 "
               "optNo=1\n"
+              "frmAccess visible=0 enabled=1 optCaptionsOn=0 optCaptionsOff=1 optKeysOn=0 optKeysOff=1 "
+              "optScanOn=0 optScanOff=1 optScan1s=0 optScan2s=1 optScan3s=0 optScan4s=0 optScan5s=0\n"
               "frmDifficultyMenu visible=0 enabled=1 optEasy=0 optMedium=0 optHard=0\n"
               "frmSafeMode visible=0 enabled=1 optSafe=1 optNormal=0\n"
               "frmSelectPicture visible=0 enabled=1 photo=-\n"

@@ -57,6 +57,14 @@ void DemoPlayer::Wait(int ms) {
     Run(Command(ScriptCommand::Kind::Wait, 0, 0, ms));
 }
 
+void DemoPlayer::Do(const std::string& line) {
+    ScriptParser parser;
+    ScriptCommand command;
+    ScriptError error;
+    Require(parser.Parse(line, command, error) == ScriptParser::Result::Command, line + ": " + error.message);
+    Run(command);
+}
+
 void DemoPlayer::Move(int x, int y) {
     Run(Command(ScriptCommand::Kind::Move, x, y));
 }

@@ -32,6 +32,8 @@ class DemoPlayer {
     DemoPlayer& operator=(const DemoPlayer&) = delete;
 
     void Wait(int ms);
+    // Runs one line of the script language (`key tab`, `pad a`, `touch 10 20` ...).
+    void Do(const std::string& line);
     void Move(int x, int y);
     void Click(int x, int y);
     // A mouse button pressed at (x, y) of a start-up window.
@@ -76,6 +78,8 @@ class DemoPlayer {
     const Frame& Shown() const { return system_.LastFrame(); }
     // The run's system, with its start-up windows.
     const System& Sys() const { return system_; }
+    // The main window, for input the script language has no line for (a finger's drag).
+    GameScreen& Window() { return session_.Screen(); }
 
   private:
     void Run(const ScriptCommand& command);

@@ -85,9 +85,14 @@ DumpView ReadDump(const std::string& text) {
             continue;
         }
         std::smatch m;
+        if (block == "logic") view.logic += line + "\n";
         if (block == "logic" && line.rfind("screen=", 0) == 0) {
             view.screen = line.substr(7, line.find(' ') - 7);
             if (std::regex_search(line, m, cursor)) view.cursor = m[1];
+        } else if (block == "logic" && line.rfind("access ", 0) == 0) {
+            view.focus = Fields(line)["focus"];
+        } else if (block == "logic" && line.rfind("caption ", 0) == 0) {
+            view.caption = line.substr(8);
         } else if (block == "windows" && std::regex_search(line, m, window)) {
             view.windows[m[1]] = Fields(m[2]);
         } else if (auto seen = ReadObject(line)) {
@@ -95,6 +100,8 @@ DumpView ReadDump(const std::string& text) {
                 AddToTree(std::move(*seen), view.objects, origins);
             } else if (block == "tools") {
                 AddToTree(std::move(*seen), view.tools, origins);
+            } else if (block == "cursors") {
+                AddToTree(std::move(*seen), view.cursors, origins);
             } else if (block == "globals") {
                 view.globals[seen->name] = seen->state;
             }

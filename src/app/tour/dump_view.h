@@ -31,8 +31,12 @@ struct SeenObject {
 struct DumpView {
     std::string screen;  // empty before the game
     std::string cursor;
+    std::string logic;                           // the lines of the logic block, as printed
+    std::string focus;                           // the highlighted thing, "-" for none
+    std::string caption;                         // the words of the caption band, "-" for none
     std::vector<SeenObject> objects;             // the current screen, its root first
     std::vector<SeenObject> tools;               // the tool tray, its root first
+    std::vector<SeenObject> cursors;             // the cursors layer, its root first
     std::map<std::string, std::string> globals;  // shared object name: its state
     // Start-up window name: the KEY=VALUE pairs of its line (visible, enabled, its option controls ...).
     std::map<std::string, std::map<std::string, std::string>> windows;

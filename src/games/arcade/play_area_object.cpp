@@ -262,3 +262,21 @@ ObjectReport PlayAreaObject::Report() const {
 }
 
 }  // namespace pellavan
+
+namespace pellavan {
+
+std::vector<AccessSpot> PlayAreaObject::Spots(int left, int top) {
+    std::vector<AccessSpot> spots;
+    const int x = left + xpos(), y = top + ypos();
+    for (int row = 0; row * kSweepStep < height(); ++row) {
+        for (int column = 0; column * kSweepStep < width(); ++column) {
+            const int sx = x + column * kSweepStep, sy = y + row * kSweepStep;
+            const int w = std::min(kSweepStep, width() - column * kSweepStep);
+            const int h = std::min(kSweepStep, height() - row * kSweepStep);
+            spots.push_back(AccessSpot{ObjectName(), sx, sy, w, h, sx + w / 2, sy + h / 2, true});
+        }
+    }
+    return spots;
+}
+
+}  // namespace pellavan

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/access_spots.h"
 #include "engine/forwarding_object.h"
 #include "games/arcade/cell_object.h"
 
@@ -11,8 +12,11 @@ namespace pellavan {
 
 // What the three arcade play areas share: their cells, the game's start, stop and end, the tick timer, the
 // mouse and the message vocabulary. Each kind adds how it builds a game, one tick, and its clicks and moves.
-class PlayAreaObject : public ForwardingObject {
+class PlayAreaObject : public ForwardingObject, public AccessSpots {
   public:
+    // The sweep of a child without a mouse steps the pointer over the area in squares of this size.
+    static constexpr int kSweepStep = 80;
+
     PlayAreaObject(EngineContext& context, std::string className);
     ~PlayAreaObject() override;
 
@@ -26,6 +30,8 @@ class PlayAreaObject : public ForwardingObject {
     void AddChildObject(const GameObjectPtr& newObject) override;
     void Release(bool finalRelease) override;
     ObjectReport Report() const override;
+    // The sweep across the area, row by row, each row from left to right.
+    std::vector<AccessSpot> Spots(int left, int top) override;
 
     // One tick of the game; ticks of a stopped game do nothing.
     void UpdateGameData();

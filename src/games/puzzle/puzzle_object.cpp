@@ -512,3 +512,17 @@ ObjectReport PuzzleObject::Report() const {
 }
 
 }  // namespace pellavan
+
+namespace pellavan {
+
+std::vector<AccessSpot> PuzzleObject::Spots(int left, int top) {
+    std::vector<AccessSpot> spots;
+    for (const Region& cell : m_cells) {
+        const int x = left + cell.X1, y = top + cell.Y1;
+        spots.push_back(
+            AccessSpot{ObjectName(), x, y, kCellSize, kCellSize, x + kCellSize / 2, y + kCellSize / 2});
+    }
+    return spots;
+}
+
+}  // namespace pellavan

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/access_spots.h"
 #include "engine/forwarding_object.h"
 #include "engine/region.h"
 #include "media/graphics/graphics_backend.h"
@@ -18,7 +19,7 @@ class ParticleEffect;
 // The pipe puzzle: a 12 x 8 board of cells with pieces on it. The child places and drags pieces and starts
 // the puzzle; every 100 ms the light and matter items move and react to the pieces they touch, and an item
 // that reaches a goal with the right layers solves it.
-class PuzzleObject : public ForwardingObject {
+class PuzzleObject : public ForwardingObject, public AccessSpots {
   public:
     static constexpr int kColumns = 12;
     static constexpr int kRows = 8;
@@ -50,6 +51,8 @@ class PuzzleObject : public ForwardingObject {
     const std::vector<std::shared_ptr<PuzzlePieceMemento>>& InitialMementos() const { return m_colInitial; }
     const std::vector<std::string>& HeaderValues() const { return m_strHeader; }
     int CurrentCell() const { return m_nCurrentCell; }
+    // The board's cells, each a thing a child without a mouse can choose.
+    std::vector<AccessSpot> Spots(int left, int top) override;
     const Region& Cell(int index) const { return m_cells[static_cast<size_t>(index)]; }
     bool Dragging() const { return m_bDragging; }
     bool Placing() const { return m_bPlacing; }

@@ -150,6 +150,9 @@ class GraphicsBackEnd {
     // Untextured triangle strips or line lists in their vertex colours, alpha-blended (the quad back-end
     // only). The span holds the vertices, not the primitives.
     virtual void DrawColouredPrimitives(PrimitiveKind kind, std::span<const TransformedVertex> vertices) = 0;
+    // Copies a plain picture in memory onto the frame at (x, y), every pixel opaque, clipped to the screen:
+    // what the game lays over its own pictures (the caption band). A back-end without it shows nothing.
+    virtual void DrawOverlay(const Frame& /*pixels*/, int /*x*/, int /*y*/) {}
     // Puts the finished frame on the main window.
     virtual void EndFrame() = 0;
     // Lets go of the back buffer and device; drawing afterwards does nothing.

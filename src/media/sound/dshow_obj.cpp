@@ -19,6 +19,7 @@ Result DShowObj::WithGraph(Result none, Use use) const {
 
 DShowObj::~DShowObj() {
     Remove();
+    context_.Captions.Ended(this);
 }
 
 void DShowObj::Initialize(const std::string& fileName) {
@@ -47,6 +48,7 @@ void DShowObj::Play() {
         mixer.Run(voice);
         return true;
     });
+    if (started_) context_.Captions.Started(this);
 }
 
 void DShowObj::Pause() {
@@ -59,6 +61,7 @@ void DShowObj::StopSound() {
         mixer.SetPosition(voice, 0);
         return false;
     });
+    context_.Captions.Ended(this);
 }
 
 void DShowObj::SetVolume(int32_t volume) {
@@ -141,6 +144,7 @@ void DShowObj::Remove() {
     voice_ = -1;
     buffer_.reset();
     started_ = false;
+    context_.Captions.Ended(this);
     fileName_.clear();  // a removed player builds its file again when asked
 }
 

@@ -198,6 +198,8 @@ bool SdlShared::EnsureVideo() {
         // that activates the window is still a click, as players expect.
         SDL_SetHint(SDL_HINT_QUIT_ON_LAST_WINDOW_CLOSE, "0");
         SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+        // A finger is read as a finger (a tap, a drag), not as a mouse SDL makes up for it.
+        SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
         // A window drawn in software (no GPU renderer, or a message's form) goes to the display directly,
         // not through an OpenGL texture that a software rasterizer would copy again every frame.
         SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
@@ -349,6 +351,7 @@ void SdlSystem::SetMainWindowIcon(const std::string& diskPath) {
 bool SdlSystem::OpenMainWindow(const std::string& caption) {
     if (window_) return true;
     if (!shared_->EnsureVideo()) return false;
+    pads_.Start();
     Uint32 flags = SDL_WINDOW_SHOWN | SDL_WINDOW_RESIZABLE;
     int width = kFrameWidth, height = kFrameHeight;
     fullScreen_ = !options_.windowed;
@@ -565,6 +568,13 @@ void SdlSystem::Translate(const SDL_Event& event, std::vector<InputEvent>& out) 
         out.push_back(input);
     };
     const bool mainInput = mainId != 0 && mainEnabled_;
+    {
+        std::vector<InputEvent> pad;
+        if (pads_.Translate(event, pad)) {
+            if (mainInput) out.insert(out.end(), pad.begin(), pad.end());
+            return;
+        }
+    }
 
     switch (event.type) {
         case SDL_QUIT:
@@ -589,6 +599,20 @@ void SdlSystem::Translate(const SDL_Event& event, std::vector<InputEvent>& out) 
                 InputEvent input{InputEvent::Kind::KeyPress};
                 input.key = 27;
                 emit(input);
+            } else if (const int code = AccessKeyCode(event.key.keysym); mainInput && code != 0) {
+                InputEvent input{InputEvent::Kind::KeyPress};
+                input.key = code;
+                emit(input);
+            }
+            break;
+        case SDL_FINGERDOWN:
+        case SDL_FINGERMOTION:
+        case SDL_FINGERUP:
+            if (mainInput && event.tfinger.windowID == mainId) {
+                const auto kind = event.type == SDL_FINGERDOWN     ? InputEvent::Kind::TouchDown
+                                  : event.type == SDL_FINGERMOTION ? InputEvent::Kind::TouchMove
+                                                                   : InputEvent::Kind::TouchUp;
+                TouchInput(event.tfinger, kind, out);
             }
             break;
         case SDL_TEXTINPUT:
@@ -702,6 +726,21 @@ bool SdlSystem::IsFormWindow(Uint32 windowId) const {
 
 bool SdlSystem::TopWindowIsForm() const {
     return TopWindow() != window_;
+}
+
+bool SdlSystem::TouchInput(const SDL_TouchFingerEvent& finger, InputEvent::Kind kind,
+                           std::vector<InputEvent>& out) {
+    int width = 0, height = 0;
+    SDL_GetWindowSize(window_, &width, &height);
+    int x = static_cast<int>(finger.x * static_cast<float>(width));
+    int y = static_cast<int>(finger.y * static_cast<float>(height));
+    // A finger put down on the black bars is on nothing of the game; one dragged there stays at the edge.
+    if (!ToFrame(x, y) && kind == InputEvent::Kind::TouchDown) return false;
+    InputEvent input{kind};
+    input.x = std::clamp(x, 0, kFrameWidth - 1);
+    input.y = std::clamp(y, 0, kFrameHeight - 1);
+    out.push_back(input);
+    return true;
 }
 
 bool SdlSystem::WindowKey(const SDL_Keysym& key, bool repeat) {

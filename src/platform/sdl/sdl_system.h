@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/sdl/game_pads.h"
 #include "platform/sdl/open_file_dialog.h"
 #include "platform/sdl/sdl_platform.h"
 #include "platform/sdl/window_view.h"
@@ -121,6 +122,8 @@ class SdlSystem final : public System {
     bool TopWindowIsForm() const;
     // The keys the window itself takes; true when the key was one of them.
     bool WindowKey(const SDL_Keysym& key, bool repeat);
+    // A finger on the main window, at its point of the frame; false when it is off the frame.
+    bool TouchInput(const SDL_TouchFingerEvent& finger, InputEvent::Kind kind, std::vector<InputEvent>& out);
 
     const WindowOptions options_;
     bool fullScreen_;
@@ -138,6 +141,7 @@ class SdlSystem final : public System {
     bool closeRequested_ = false;
     std::vector<pid_t> children_;
     OpenFileDialog openFileDialog_;
+    GamePads pads_;
 };
 
 }  // namespace pellavan

@@ -23,6 +23,7 @@ OptionsDialog::OptionsDialog(UiContext& context, StartWindows& flow)
     AddOption("optYes", 40, 280, 100, 24, "Yes", kOptionPoints);
     AddOption("optNo", 150, 280, 100, 24, "No", kOptionPoints);
     AddButton("ok", "ok", 72, 344, 265, 97);
+    AddButton("access", "access", 287, 34, 100, 28);
     AddTitleButtons();
     AddAddressLabels(448, false);
     Choose("optNo");
@@ -30,6 +31,7 @@ OptionsDialog::OptionsDialog(UiContext& context, StartWindows& flow)
 
 void OptionsDialog::Press(const std::string& action) {
     if (action == "ok" || action == "close") flow_.OptionsOk();
+    if (action == "access") flow_.OpenAccess();
 }
 
 void OptionsDialog::SystemClose() {

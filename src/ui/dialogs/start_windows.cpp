@@ -4,6 +4,7 @@
 
 #include "platform/exit_signal.h"
 #include "platform/text_compare.h"
+#include "ui/dialogs/access_window.h"
 #include "ui/dialogs/age_dialog.h"
 #include "ui/dialogs/form_registry.h"
 #include "ui/dialogs/options_dialog.h"
@@ -40,6 +41,7 @@ StartWindows::StartWindows(UiContext& context, std::function<void()> showGameWin
       roleModel_(Make<RoleModelWindow>(context)),
       prompt_(Make<PromptDialog>(context, *this)),
       options_(Make<OptionsDialog>(context, *this)),
+      access_(Make<AccessWindow>(context, [this] { options_->Show(); })),
       age_(Make<AgeDialog>(context, *this)),
       safeMode_(Make<SafeModeDialog>(context, *this)),
       wizard_(std::make_unique<WizardWindows>(context, [this] { prompt_->Show(); })) {}
@@ -111,6 +113,12 @@ void StartWindows::OpenOptions() {
     SetOptionChoices();
     prompt_->Hide();
     options_->Show();
+}
+
+void StartWindows::OpenAccess() {
+    options_->Hide();
+    PlaceBesideRoleModel(*access_);
+    access_->Open();
 }
 
 void StartWindows::ClosePrompt(bool save) {

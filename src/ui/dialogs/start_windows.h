@@ -8,6 +8,7 @@ class UiContext;
 class RoleModelWindow;
 class PromptDialog;
 class OptionsDialog;
+class AccessWindow;
 class AgeDialog;
 class SafeModeDialog;
 class WizardWindows;
@@ -31,6 +32,8 @@ class StartWindows {
     void ProcessGameState();
     void OpenPhotoWizard();
     void OpenOptions();
+    // The options' access window, over the options.
+    void OpenAccess();
     // The prompt's own close ends the program without saving; the system's close saves first.
     [[noreturn]] void ClosePrompt(bool save);
     void OptionsOk();
@@ -56,6 +59,7 @@ class StartWindows {
     RoleModelWindow* roleModel_;
     PromptDialog* prompt_;
     OptionsDialog* options_;
+    AccessWindow* access_;
     AgeDialog* age_;
     SafeModeDialog* safeMode_;
     std::unique_ptr<WizardWindows> wizard_;

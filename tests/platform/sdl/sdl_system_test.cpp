@@ -61,6 +61,26 @@ class SdlSystemTest : public ::testing::Test {
         e.wheel.direction = direction, e.wheel.mouseX = 30, e.wheel.mouseY = 40;
         return e;
     }
+    static SDL_Event Finger(Uint32 window, Uint32 type, float x, float y) {
+        SDL_Event e{};
+        e.type = type, e.tfinger.windowID = window, e.tfinger.x = x, e.tfinger.y = y;
+        return e;
+    }
+    static SDL_Event PadButtonDown(Uint8 button) {
+        SDL_Event e{};
+        e.type = SDL_CONTROLLERBUTTONDOWN, e.cbutton.button = button, e.cbutton.state = SDL_PRESSED;
+        return e;
+    }
+    static SDL_Event PadAxis(Uint8 axis, Sint16 value) {
+        SDL_Event e{};
+        e.type = SDL_CONTROLLERAXISMOTION, e.caxis.axis = axis, e.caxis.value = value;
+        return e;
+    }
+    static SDL_Event ShiftKey(Uint32 window, SDL_Keycode key) {
+        SDL_Event e = Key(window, key);
+        e.key.keysym.mod = KMOD_LSHIFT;
+        return e;
+    }
     static SDL_Event Motion(Uint32 window, int x, int y) {
         SDL_Event e{};
         e.type = SDL_MOUSEMOTION, e.motion.windowID = window, e.motion.x = x, e.motion.y = y;
@@ -101,6 +121,20 @@ std::string Describe(const std::vector<InputEvent>& events) {
             case Kind::FocusGained:
                 out += "focusgained;";
                 break;
+            case Kind::Pad:
+                out += "pad " + std::to_string(e.key) + ";";
+                break;
+            case Kind::PadStick:
+                out += "stick " + std::to_string(int(e.x * 10)) + "," + std::to_string(int(e.y * 10)) + ";";
+                break;
+            case Kind::TouchDown:
+            case Kind::TouchMove:
+            case Kind::TouchUp:
+                out += std::string(e.kind == Kind::TouchDown   ? "finger "
+                                   : e.kind == Kind::TouchMove ? "drag "
+                                                               : "lift ") +
+                       std::to_string(int(e.x)) + "," + std::to_string(int(e.y)) + ";";
+                break;
         }
     }
     return out;
@@ -134,8 +168,28 @@ TEST_F(SdlSystemTest, TranslatesMainWindowInput) {
         {"hidden while SDL remakes it does not", {WindowEvent(main, SDL_WINDOWEVENT_HIDDEN)}, ""},
         {"restored", {WindowEvent(main, SDL_WINDOWEVENT_RESTORED)}, "focusgained;"},
         {"other windows' input",
-         {Key(other, SDLK_ESCAPE), Click(other, 1, 1), WindowEvent(other, SDL_WINDOWEVENT_CLOSE)},
+         {Key(other, SDLK_ESCAPE), Click(other, 1, 1), WindowEvent(other, SDL_WINDOWEVENT_CLOSE),
+          Finger(other, SDL_FINGERDOWN, 0.5f, 0.5f)},
          ""},
+        {"the keys of keyboard play",
+         {Key(main, SDLK_TAB), ShiftKey(main, SDLK_TAB), Key(main, SDLK_RETURN), Key(main, SDLK_KP_ENTER),
+          Key(main, SDLK_LEFT), Key(main, SDLK_UP), Key(main, SDLK_RIGHT), Key(main, SDLK_DOWN),
+          Text(main, " ")},
+         "key 9;key 265;key 13;key 13;key 293;key 294;key 295;key 296;key 32;"},
+        {"a finger put down, dragged and lifted",
+         {Finger(main, SDL_FINGERDOWN, 0.5f, 0.25f), Finger(main, SDL_FINGERMOTION, 0.75f, 0.5f),
+          Finger(main, SDL_FINGERUP, 0.75f, 0.5f)},
+         "finger 400,150;drag 600,300;lift 600,300;"},
+        {"a pad's buttons",
+         {PadButtonDown(SDL_CONTROLLER_BUTTON_A), PadButtonDown(SDL_CONTROLLER_BUTTON_B),
+          PadButtonDown(SDL_CONTROLLER_BUTTON_BACK), PadButtonDown(SDL_CONTROLLER_BUTTON_DPAD_UP),
+          PadButtonDown(SDL_CONTROLLER_BUTTON_DPAD_DOWN), PadButtonDown(SDL_CONTROLLER_BUTTON_DPAD_LEFT),
+          PadButtonDown(SDL_CONTROLLER_BUTTON_DPAD_RIGHT), PadButtonDown(SDL_CONTROLLER_BUTTON_X)},
+         "pad 1;pad 2;pad 3;pad 4;pad 5;pad 6;pad 7;"},
+        {"the left stick, not the right one, and not a tremble",
+         {PadAxis(SDL_CONTROLLER_AXIS_LEFTX, 32767), PadAxis(SDL_CONTROLLER_AXIS_LEFTX, 32000),
+          PadAxis(SDL_CONTROLLER_AXIS_RIGHTX, 32767), PadAxis(SDL_CONTROLLER_AXIS_LEFTY, -16384)},
+         "stick 10,0;stick 10,-5;"},
     };
     for (const Case& c : cases) {
         for (const SDL_Event& e : c.events) Push(e);
@@ -143,8 +197,10 @@ TEST_F(SdlSystemTest, TranslatesMainWindowInput) {
     }
 
     system.SetMainWindowEnabled(false);
-    for (const SDL_Event& e : {Key(main, SDLK_ESCAPE), Text(main, "a"), Click(main, 5, 5), Motion(main, 1, 1),
-                               WindowEvent(main, SDL_WINDOWEVENT_CLOSE)}) {
+    for (const SDL_Event& e :
+         {Key(main, SDLK_ESCAPE), Text(main, "a"), Click(main, 5, 5), Motion(main, 1, 1),
+          WindowEvent(main, SDL_WINDOWEVENT_CLOSE), Key(main, SDLK_TAB),
+          PadButtonDown(SDL_CONTROLLER_BUTTON_A), Finger(main, SDL_FINGERDOWN, 0.5f, 0.5f)}) {
         Push(e);
     }
     EXPECT_EQ(Describe(system.WaitForInput(0)), "") << "disabled";
@@ -281,17 +337,18 @@ TEST_F(SdlSystemTest, WindowKeysSwitchTheFullScreenAndTakeScreenshotsWithoutReac
         const char* name;
         SDL_Event event;
         bool fullScreenAfter;
+        const char* game = "";  // what reaches the game
     };
     const Case cases[] = {
         {"F11", key(SDLK_F11, KMOD_NONE, false), true},
         {"held F11 acts once", key(SDLK_F11, KMOD_NONE, true), true},
         {"Alt+Enter", key(SDLK_RETURN, KMOD_LALT, false), false},
-        {"Enter alone", key(SDLK_RETURN, KMOD_NONE, false), false},
+        {"Enter alone is keyboard play's", key(SDLK_RETURN, KMOD_NONE, false), false, "key 13;"},
         {"F12", key(SDLK_F12, KMOD_NONE, false), false},
     };
     for (const Case& c : cases) {
         Push(c.event);
-        EXPECT_EQ(Describe(system.WaitForInput(0)), "") << c.name;
+        EXPECT_EQ(Describe(system.WaitForInput(0)), c.game) << c.name;
         EXPECT_EQ(fullScreen(), c.fullScreenAfter) << c.name;
         EXPECT_EQ(system.FullScreen(), c.fullScreenAfter) << c.name;
     }

@@ -207,6 +207,19 @@ void Direct3DBackEnd::DrawColouredPrimitives(PrimitiveKind kind,
     DrawColouredWith(device_->Renderer(), kind, vertices, vertices_);
 }
 
+void Direct3DBackEnd::DrawOverlay(const Frame& pixels, int x, int y) {
+    ClearIfPending();
+    if (!device_) return;
+    // The view only ever gives its pixels.
+    SurfacePtr view = ViewOfFrame(const_cast<Frame&>(pixels));
+    SDL_Texture* texture = view ? SDL_CreateTextureFromSurface(device_->Renderer(), view.get()) : nullptr;
+    if (!texture) return;
+    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_NONE);
+    const SDL_Rect destination{x, y, pixels.width, pixels.height};
+    SDL_RenderCopy(device_->Renderer(), texture, nullptr, &destination);
+    SDL_DestroyTexture(texture);
+}
+
 void Direct3DBackEnd::EndFrame() {
     if (!device_) return;
     ClearIfPending();

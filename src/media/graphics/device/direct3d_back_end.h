@@ -65,6 +65,7 @@ class Direct3DBackEnd final : public GraphicsBackEnd, public FrameSource {
     void DrawPointSprites(const Picture* texture, std::span<const TransformedVertex> points,
                           const PointSpriteStyle& style) override;
     void DrawColouredPrimitives(PrimitiveKind kind, std::span<const TransformedVertex> vertices) override;
+    void DrawOverlay(const Frame& pixels, int x, int y) override;
     void EndFrame() override;
     void ReleaseGraphics() override;
     void CopyFrame(Frame& frame) override { CopyTo(frame); }

@@ -58,6 +58,17 @@ void SurfaceBackEnd::DrawColouredPrimitives(PrimitiveKind kind, std::span<const 
     SDL_RenderFlush(renderer_.get());
 }
 
+void SurfaceBackEnd::DrawOverlay(const Frame& pixels, int x, int y) {
+    if (!backBuffer_) return;
+    DrawListed();
+    // The view only ever gives its pixels.
+    SurfacePtr view = ViewOfFrame(const_cast<Frame&>(pixels));
+    if (!view) return;
+    SDL_SetSurfaceBlendMode(view.get(), SDL_BLENDMODE_NONE);
+    SDL_Rect destination{x, y, pixels.width, pixels.height};
+    SDL_BlitSurface(view.get(), nullptr, backBuffer_.get(), &destination);
+}
+
 std::shared_ptr<Picture> SurfaceBackEnd::LoadPicture(const std::string& path,
                                                      const std::shared_ptr<Picture>& reload) {
     if (!backBuffer_) return nullptr;
