@@ -3,7 +3,6 @@
 #include <cmath>
 
 #include "logic/game_logic_layer.h"
-#include "platform/exit_signal.h"
 #include "shell/game_context.h"
 #include "shell/start_game.h"
 #include "text/string_functions.h"
@@ -40,7 +39,7 @@ void GameScreen::MouseMove(double x, double y) {
 }
 
 void GameScreen::Unload() {
-    ExitGame();
+    context_.ExitRequested = true;
 }
 
 }  // namespace pellavan

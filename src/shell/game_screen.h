@@ -17,7 +17,7 @@ class GameScreen {
     void KeyPress(int keyAscii);
     void MouseDown(int button, double x, double y);
     void MouseMove(double x, double y);
-    // The system closes the window: the orderly exit (raises ExitSignal).
+    // The system closes the window: asks for the orderly exit (ExitRequested).
     void Unload();
 
   private:
