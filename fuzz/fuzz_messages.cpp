@@ -44,8 +44,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
             layer.m_ptrCurrentScreen->HandleMessage(message, nullptr, verify, isValid);
         }
     } catch (const pellavan::ExitSignal&) {
-        // "exitgame" asks to end the program: that is an answer, not a failure.
+        // A fatal data error ends the program on purpose.
     }
+    // "exitgame" asks to end the program: that is an answer, not a failure, and the next input plays on.
+    game.context.ExitRequested = false;
     if (!layer.m_ptrCurrentScreen) layer.Route("cs_floor1hall1");
     game.Reset();
     return 0;

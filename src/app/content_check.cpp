@@ -60,13 +60,14 @@ class CheckingSystem : public HeadlessSystem {
 };
 
 // What start-up loads, without what a run does besides: no run marker, no script variants, no event log,
-// no saved game, no music, no tick.
-void LoadContent(GameContext& context) {
+// no saved game, no music, no tick. False when no drawing back-end could be set up, which ends the check.
+bool LoadContent(GameContext& context) {
     context.ProgressBar = std::make_unique<ProgressWindow>(context);
     context.ProgressBar->TurnOnProgressBar();
     context.DirectXMode = true;
     CreateGlobalRegistries(context);
     SetUpGraphics(context);
+    if (context.ExitRequested) return false;
     LoadGlobalSoundStates(context);
     context.Captions.Load(context);
     context.TheLogicLayer = std::make_shared<GameLogicLayer>(context);
@@ -78,6 +79,7 @@ void LoadContent(GameContext& context) {
     auto& layer = *context.TheLogicLayer;
     layer.m_ptrScreenKeeper = std::make_unique<ScreenKeeper>(context);
     layer.m_ptrScreenKeeper->InitializeScreenKeeper(kScreensFile, context.TheLogicLayer);
+    return true;
 }
 
 // Every registered screen with the line of "screens.txt" that names it.
@@ -156,19 +158,20 @@ int RunContentCheck(const std::string& gamePath, std::ostream& out, CheckFormat 
     context.OnGlobalPlaced = [&placements](const std::string& name, const std::string& line,
                                            const FilePlace& place) { placements.Add(name, line, place); };
     try {
-        LoadContent(context);
-        const auto screens = RegisteredScreens(context);
-        StatementCheck statements(context, report);
-        for (const auto& screen : screens) {
-            const GameObjectPtr object = context.TheLogicLayer->m_ptrScreenKeeper->GetScreen(screen.name);
-            if (!object) continue;
-            context.TheLogicLayer->m_ptrCurrentScreen = object;
-            statements.CheckTree(object);
+        if (LoadContent(context)) {
+            const auto screens = RegisteredScreens(context);
+            StatementCheck statements(context, report);
+            for (const auto& screen : screens) {
+                const GameObjectPtr object = context.TheLogicLayer->m_ptrScreenKeeper->GetScreen(screen.name);
+                if (!object) continue;
+                context.TheLogicLayer->m_ptrCurrentScreen = object;
+                statements.CheckTree(object);
+            }
+            context.TheLogicLayer->m_ptrCurrentScreen = nullptr;
+            for (const auto& global : context.GlobalObjects->Snapshot()) statements.CheckTree(global);
+            ReportUnreachable(context, screens, statements.EnteredScreens(), report);
+            placements.Report(report);
         }
-        context.TheLogicLayer->m_ptrCurrentScreen = nullptr;
-        for (const auto& global : context.GlobalObjects->Snapshot()) statements.CheckTree(global);
-        ReportUnreachable(context, screens, statements.EnteredScreens(), report);
-        placements.Report(report);
     } catch (const ExitSignal&) {
         // A fatal data error has been reported with its message; nothing after it can be loaded.
     }
@@ -185,7 +188,7 @@ std::set<std::string> CheckScreen(const std::string& gamePath, const std::string
     std::set<std::string> folders;
     try {
         // What the shared content says was said at start-up; only the screen's own findings count.
-        LoadContent(context);
+        if (!LoadContent(context)) return folders;
         game.ReportTo(report);
         const GameObjectPtr screen = context.TheLogicLayer->m_ptrScreenKeeper->GetScreen(screenName);
         if (!screen) return folders;

@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <iostream>
+#include <optional>
 #include <thread>
 
 #include "app/game_session.h"
@@ -139,12 +140,17 @@ std::optional<InputEvent> AsInput(const ScriptCommand& command) {
     }
 }
 
-// The orderly exit runs its steps; a fatal data error has shown its message and just ends.
-int EndOfGame(GameSession& session, const ExitSignal& signal) {
+// The orderly exit, once the game code that asked for it has returned.
+int EndOfGame(GameSession& session) {
     std::cout.flush();
-    if (!signal.orderly) return signal.beforeGame ? kExitOk : kExitFailure;
     session.Finish();
     return kExitOk;
+}
+
+// A fatal data error has shown its message and just ends; the start windows' close ends without a failure.
+int EndOfAbort(const ExitSignal& signal) {
+    std::cout.flush();
+    return signal.beforeGame ? kExitOk : kExitFailure;
 }
 
 }  // namespace
@@ -164,6 +170,7 @@ int RunHeadless(const Options& options, const std::string& gamePath) {
     try {
         session.Start();
         for (;;) {
+            if (session.ExitRequested()) return EndOfGame(session);
             if (watch) watch->Poll();
             // What a command printed is out before the next line is waited for, so a driver can read it.
             std::cout.flush();
@@ -177,13 +184,13 @@ int RunHeadless(const Options& options, const std::string& gamePath) {
             if (status == ScriptFeed::Status::Error) return ScriptFailure(options.script, error);
             if (status == ScriptFeed::Status::Stopped) {
                 Dispatch(InputEvent{InputEvent::Kind::Close}, session);
-                break;
+                continue;  // the close asked for the exit
             }
             const std::string failure = RunScriptCommand(command, session, std::cout, waitFor);
             if (!failure.empty()) return ScriptFailure(options.script, {command.line, failure});
         }
     } catch (const ExitSignal& signal) {
-        return EndOfGame(session, signal);
+        return EndOfAbort(signal);
     }
     // The end of the script ends the run as a killed process would: no exit steps, the marker stays.
     std::cout.flush();
@@ -233,14 +240,24 @@ int RunInteractive(const Options& options, const std::string& gamePath) {
     auto cannotStart = [&] {
         if (!session.TakeGameStarted() || session.HasFirstScreen()) return false;
         // A close or stop signal that came during start-up still ends in order.
-        for (const auto& event : system->WaitForInput(0)) Dispatch(event, session);
+        for (const auto& event : system->WaitForInput(0)) {
+            Dispatch(event, session);
+            if (session.ExitRequested()) return false;
+        }
         system->ShowMessageBox("Pellavan", "The game cannot start: it has no first screen \"introscreen\".",
                                MessageBoxButtons::Ok);
         return true;
     };
+    // After game code has had control: the orderly exit it asked for, or a start with nothing to show.
+    auto endNow = [&]() -> std::optional<int> {
+        if (session.ExitRequested()) return EndOfGame(session);
+        if (cannotStart()) return kExitFailure;
+        if (session.ExitRequested()) return EndOfGame(session);
+        return std::nullopt;
+    };
     try {
         session.Start();
-        if (cannotStart()) return kExitFailure;
+        if (auto end = endNow()) return *end;
         for (;;) {
             const int64_t now = gameClock.NowMs();
             int64_t timeout = 100;
@@ -253,9 +270,10 @@ int RunInteractive(const Options& options, const std::string& gamePath) {
             for (const auto& event : system->WaitForInput(timeout)) {
                 recorder.Record(event, gameClock.NowMs());
                 input.Deliver(event);
-                if (cannotStart()) return kExitFailure;
+                if (auto end = endNow()) return *end;
             }
             session.Timers().FireDue();
+            if (session.ExitRequested()) return EndOfGame(session);
             if (watch) watch->Poll();
             input.NoteScreen();
             awaitingLine = false;
@@ -275,16 +293,17 @@ int RunInteractive(const Options& options, const std::string& gamePath) {
                 if (auto scripted = AsInput(command)) {
                     recorder.Record(*scripted, gameClock.NowMs());
                     input.Deliver(*scripted);
-                    if (cannotStart()) return kExitFailure;
+                    if (auto end = endNow()) return *end;
                     continue;
                 }
                 const std::string failure = RunScriptCommand(command, session, std::cout, waitFor);
+                if (session.ExitRequested()) return EndOfGame(session);
                 if (!failure.empty()) return ScriptFailure(options.script, {command.line, failure});
-                if (cannotStart()) return kExitFailure;
+                if (auto end = endNow()) return *end;
             }
         }
     } catch (const ExitSignal& signal) {
-        return EndOfGame(session, signal);
+        return EndOfAbort(signal);
     }
 }
 

@@ -27,12 +27,14 @@ class GameSession {
                 const std::string& gamePath);
 
     // Shows the start window, or with --skip-dialogs opens the main window and loads it, which starts the
-    // game. May raise ExitSignal.
+    // game. May ask for the exit, or raise ExitSignal for an abort.
     void Start();
     // True once the main window has been loaded, and only the first time it is asked after that.
     bool TakeGameStarted() { return std::exchange(gameJustStarted_, false); }
     bool GameStarted() const { return gameStarted_; }
-    // The orderly exit after ExitSignal.
+    // The game code that ran last asked for the orderly exit.
+    bool ExitRequested() const { return context_.ExitRequested; }
+    // The orderly exit, once it has been asked for.
     void Finish();
     // False when start-up found no first screen to show: a real run has nothing to play, and no way out.
     bool HasFirstScreen() const;

@@ -10,7 +10,7 @@ namespace pellavan {
 class GameSession;
 
 // Carries out one script command. `wait` is handed to `waitFor`, which differs between headless and real
-// runs. Returns "" or an error text; ExitSignal passes through.
+// runs. Returns "" or an error text; an abort's ExitSignal passes through.
 std::string RunScriptCommand(const ScriptCommand& command, GameSession& session, std::ostream& out,
                              const std::function<void(int64_t)>& waitFor);
 

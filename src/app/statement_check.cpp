@@ -1,5 +1,7 @@
 #include "app/statement_check.h"
 
+#include <utility>
+
 #include "app/check_report.h"
 #include "app/script_trap_check.h"
 #include "engine/command.h"
@@ -76,6 +78,8 @@ void StatementCheck::CheckStatement(const ScriptLine& line, const GameObjectPtr&
     } catch (const ExitSignal&) {
         valid = false;
     }
+    // A statement that ends the game is reported as one that cannot be checked, and the check goes on.
+    if (std::exchange(context_.ExitRequested, false)) valid = false;
     if (valid) return;
     report_.Add(line.place.file, line.place.line, true, Why(verb, word, object));
 }

@@ -201,7 +201,7 @@ void GenericGameObject::ReadFrames(DataFileReader& reader) {
             const ReadingAt at(context_.Reading, reader.Path(), nameLine + 2);  // the horizontal line
             context_.system.ShowMessageBox("Pellavan", "Error: Cannot have the line 'stable+0'",
                                            MessageBoxButtons::Ok);
-            throw ExitSignal{false};
+            throw ExitSignal{};
         }
         const PositionLine down = ParsePositionLine(lines[2], false, frame->ScreenY, frame->FrameSetHeight);
         const bool numbers =

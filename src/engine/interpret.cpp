@@ -82,6 +82,7 @@ Statement StatementOf(std::string_view first) {
 }  // namespace
 
 void GenericGameObject::Interpret(const std::string& statement, bool verifyMode, bool& isValid) {
+    if (context_.ExitRequested) return;
     const FirstWords split = SplitFirstWords(statement);
     const Statement kind = split.count == 0 ? Statement::Unknown : StatementOf(split.first);
     // A statement that needs a second word and has none is skipped.

@@ -366,6 +366,7 @@ const GenericGameObject::MessageRow* GenericGameObject::RowForCommand(std::strin
 
 void GenericGameObject::HandleMessage(std::string& message, const GameObjectPtr& /*child*/, bool verifyMode,
                                       bool& isValid) {
+    if (context_.ExitRequested) return;
     Handled handled{message, Split(message), m_Children, verifyMode, isValid, std::nullopt};
     if (const MessageRow* row = RowForCommand(handled.words.command)) {
         row->handle(*this, handled);

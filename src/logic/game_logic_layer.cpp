@@ -6,7 +6,6 @@
 #include "logic/logic_context.h"
 #include "logic/screen_keeper.h"
 #include "media/sound/sound_state.h"
-#include "platform/exit_signal.h"
 #include "text/string_functions.h"
 
 namespace pellavan {

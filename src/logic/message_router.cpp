@@ -6,7 +6,6 @@
 #include "logic/logic_context.h"
 #include "logic/screen_keeper.h"
 #include "media/sound/sound_state.h"
-#include "platform/exit_signal.h"
 #include "text/data_file_reader.h"
 #include "text/game_files.h"
 #include "text/string_functions.h"
@@ -168,7 +167,7 @@ const std::vector<GameLogicLayer::RouteRow>& GameLogicLayer::Routes() {
         {"exitgame", M::FirstWord, V::Valid,
          [](GameLogicLayer& layer, Routed&) {
              if (layer.m_ptrMusic) layer.m_ptrMusic->StopSound();
-             ExitGame();
+             layer.context_.ExitRequested = true;
          }},
         {"valuescreen", M::Anywhere, V::Valid,
          [](GameLogicLayer& layer, Routed&) {
@@ -184,6 +183,7 @@ const std::vector<GameLogicLayer::RouteRow>& GameLogicLayer::Routes() {
 
 void GameLogicLayer::HandleMessage(std::string& message, const GameObjectPtr& child, bool verifyMode,
                                    bool& isValid) {
+    if (context_.ExitRequested) return;
     struct Depth {
         int& depth;
         ~Depth() { --depth; }

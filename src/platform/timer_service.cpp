@@ -36,25 +36,26 @@ void TimerService::FireDue() {
         if (timer.due <= now) due.emplace_back(timer.due, id);
     }
     std::sort(due.begin(), due.end());
-    try {
-        for (const auto& [when, id] : due) {
-            auto it = timers_.find(id);
-            if (it == timers_.end() || it->second.due > now) continue;  // killed or restarted meanwhile
-            Timer& timer = it->second;
-            timer.due += timer.interval;
-            if (timer.due <= now) timer.due = now + timer.interval;
-            Callback callback = timer.callback;  // the callback may kill its own timer
-            callback(id);
-        }
-    } catch (...) {
-        firing_ = false;
-        throw;
+    // Callbacks never nest, even when one of them throws.
+    struct Firing {
+        bool& firing;
+        ~Firing() { firing = false; }
+    } firing{firing_};
+    for (const auto& [when, id] : due) {
+        if (Stopped()) return;
+        auto it = timers_.find(id);
+        if (it == timers_.end() || it->second.due > now) continue;  // killed or restarted meanwhile
+        Timer& timer = it->second;
+        timer.due += timer.interval;
+        if (timer.due <= now) timer.due = now + timer.interval;
+        Callback callback = timer.callback;  // the callback may kill its own timer
+        callback(id);
     }
-    firing_ = false;
 }
 
 void TimerService::AdvanceTo(VirtualClock& clock, int64_t target) {
     for (;;) {
+        if (Stopped()) return;
         const auto next = NextDue();
         if (!next || *next > target) break;
         clock.Set(std::max(*next, clock.NowMs()));

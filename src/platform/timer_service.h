@@ -28,6 +28,9 @@ class TimerService {
     void FireDue();
     // Moves a virtual clock to `target`, firing every timer due on the way at its own due time.
     void AdvanceTo(VirtualClock& clock, int64_t target);
+    // Once `stop` holds, no further callback fires: FireDue drops the rest of what was due and AdvanceTo
+    // leaves the clock where the last callback ran. Empty means never.
+    void StopWhen(std::function<bool()> stop) { stop_ = std::move(stop); }
 
   private:
     struct Timer {
@@ -39,6 +42,9 @@ class TimerService {
     std::map<uint32_t, Timer> timers_;
     uint32_t lastId_ = 0;
     bool firing_ = false;
+    std::function<bool()> stop_;
+
+    bool Stopped() const { return stop_ && stop_(); }
 };
 
 }  // namespace pellavan

@@ -4,7 +4,6 @@
 
 #include "logic/access_controller.h"
 #include "logic/game_logic_layer.h"
-#include "platform/exit_signal.h"
 #include "shell/game_context.h"
 #include "shell/start_game.h"
 #include "text/string_functions.h"
@@ -77,7 +76,7 @@ void GameScreen::TouchUp(double x, double y) {
 }
 
 void GameScreen::Unload() {
-    ExitGame();
+    context_.ExitRequested = true;
 }
 
 }  // namespace pellavan

@@ -28,7 +28,7 @@ class GameScreen {
     void TouchMove(double x, double y);
     void TouchUp(double x, double y);
     static constexpr double kDragDistance = 12;
-    // The system closes the window: the orderly exit (raises ExitSignal).
+    // The system closes the window: asks for the orderly exit (ExitRequested).
     void Unload();
 
   private:

@@ -2,7 +2,6 @@
 
 #include "logic/game_logic_layer.h"
 #include "media/graphics/picture_reference.h"
-#include "platform/exit_signal.h"
 #include "shell/game_context.h"
 #include "shell/global_registries.h"
 #include "shell/graphics_setup.h"
@@ -49,6 +48,7 @@ void StartGame(GameContext& context) {
     CreateGlobalRegistries(context);
     // The drawing back-end.
     SetUpGraphics(context);
+    if (context.ExitRequested) return;  // no back-end could be set up
     // Global sounds, and the words of the spoken ones.
     LoadGlobalSoundStates(context);
     context.Captions.Load(context);
@@ -72,6 +72,8 @@ void StartGame(GameContext& context) {
 }
 
 void RunExitSteps(GameContext& context) {
+    // The request is being carried out: the steps' own messages run.
+    context.ExitRequested = false;
     // The run ended in order.
     WriteRunMarker(context, false);
     // The logic layer stops (it saves the game) and lets go of the screens.

@@ -11,7 +11,7 @@ void StartGame(GameContext& context);
 void WriteRunMarker(GameContext& context, bool running);
 // Deletes the partial files (*.new) an ended run left in the folders the game writes to.
 void RemoveUnfinishedWrites(GameContext& context);
-// The steps of ExitGame, run by the main loop once the exit signal has unwound the game.
+// The steps of the orderly exit, run by the main loop once the game code asked for it has returned.
 void RunExitSteps(GameContext& context);
 
 }  // namespace pellavan

@@ -33,6 +33,9 @@ class TextContext {
     Random& random;
     LogSink log;
     ReadingPlaces Reading;
+    // Set by "exitgame", the window's close or a failed drawing set-up: game code stops running (no further
+    // statement, message or timer), and the main loop ends the run in order once it has control back.
+    bool ExitRequested = false;
     // The content checker runs: loading also reports faults that play gets past unnoticed.
     bool CheckingContent = false;
 

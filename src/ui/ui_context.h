@@ -26,7 +26,11 @@ class UiContext {
   public:
     UiContext(MediaContext& media, std::string& difficulty, bool& personalizeOn, const bool& safeMode,
               AccessSettings& access)
-        : media(media), difficulty(difficulty), personalizeOn(personalizeOn), safeMode(safeMode), access(access) {}
+        : media(media),
+          difficulty(difficulty),
+          personalizeOn(personalizeOn),
+          safeMode(safeMode),
+          access(access) {}
     virtual ~UiContext() = default;
     UiContext(const UiContext&) = delete;
     UiContext& operator=(const UiContext&) = delete;

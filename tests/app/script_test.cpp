@@ -38,9 +38,9 @@ TEST(Script, ReadsEveryCommandAndSkipsBlankAndCommentLines) {
 }
 
 TEST(Script, ABadLineIsNamedByItsNumber) {
-    const char* bad[] = {"wait", "wait -5",    "wait 1.5", "move 1",   "click a b",  "key ab",
-                         "send", "shot x.jpg", "dump now", "jump 1 2", "ui frmDone", "reload all",
-                         "key tabs", "pad",  "pad x",      "pad a b",  "touch 1",  "touch a 2"};
+    const char* bad[] = {"wait",     "wait -5",    "wait 1.5", "move 1",   "click a b",  "key ab",
+                         "send",     "shot x.jpg", "dump now", "jump 1 2", "ui frmDone", "reload all",
+                         "key tabs", "pad",        "pad x",    "pad a b",  "touch 1",    "touch a 2"};
     for (const char* line : bad) {
         std::istringstream in(std::string("dump\n\n") + line + "\n");
         ScriptError error;

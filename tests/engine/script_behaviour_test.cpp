@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "engine/forwarding_object.h"
 #include "engine/object_creation.h"
 #include "support/test_game.h"
@@ -13,9 +15,11 @@ class Parent : public ForwardingObject {
     using ForwardingObject::ForwardingObject;
     void HandleMessage(std::string& message, const GameObjectPtr&, bool verifyMode, bool& isValid) override {
         heard.push_back(message);
+        if (onHeard) onHeard(message);
         if (verifyMode) isValid = true;
     }
     std::vector<std::string> heard;
+    std::function<void(const std::string&)> onHeard;
 };
 
 // A patient whose "default" state runs a script that tells tools apart, under a recording parent.
@@ -32,13 +36,15 @@ struct Patient : testing::TestGame {
                      "default\nnothing\nnothing\nreact\nx\nx\nbetter1\nnothing\nnothing\nnothing\nx\nx\n"
                      "broken\nnothing\nnothing\nbad\nx\nx\n");
         folder.Write("Info/scripts.txt",
-                     "react\n<CurrentDirectory>\\react.txt\n-\nbad\n<CurrentDirectory>\\bad.txt\n-\n");
+                     "react\n<CurrentDirectory>\\react.txt\n-\nbad\n<CurrentDirectory>\\bad.txt\n-\n"
+                     "stop\n<CurrentDirectory>\\stop.txt\n-\n");
         folder.Write(
             "Info/react.txt",
             "begin\nif action = *scalpelmouseclick\nchange better1\nmtp "
             "toobj_doctor_runstate_<currentstate>\n"
             "elseif action = mouseover*\nmtp hovered\nelse\nmtp other_<curractionstate>\nendif\nend\n");
         folder.Write("Info/bad.txt", "begin\nchange nowhere\nfly away\nend\n");
+        folder.Write("Info/stop.txt", "begin\nmtp before\nmtp exitgame\nmtp after\nchange better1\nend\n");
         patient = CreateGameObject(context, context.GamePath + "\\Info\\p.txt",
                                    ParentRef::Of(GameObjectPtr(parent)));
     }
@@ -60,6 +66,21 @@ TEST(Scripts, TheCurrentStatesScriptAnswersUserEvents) {
     bool isValid = false;
     game.patient->HandleMessage(runscript, nullptr, false, isValid);
     EXPECT_EQ(game.parent->heard.back(), "other_mouseover");  // the directive names the last user event
+}
+
+TEST(Scripts, NothingRunsOnceTheGameIsAskedToEnd) {
+    Patient game;
+    game.parent->onHeard = [&game](const std::string& message) {
+        if (message == "exitgame") game.context.ExitRequested = true;
+    };
+    std::string run = "runscript_stop";
+    bool isValid = false;
+    game.patient->HandleMessage(run, nullptr, false, isValid);
+    EXPECT_EQ(game.parent->heard, (std::vector<std::string>{"before", "exitgame"}));
+    EXPECT_EQ(game.patient->CurrentState(), "default");
+    game.Event("armscalpelmouseclick");  // nor does the next event reach a script
+    EXPECT_EQ(game.parent->heard.size(), 2u);
+    EXPECT_EQ(game.patient->CurrentState(), "default");
 }
 
 TEST(Scripts, VerifyChecksEveryStatement) {

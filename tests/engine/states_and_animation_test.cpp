@@ -254,7 +254,7 @@ TEST(AnimationFiles, DataErrorsSkipTheAnimationAndStablePlusZeroEndsTheProgram) 
             try {
                 CreateGameObject(game.context, game.context.GamePath + "\\Info\\obj.txt", {});
             } catch (const ExitSignal& signal) {
-                EXPECT_FALSE(signal.orderly);
+                EXPECT_FALSE(signal.beforeGame);
                 throw;
             }
         },

@@ -4,7 +4,6 @@
 #include "engine/object_creation.h"
 #include "logic/game_logic_layer.h"
 #include "logic/screen_keeper.h"
-#include "platform/exit_signal.h"
 #include "support/test_game.h"
 
 namespace pellavan {
@@ -223,7 +222,10 @@ TEST(Router, ResetExitDialogMusicAndReminders) {
     // A message that the screen hands straight back up is dropped after a while, not routed for ever.
     game.Send("toobj_doctor_subgamehint");
     EXPECT_NE(game.TakeLog().find("goes round in circles"), std::string::npos);
-    EXPECT_THROW(game.Send("exitgame"), ExitSignal);
+    game.Send("exitgame");
+    EXPECT_TRUE(game.context.ExitRequested);
+    game.Send("exitondemand");  // no message is routed after it
+    EXPECT_FALSE(game.layer->m_bExitDialog);
 }
 
 }  // namespace

@@ -5,7 +5,6 @@
 #include "engine/object_creation.h"
 #include "logic/game_logic_layer.h"
 #include "logic/screen_keeper.h"
-#include "platform/exit_signal.h"
 #include "shell/game_screen.h"
 #include "shell/start_game.h"
 #include "support/faulty_disk.h"
@@ -59,7 +58,8 @@ TEST(SavedGame, WhatThePlayerDidComesBackAfterARestart) {
         nurse->xval(-35);
         auto generic = std::dynamic_pointer_cast<ForwardingObject>(nurse)->Inner();
         generic->RunTemporaryState("wave");  // saved as the state it will go back to
-        EXPECT_THROW(game.Send("exitgame"), ExitSignal);
+        game.Send("exitgame");
+        EXPECT_TRUE(game.context.ExitRequested);
         RunExitSteps(game.context);
         const std::string saved = game.folder.Read("userdata.txt");
         EXPECT_NE(saved.find("nurse\r\ndefault\r\n-35\r\n"), std::string::npos) << saved;
@@ -87,7 +87,8 @@ TEST(SavedGame, ResetSavesNothingAndADamagedFileKeepsWhatItCan) {
     EXPECT_EQ(nurse->xpos(), 12);  // read up to where the file broke off
     game.Send("resetgame");
     EXPECT_FALSE(game.folder.Exists("userdata.txt"));
-    EXPECT_THROW(game.Send("exitgame"), ExitSignal);
+    game.Send("exitgame");
+    EXPECT_TRUE(game.context.ExitRequested);
     RunExitSteps(game.context);
     EXPECT_FALSE(game.folder.Exists("userdata.txt"));  // a reset game is not saved at exit
     EXPECT_TRUE(game.folder.Exists("HelpSys.txt"));    // the hints given are

@@ -29,6 +29,30 @@ TEST(TimerService, VirtualWaitFiresEachTimerAtItsDueTimesInOrder) {
     EXPECT_EQ(clock.NowMs(), 160);
 }
 
+TEST(TimerService, NothingFiresOnceTheStopHolds) {
+    VirtualClock clock;
+    TimerService timers(clock);
+    bool stop = false;
+    timers.StopWhen([&] { return stop; });
+    std::vector<Firing> fired;
+    auto record = [&](uint32_t id) { fired.push_back({clock.NowMs(), id}); };
+    const uint32_t first = timers.Start(50, [&](uint32_t id) {
+        record(id);
+        if (clock.NowMs() == 100) stop = true;
+    });
+    const uint32_t twin = timers.Start(50, record);  // due with the first, after it
+    const uint32_t other = timers.Start(60, record);
+    timers.AdvanceTo(clock, 500);
+    const std::vector<Firing> expected{{50, first}, {50, twin}, {60, other}, {100, first}};
+    EXPECT_EQ(fired, expected);
+    EXPECT_EQ(clock.NowMs(), 100);  // the clock stays where the stop came
+    timers.FireDue();
+    EXPECT_EQ(fired.size(), expected.size());
+    stop = false;
+    timers.FireDue();  // what was left due runs once the stop is lifted
+    EXPECT_EQ(fired.size(), expected.size() + 1);
+}
+
 TEST(TimerService, SplitWaitsFireOncePerPeriodInAll) {
     VirtualClock clock;
     TimerService timers(clock);

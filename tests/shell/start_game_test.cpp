@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include "logic/game_logic_layer.h"
-#include "platform/exit_signal.h"
 #include "shell/game_screen.h"
 #include "shell/progress_window.h"
 #include "support/test_game.h"
@@ -60,7 +59,8 @@ TEST(StartGame, ClosingTheWindowRunsTheOrderlyExit) {
     EXPECT_TRUE(game.context.TheLogicLayer->m_bHelpMedicalBook);
     EXPECT_TRUE(game.context.TheLogicLayer->m_bHelpToolRoom);
     EXPECT_FALSE(game.context.TheLogicLayer->m_bHelpElevator);  // missing lines read as false
-    EXPECT_THROW(screen.Unload(), ExitSignal);
+    screen.Unload();
+    EXPECT_TRUE(game.context.ExitRequested);
     RunExitSteps(game.context);
     EXPECT_EQ(game.folder.Read("GameRunning.txt"), "Off\r\n");
     EXPECT_EQ(game.folder.Read("HelpSys.txt"), "True\r\nFalse\r\nTrue\r\nFalse\r\nFalse\r\n");

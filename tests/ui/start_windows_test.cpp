@@ -214,7 +214,6 @@ TEST(StartWindows, ThePromptsCloseEndsWithoutSavingAndTheSystemsCloseSaves) {
             }
             ADD_FAILURE() << "the program goes on";
         } catch (const ExitSignal& signal) {
-            EXPECT_FALSE(signal.orderly);
             EXPECT_TRUE(signal.beforeGame);
         }
         EXPECT_FALSE(start.started);

@@ -4,7 +4,6 @@
 #include <stdexcept>
 
 #include "app/script_runner.h"
-#include "platform/exit_signal.h"
 
 namespace pellavan {
 
@@ -118,11 +117,8 @@ bool DemoPlayer::WaitUntil(const std::function<bool()>& done, int mostMs) {
 }
 
 void DemoPlayer::Close() {
-    try {
-        Run(Command(ScriptCommand::Kind::Close));
-    } catch (const ExitSignal&) {
-        session_.Finish();
-    }
+    Run(Command(ScriptCommand::Kind::Close));
+    if (session_.ExitRequested()) session_.Finish();
 }
 
 void DemoPlayer::Shot(const std::string& path) {
@@ -180,6 +176,8 @@ void DemoPlayer::Run(const ScriptCommand& command, std::ostream& out) {
         session_.Timers().AdvanceTo(clock_, clock_.NowMs() + ms);
     });
     Require(error.empty(), error);
+    Require(!session_.ExitRequested() || command.kind == ScriptCommand::Kind::Close,
+            "the game ended before the tour did");
 }
 
 }  // namespace pellavan

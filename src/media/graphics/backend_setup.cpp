@@ -2,7 +2,6 @@
 
 #include "media/graphics/frame_geometry.h"
 #include "media/media_context.h"
-#include "platform/exit_signal.h"
 #include "text/string_functions.h"
 
 namespace pellavan {
@@ -79,7 +78,8 @@ std::unique_ptr<GraphicsBackEnd> SetUpGraphicsBackEnd(MediaContext& context, con
         if (!backEnd) {
             Tell(context,
                  std::string("Could not initialize graphics. E-mail ") + kSupportAddress + " for help.");
-            ExitGame();
+            context.ExitRequested = true;
+            return nullptr;
         }
     }
     if (kind == BackEndKind::Direct3D) {
@@ -88,7 +88,8 @@ std::unique_ptr<GraphicsBackEnd> SetUpGraphicsBackEnd(MediaContext& context, con
             Tell(context, "No hardware support found. Switching to reference rasterizer.");
             if (!backEnd || !backEnd->SetUpGraphics()) {
                 Tell(context, "No suitable device was found to initialize D3D. Application will now exit.");
-                ExitGame();
+                context.ExitRequested = true;
+                return nullptr;
             }
         }
     }

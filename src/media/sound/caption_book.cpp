@@ -23,7 +23,7 @@ std::string CaptionBook::Key(const std::string& file) const {
     // A full game path and a path below the game folder name the same sound; ".wav" plays as ".wma".
     const std::string root = Lowered(gamePath_);
     if (!root.empty() && key.rfind(root + "\\", 0) == 0) key.erase(0, root.size());
-    if (key.empty() || key[0] != '\\') key.insert(0, "\\");
+    if (key.empty() || key[0] != '\\') key = std::string(1, '\\') + key;
     return ToWmaFileName(key);
 }
 

@@ -4,7 +4,6 @@
 
 #include "media/graphics/device/graphics_devices.h"
 #include "media/graphics/device/surface_back_ends.h"
-#include "platform/exit_signal.h"
 #include "support/test_game.h"
 
 namespace pellavan {
@@ -134,7 +133,8 @@ TEST(GraphicsSetUp, NoUsableModeAtAllEndsTheGame) {
             return std::make_unique<DirectDrawBackEnd>(context, std::vector<int>{});
         return std::make_unique<GdiBackEnd>(context, std::vector<int>{});
     };
-    EXPECT_THROW(SetUpGraphicsBackEnd(game.context, factory), ExitSignal);
+    EXPECT_FALSE(SetUpGraphicsBackEnd(game.context, factory));
+    EXPECT_TRUE(game.context.ExitRequested);
     EXPECT_EQ(game.TakeOutput(), kDirectXWarning + kGraphicsError);
 }
 
@@ -146,12 +146,13 @@ TEST(GraphicsSetUp, Direct3DRetriesOnTheReferenceDeviceOnceBeforeEnding) {
             return std::make_unique<FailingBackEnd>(kind, failures);
         };
         std::unique_ptr<GraphicsBackEnd> backEnd;
+        backEnd = SetUpGraphicsBackEnd(game.context, factory);
+        EXPECT_EQ(game.context.ExitRequested, failures == 2);
         if (failures < 2) {
-            backEnd = SetUpGraphicsBackEnd(game.context, factory);
             ASSERT_TRUE(backEnd);
             EXPECT_EQ(game.context.TransparentColour, 0x123456u);
         } else {
-            EXPECT_THROW(SetUpGraphicsBackEnd(game.context, factory), ExitSignal);
+            EXPECT_FALSE(backEnd);
         }
         std::string expected;
         if (failures >= 1)
