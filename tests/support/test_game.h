@@ -77,10 +77,12 @@ class TempFolder {
     std::string path_;
 };
 
-// The parts of a test game that must exist before its services: the folder and the printed output.
+// The parts of a test game that must outlive its services: the folder, the printed output and the log,
+// which the services' log sink still writes to when it flushes on destruction.
 struct TestGameBase {
     TempFolder folder;
     std::ostringstream output;
+    std::string log;
 };
 
 // A whole game's services on a virtual clock with printed message boxes, over a temporary game folder.
@@ -88,7 +90,6 @@ struct TestGameBase {
 struct TestGame : TestGameBase, HeadlessGame {
     TestGame() : HeadlessGame(output, folder.Path()) { CaptureLog(); }
     explicit TestGame(FileSystem& files) : HeadlessGame(output, folder.Path(), files) { CaptureLog(); }
-    std::string log;
     std::string TakeLog() {
         context.log.Flush();
         return std::exchange(log, "");
