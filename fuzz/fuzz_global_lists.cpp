@@ -1,5 +1,6 @@
-#include "engine/question_entry.h"
 #include "fuzz_game.h"
+#include "games/puzzle/puzzle_run_state.h"
+#include "games/puzzle/question_entry.h"
 #include "media/graphics/picture_reference.h"
 #include "shell/global_registries.h"
 
@@ -28,7 +29,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     game.context.GlobalSoundStates->Clear();
     game.context.GlobalScriptStates->Clear();
     game.context.GlobalPictures->Clear();
-    game.context.PuzzleQuestions.reset();
+    pellavan::PuzzleRunState::Of(game.context).questions.reset();
     game.Reset();
     return 0;
 }

@@ -1,13 +1,12 @@
 #pragma once
 #include <functional>
-#include <map>
 #include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "engine/animation_timers.h"
-#include "engine/question_entry.h"
+#include "engine/context_extensions.h"
 #include "media/media_context.h"
 #include "text/reading_places.h"
 
@@ -46,12 +45,11 @@ class EngineContext : public MediaContext {
     // content checker compares the places that screens give one shared object.
     std::function<void(const std::string& name, const std::string& line, const FilePlace& place)>
         OnGlobalPlaced;
-    // The play area of each arcade class that the latest TurnOn made current: only it takes ticks.
-    std::map<std::string, std::weak_ptr<GameObject>> CurrentPlayAreas;
-    // The puzzle question list, read when a puzzle is first loaded.
-    std::optional<std::vector<QuestionEntry>> PuzzleQuestions;
-    // The puzzle the puzzle update timer drives.
-    std::weak_ptr<GameObject> CurrentPuzzle;
+    // The global sound that asks the question of a puzzle state, or ""; the puzzle game sets it when it
+    // reads its question list.
+    std::function<std::string(const std::string& puzzleState)> QuestionSound;
+    // What the games keep for the run, each in a type of its own.
+    ContextExtensions Extensions;
 
   protected:
     // Drops the registries and the animation timers in the order their objects need.

@@ -10,7 +10,6 @@
 #include "engine/obj_state.h"
 #include "engine/object_creation.h"
 #include "engine/puzzle_piece_memento.h"
-#include "engine/question_entry.h"
 #include "engine/state_names.h"
 #include "media/sound/sound_state.h"
 #include "text/scratch_text.h"
@@ -136,8 +135,8 @@ void GenericGameObject::Interpret(const std::string& statement, bool verifyMode,
 
 void GenericGameObject::RunQuestionSound() {
     // Only puzzle pieces have a puzzle state to ask about.
-    if (!m_PuzzlePieceInfo) return;
-    const std::string sound = QuestionSoundFor(context_, m_PuzzlePieceInfo->m_strState);
+    if (!m_PuzzlePieceInfo || !context_.QuestionSound) return;
+    const std::string sound = context_.QuestionSound(m_PuzzlePieceInfo->m_strState);
     if (sound.empty()) return;
     if (auto state = GetGlobalSoundState(context_, sound)) state->PlaySound();
 }

@@ -2,8 +2,9 @@
 
 #include "engine/generic_game_object.h"
 #include "engine/puzzle_piece_memento.h"
-#include "engine/question_entry.h"
 #include "games/puzzle/pie_menu_object.h"
+#include "games/puzzle/puzzle_run_state.h"
+#include "games/puzzle/question_entry.h"
 #include "media/sound/sound_state.h"
 #include "support/test_game.h"
 
@@ -90,7 +91,7 @@ TEST(PieMenuObject, SettingYFansTheChildrenOutOnACircle) {
 TEST(PuzzleQuestions, TheListIsReadOnceAndAMissingFileIsAnEmptyList) {
     testing::TestGame game;
     LoadPuzzleQuestions(game.context);
-    EXPECT_TRUE(game.context.PuzzleQuestions->empty());
+    EXPECT_TRUE(PuzzleRunState::Of(game.context).questions->empty());
     EXPECT_EQ(game.TakeLog(), "");
 
     testing::TestGame listed;

@@ -1,7 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "engine/global_lookups.h"
-#include "engine/question_entry.h"
+#include "games/puzzle/puzzle_run_state.h"
+#include "games/puzzle/question_entry.h"
 #include "shell/game_context.h"
 #include "shell/game_screen.h"
 #include "shell/progress_window.h"
@@ -30,8 +31,8 @@ TEST(DemoGame, EveryPuzzleQuestionPlaysASharedSound) {
     game.folder.CopyDemoGame();
     GameScreen(game.context).Load();
     LoadPuzzleQuestions(game.context);
-    ASSERT_TRUE(game.context.PuzzleQuestions);
-    for (const QuestionEntry& entry : *game.context.PuzzleQuestions) {
+    ASSERT_TRUE(PuzzleRunState::Of(game.context).questions);
+    for (const QuestionEntry& entry : *PuzzleRunState::Of(game.context).questions) {
         SCOPED_TRACE(entry.strPuzzleName);
         EXPECT_TRUE(GetGlobalSoundState(game.context, entry.strSoundName));
     }

@@ -4,6 +4,7 @@
 #include <cstdlib>
 
 #include "engine/engine_context.h"
+#include "games/arcade/play_area_run_state.h"
 #include "text/data_file_reader.h"
 #include "text/game_files.h"
 #include "text/number_field.h"
@@ -102,11 +103,11 @@ void PlayAreaObject::StartTicking() {
     const bool hard = EqualsIgnoreCase(context.Difficulty, "Hard");
     const std::string className = m_strClassName;
     m_nGameUpdateTimerID = context.timers.Start(TickPeriodMs(hard), [&context, className](uint32_t id) {
-        auto current = context.CurrentPlayAreas[className].lock();
+        auto current = PlayAreaRunState::Of(context).current[className].lock();
         auto* area = dynamic_cast<PlayAreaObject*>(current.get());
         if (area && area->GameUpdateTimerID() == id) area->UpdateGameData();
     });
-    context.CurrentPlayAreas[m_strClassName] = inner_->Derived();
+    PlayAreaRunState::Of(context).current[m_strClassName] = inner_->Derived();
 }
 
 void PlayAreaObject::StopTicking() {

@@ -4,8 +4,9 @@
 
 #include "engine/engine_context.h"
 #include "engine/puzzle_piece_memento.h"
-#include "engine/question_entry.h"
 #include "games/puzzle/master_puzzle_piece.h"
+#include "games/puzzle/puzzle_run_state.h"
+#include "games/puzzle/question_entry.h"
 #include "media/effects/particle_effect.h"
 #include "text/data_file_reader.h"
 #include "text/game_files.h"
@@ -289,8 +290,8 @@ void PuzzleObject::TurnOn() {
 void PuzzleObject::TurnOff() {
     for (const auto& piece : std::vector(m_colPieces)) piece->TurnOff();
     Stop();
-    EngineContext& context = inner_->Context();
-    if (context.CurrentPuzzle.lock().get() == this) context.CurrentPuzzle.reset();
+    std::weak_ptr<GameObject>& current = PuzzleRunState::Of(inner_->Context()).current;
+    if (current.lock().get() == this) current.reset();
     inner_->TurnOff();
 }
 
@@ -298,12 +299,12 @@ void PuzzleObject::Start() {
     EngineContext& context = inner_->Context();
     if (m_nPuzzleUpdateTimerID == 0) {
         m_nPuzzleUpdateTimerID = context.timers.Start(kStepMs, [&context](uint32_t id) {
-            auto current = context.CurrentPuzzle.lock();
+            auto current = PuzzleRunState::Of(context).current.lock();
             auto* puzzle = dynamic_cast<PuzzleObject*>(current.get());
             if (puzzle && puzzle->PuzzleUpdateTimerID() == id) puzzle->UpdateGameData();
         });
     }
-    context.CurrentPuzzle = inner_->Derived();
+    PuzzleRunState::Of(context).current = inner_->Derived();
 }
 
 void PuzzleObject::Stop() {

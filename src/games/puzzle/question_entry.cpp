@@ -1,6 +1,7 @@
-#include "engine/question_entry.h"
+#include "games/puzzle/question_entry.h"
 
 #include "engine/engine_context.h"
+#include "games/puzzle/puzzle_run_state.h"
 #include "text/data_file_reader.h"
 #include "text/game_files.h"
 #include "text/string_functions.h"
@@ -8,8 +9,12 @@
 namespace pellavan {
 
 void LoadPuzzleQuestions(EngineContext& context) {
-    if (context.PuzzleQuestions) return;
-    context.PuzzleQuestions.emplace();
+    auto& questions = PuzzleRunState::Of(context).questions;
+    if (questions) return;
+    questions.emplace();
+    context.QuestionSound = [&context](const std::string& puzzleState) {
+        return QuestionSoundFor(context, puzzleState);
+    };
     const std::string path = context.GamePath + kPuzzleQuestionsFile;
     if (!FileExists(context, path)) return;
     DataFileReader reader(context, path);
@@ -21,13 +26,14 @@ void LoadPuzzleQuestions(EngineContext& context) {
             reader.Warn("a question needs a puzzle name, a menu type, a question file and a sound");
             continue;
         }
-        context.PuzzleQuestions->push_back(QuestionEntry{words[0], words[1], words[2], words[3]});
+        questions->push_back(QuestionEntry{words[0], words[1], words[2], words[3]});
     }
 }
 
 std::string QuestionSoundFor(const EngineContext& context, const std::string& puzzleState) {
-    if (!context.PuzzleQuestions) return "";
-    for (const QuestionEntry& entry : *context.PuzzleQuestions) {
+    const PuzzleRunState* state = context.Extensions.Find<PuzzleRunState>();
+    if (!state || !state->questions) return "";
+    for (const QuestionEntry& entry : *state->questions) {
         if (entry.strPuzzleName == puzzleState) return entry.strSoundName;
     }
     return "";
