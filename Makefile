@@ -7,6 +7,9 @@ FUZZ_BUILD ?= build-fuzz
 JOBS       ?= $(shell nproc)
 PREFIX     ?= /usr/local
 FUZZ_SECONDS ?= 30
+# The suites run in this many processes at once, each taking its share of the tests: a process start per
+# test costs a second under the sanitizers, and many tests wait on real time rather than work.
+TEST_SHARDS ?= 6
 
 .PHONY: all deps build game release install uninstall run test test-plain test-asan check-format bench fuzz clean
 
@@ -53,17 +56,20 @@ check-format: deps
 	@scripts/check-format.sh
 
 test-plain: build
-	cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
+	cmake -S . -B $(BUILD) -DPELLAVAN_TEST_SHARDS=$(TEST_SHARDS) >/dev/null
+	cd $(BUILD) && ctest --output-on-failure -j $(TEST_SHARDS)
 
 $(ASAN_BUILD)/build.ninja: | deps
 	cmake -S . -B $(ASAN_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DPELLAVAN_SANITIZE=ON
 
+# Sanitized code at -O1 with line tables only: quicker to build and to run than -O0 with full debug information.
 test-asan: deps $(ASAN_BUILD)/build.ninja
+	cmake -S . -B $(ASAN_BUILD) -DCMAKE_CXX_FLAGS_DEBUG="-O1 -g1" -DPELLAVAN_TEST_SHARDS=$(TEST_SHARDS) >/dev/null
 	cmake --build $(ASAN_BUILD) -j $(JOBS)
 	cd $(ASAN_BUILD) && ASAN_OPTIONS=detect_leaks=1 \
 	  LSAN_OPTIONS=suppressions=$(CURDIR)/tests/lsan.supp:print_suppressions=0 \
 	  UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
-	  ctest --output-on-failure -j $(JOBS)
+	  ctest --output-on-failure -j $(TEST_SHARDS)
 
 bench: deps
 	cmake -S . -B $(BENCH_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=Release -DPELLAVAN_BENCH=ON
