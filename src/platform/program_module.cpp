@@ -12,6 +12,19 @@ namespace fs = std::filesystem;
 
 namespace {
 
+// A module's libraries look in their own tree before the program's, which makes a large tree (FFmpeg's
+// codecs) load faster. The address sanitizer's runtime refuses that, so its builds open modules plainly.
+#if defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define PELLAVAN_ADDRESS_SANITIZER
+#endif
+#endif
+#if defined(__SANITIZE_ADDRESS__) || defined(PELLAVAN_ADDRESS_SANITIZER)
+constexpr int kOpenFlags = RTLD_NOW | RTLD_LOCAL;
+#else
+constexpr int kOpenFlags = RTLD_NOW | RTLD_LOCAL | RTLD_DEEPBIND;
+#endif
+
 std::mutex& FolderLock() {
     static std::mutex lock;
     return lock;
@@ -52,7 +65,7 @@ ProgramModule::ProgramModule(const std::string& fileName, std::string& error) : 
             looked += (looked.empty() ? "" : ", ") + folder.string();
             continue;
         }
-        handle_ = dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
+        handle_ = dlopen(path.c_str(), kOpenFlags);
         if (handle_) return;
         const char* why = dlerror();
         error = "the module " + fileName + " cannot be opened: " + (why ? why : "unknown error");
