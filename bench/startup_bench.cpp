@@ -15,6 +15,7 @@
 
 #include "app/headless_game.h"
 #include "cpu_time.h"
+#include "goal_table.h"
 #include "logic/game_logic_layer.h"
 #include "logic/screen_keeper.h"
 #include "platform/exit_signal.h"
@@ -50,8 +51,10 @@ struct DemoRun : Sink, HeadlessGame {
 };
 
 // The program run as a process on a copy of the demo folder: to its first frame (a script of one tick),
-// against the same program stopping at once on a wrong option, which pays the launch and the linking
-// only. CPU time of the child processes; wall time beside it.
+// against a C program linked with every library the program once linked at start, which only opens SDL's
+// video and audio, and against the same program stopping at once on a wrong option, which pays the launch
+// and the linking only. CPU time of the child processes; wall time beside it. Without a display SDL's
+// drivers are the dummy ones.
 struct ProcessTimes {
     double cpuMs = 0, wallMs = 0;
     int status = -1;
@@ -66,6 +69,8 @@ ProcessTimes RunProgram(const std::vector<std::string>& arguments) {
         std::vector<char*> argv;
         for (const auto& a : arguments) argv.push_back(const_cast<char*>(a.c_str()));
         argv.push_back(nullptr);
+        setenv("SDL_VIDEODRIVER", "dummy", 0);
+        setenv("SDL_AUDIODRIVER", "dummy", 0);
         const int quiet = ::open("/dev/null", O_WRONLY);
         dup2(quiet, 1), dup2(quiet, 2);
         execv(argv[0], argv.data());
@@ -80,7 +85,7 @@ ProcessTimes RunProgram(const std::vector<std::string>& arguments) {
             WIFEXITED(status) ? WEXITSTATUS(status) : -1};
 }
 
-void BM_StartUpProcessToFirstFrameVsEmptyLaunch(benchmark::State& state) {
+void BM_StartUpProcessToFirstFrameVsCProgram(benchmark::State& state) {
     const std::filesystem::path folder =
         std::filesystem::temp_directory_path() / ("pellavan-bench-start-" + std::to_string(getpid()));
     std::filesystem::remove_all(folder);
@@ -100,23 +105,35 @@ void BM_StartUpProcessToFirstFrameVsEmptyLaunch(benchmark::State& state) {
         state.SkipWithError("the program did not start (is it built next to the game folder?)");
         return;
     }
-    std::vector<double> wall, emptyWall;
+    if (RunProgram({PELLAVAN_STARTUP_REFERENCE}).status != 0) {
+        state.SkipWithError("the C program did not open SDL's video and audio");
+        return;
+    }
+    std::vector<double> wall, emptyWall, cProgram;
     Interleaved measured;
     for (auto _ : state) {
         const ProcessTimes run = RunProgram(start);
         const ProcessTimes empty = RunProgram({program, "--no-such-option"});
+        const ProcessTimes reference = RunProgram({PELLAVAN_STARTUP_REFERENCE});
         state.SetIterationTime(run.cpuMs / 1e3);
         measured.measured.push_back(run.cpuMs);
         measured.reference.push_back(empty.cpuMs);
+        cProgram.push_back(reference.cpuMs);
         wall.push_back(run.wallMs);
         emptyWall.push_back(empty.wallMs);
     }
     measured.Report(state, "start_cpu", "empty_launch_cpu");
+    state.counters["c_program_cpu_ms"] = Median(cProgram);
+    state.counters["vs_c_program"] = Median(measured.measured) / Median(cProgram);
     state.counters["start_wall_ms"] = Median(wall);
     state.counters["empty_launch_wall_ms"] = Median(emptyWall);
+    AddGoalRow("start-up to the first frame, headless, the demo's music decoded (CPU of the process)", "ms",
+               Median(measured.measured),
+               "a C program linked with the same libraries opening SDL video and audio", Median(cProgram),
+               Goal::RatioAtMost(1.3));
     std::filesystem::remove_all(folder);
 }
-BENCHMARK(BM_StartUpProcessToFirstFrameVsEmptyLaunch)
+BENCHMARK(BM_StartUpProcessToFirstFrameVsCProgram)
     ->UseManualTime()
     ->Iterations(15)
     ->Unit(benchmark::kMillisecond);

@@ -26,4 +26,11 @@ while IFS= read -r file; do
 done <"$list"
 rm -f -- "${files[@]}"
 find "$own" -depth -type d -empty -delete
+# The folder of the program's modules goes too once empty.
+for file in "${files[@]}"; do
+  folder="$(dirname -- "$file")"
+  if [ "$(basename -- "$folder")" = pellavan ] && [ -d "$folder" ]; then
+    rmdir --ignore-fail-on-non-empty -- "$folder"
+  fi
+done
 echo "uninstall: removed ${#files[@]} files below $destdir$prefix"

@@ -2,6 +2,7 @@
 #include <sys/wait.h>
 
 #include <cstdlib>
+#include <filesystem>
 
 #include "support/piped_program.h"
 #include "support/test_game.h"
@@ -114,6 +115,30 @@ TEST(HeadlessRun, ShotWritesTheLastFrame) {
     ASSERT_EQ(run.status, 0) << run.err;
     EXPECT_EQ(shots.Read("frame.png").substr(1, 3), "PNG");
     EXPECT_EQ(shots.Read("frame.bmp").substr(0, 2), "BM");
+}
+
+// A program copied without the modules built beside it plays on: each sound, and a PNG shot, fails with a
+// message naming the module it lacks; a BMP shot needs none.
+TEST(HeadlessRun, WithoutItsModulesTheProgramSaysWhichIsMissing) {
+    TempFolder game, work;
+    game.CopyDemoGame();
+    std::filesystem::copy_file(PELLAVAN_BINARY, work.Path() + "/pellavan");
+    work.Write("script.txt",
+               "wait 100\nshot " + work.Path() + "/frame.bmp\nshot " + work.Path() + "/frame.png\n");
+    const int status = testing::Shell(work.Path() + "/pellavan --headless --skip-dialogs --game-dir " +
+                                      game.Path() + " --script " + work.Path() + "/script.txt >" +
+                                      work.Path() + "/out.txt 2>" + work.Path() + "/err.txt");
+    EXPECT_EQ(status, 2);
+    const std::string out = work.Read("out.txt"), err = work.Read("err.txt");
+    EXPECT_NE(
+        out.find("doodle.wma: the module pellavan-sound-decoder.so is missing: it is not in " + work.Path()),
+        std::string::npos)
+        << out;
+    EXPECT_TRUE(work.Exists("frame.bmp"));
+    EXPECT_NE(err.find("line 3: cannot write " + work.Path() +
+                       "/frame.png: the module pellavan-png-writer.so is missing"),
+              std::string::npos)
+        << err;
 }
 
 TEST(HeadlessRun, ScriptAndCommandLineErrorsExitWithTwo) {

@@ -45,6 +45,8 @@ struct Installed {
                                 " --headless --skip-dialogs --script " + work.Path() + "/script.txt >" +
                                 work.Path() + "/out.txt 2>" + work.Path() + "/err.txt";
         EXPECT_EQ(Shell(run), 0) << work.Read("err.txt");
+        // The sounds decode: the installed program finds its modules.
+        EXPECT_EQ(work.Read("out.txt").find("the module "), std::string::npos) << work.Read("out.txt");
         return work.Read("out.txt");
     }
     std::string Saved(const std::string& name) const { return data.Read("pellavan/demo/" + name); }
@@ -53,7 +55,8 @@ struct Installed {
 TEST(Install, PutsTheProgramTheGameAMenuEntryAndTheIconWhereTheDesktopLooks) {
     Installed installed;
     for (const char* file :
-         {"usr/bin/pellavan", "usr/share/pellavan/demo/Info/screens.txt",
+         {"usr/bin/pellavan", "usr/lib/pellavan/pellavan-sound-decoder.so",
+          "usr/lib/pellavan/pellavan-png-writer.so", "usr/share/pellavan/demo/Info/screens.txt",
           "usr/share/applications/pellavan.desktop", "usr/share/icons/hicolor/scalable/apps/pellavan.svg",
           "usr/share/icons/hicolor/256x256/apps/pellavan.png"}) {
         EXPECT_TRUE(installed.stage.Exists(file)) << file;
@@ -132,6 +135,7 @@ TEST(Install, TheProgramHasNoDebugInformationAndUninstallRemovesExactlyWhatWasIn
     ASSERT_EQ(Shell(uninstall), 0) << work.Read("uninstall.txt");
     EXPECT_EQ(PlainFilesBelow(stage.Path()), before) << work.Read("uninstall.txt");
     EXPECT_FALSE(stage.Exists("usr/share/pellavan")) << "the game's own folders go with their files";
+    EXPECT_FALSE(stage.Exists("usr/lib/pellavan"));
     EXPECT_TRUE(stage.Exists("usr/share/applications"));
     // Nothing is installed any more: a second uninstall says so and fails.
     EXPECT_NE(Shell(uninstall), 0);

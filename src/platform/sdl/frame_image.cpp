@@ -1,6 +1,9 @@
 #include <SDL.h>
-#include <SDL_image.h>
 
+#include <mutex>
+
+#include "platform/program_module.h"
+#include "platform/sdl/png_writer_module.h"
 #include "platform/sdl/sdl_platform.h"
 #include "platform/text_compare.h"
 
@@ -11,6 +14,19 @@ namespace {
 bool EndsWithIgnoreCase(const std::string& text, const std::string& ending) {
     return text.size() >= ending.size() &&
            EqualsIgnoreCase(std::string_view(text).substr(text.size() - ending.size()), ending);
+}
+
+// The PNG writer of its module, opened at the first PNG written; null with `error` saying why.
+SavePng PngWriter(std::string& error) {
+    static std::once_flag opening;
+    static SavePng writer = nullptr;
+    static std::string failure;
+    std::call_once(opening, [] {
+        static ProgramModule module(kPngWriterModule, failure);
+        writer = reinterpret_cast<SavePng>(module.Entry(kSavePngEntry, failure));
+    });
+    if (!writer) error = failure;
+    return writer;
 }
 
 }  // namespace
@@ -28,6 +44,11 @@ bool SaveFrameImage(const Frame& frame, const std::string& path, std::string& er
         error = "cannot write " + path + ": the frame is empty";
         return false;
     }
+    SavePng savePng = nullptr;
+    if (png && !(savePng = PngWriter(error))) {
+        error = "cannot write " + path + ": " + error;
+        return false;
+    }
     // The surface only reads the pixels; SDL's API is simply not const-correct here.
     SDL_Surface* surface =
         SDL_CreateRGBSurfaceWithFormatFrom(const_cast<uint32_t*>(frame.pixels.data()), frame.width,
@@ -36,7 +57,7 @@ bool SaveFrameImage(const Frame& frame, const std::string& path, std::string& er
         error = "cannot write " + path + ": " + SDL_GetError();
         return false;
     }
-    const int result = bmp ? SDL_SaveBMP(surface, path.c_str()) : IMG_SavePNG(surface, path.c_str());
+    const int result = bmp ? SDL_SaveBMP(surface, path.c_str()) : savePng(surface, path.c_str());
     SDL_FreeSurface(surface);
     if (result != 0) {
         error = "cannot write " + path + ": " + SDL_GetError();

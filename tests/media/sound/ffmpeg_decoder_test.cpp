@@ -1,4 +1,4 @@
-#include "media/sound/device/ffmpeg_decoder.h"
+#include "media/sound/ffmpeg/ffmpeg_decoder.h"
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
@@ -11,6 +11,7 @@
 #include <iterator>
 
 #include "media/sound/device/sound_devices.h"
+#include "platform/program_module.h"
 #include "support/test_game.h"
 
 namespace pellavan {
@@ -55,6 +56,29 @@ TEST(FfmpegDecoder, DecodesToStereo44kWithTheFilesDurationAndPitch) {
         EXPECT_EQ(channelsDiffer, 0) << c.file << ": mono goes to both sides alike";
         EXPECT_NEAR(peak, 16384, 1000) << c.file << ": mono keeps its full level";
         EXPECT_NEAR(hz, 440, 2) << c.file << ": the pitch survives resampling";
+    }
+}
+
+// Without a usable module each decode fails with a message naming the module, and the next one tries no
+// further.
+TEST(FfmpegDecoder, WithoutItsModuleEachDecodeFailsNamingIt) {
+    struct Case {
+        const char* moduleContent;  // null: no module file at all
+        const char* why;
+    };
+    for (const Case& c :
+         {Case{nullptr, "is missing: it is not in "}, Case{"not a library", "cannot be opened"}}) {
+        testing::TempFolder modules;
+        if (c.moduleContent) modules.Write("pellavan-sound-decoder.so", c.moduleContent);
+        SetProgramModuleFolder(modules.Path());
+        auto decoder = CreateFfmpegDecoder();
+        std::string error, again;
+        EXPECT_FALSE(decoder->Decode(Fixture("tone.wav"), error));
+        EXPECT_FALSE(decoder->DecodeStart(Fixture("tone.wav"), 100, again));
+        SetProgramModuleFolder(PELLAVAN_GAME_DIR);
+        EXPECT_NE(error.find("the module pellavan-sound-decoder.so " + std::string(c.why)), std::string::npos)
+            << error;
+        EXPECT_EQ(again, error);
     }
 }
 
@@ -117,13 +141,13 @@ TEST(FfmpegDecoder, TruncatedFilesDecodeWhatIsThereOrFail) {
 // for, is exactly what a whole decode gives. A cut copy ends where its data does.
 TEST(FfmpegDecoder, ALongFileStartsAtOnceAndDecodesOnToTheWholeSound) {
     const std::string music = std::string(PELLAVAN_GAME_DIR) + "/Info/doodle.wma";
-    FfmpegDecoder decoder;
+    const auto decoder = CreateFfmpegDecoder();
     std::string error;
-    const auto whole = decoder.Decode(music, error);
+    const auto whole = decoder->Decode(music, error);
     ASSERT_TRUE(whole) << error;
     ASSERT_GT(whole->Duration(), 2.0 * FfmpegDecoder::kLongSoundSeconds);
 
-    const auto start = decoder.DecodeStart(music, 3 * PcmBuffer::kRate, error);
+    const auto start = decoder->DecodeStart(music, 3 * PcmBuffer::kRate, error);
     ASSERT_TRUE(start) << error;
     EXPECT_FALSE(start->Complete());
     EXPECT_GE(start->Frames(), 3u * PcmBuffer::kRate);
@@ -135,7 +159,7 @@ TEST(FfmpegDecoder, ALongFileStartsAtOnceAndDecodesOnToTheWholeSound) {
                            whole->Read().samples));
     EXPECT_EQ(start->Error(), "");
 
-    const auto shortClip = decoder.DecodeStart(Fixture("tone.wma"), 100, error);
+    const auto shortClip = decoder->DecodeStart(Fixture("tone.wma"), 100, error);
     ASSERT_TRUE(shortClip);
     EXPECT_TRUE(shortClip->Complete()) << "a short clip is decoded whole";
 
@@ -145,7 +169,7 @@ TEST(FfmpegDecoder, ALongFileStartsAtOnceAndDecodesOnToTheWholeSound) {
         const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
         std::ofstream(cut, std::ios::binary) << bytes.substr(0, bytes.size() / 2);
     }
-    const auto half = decoder.DecodeStart(cut.string(), 3 * PcmBuffer::kRate, error);
+    const auto half = decoder->DecodeStart(cut.string(), 3 * PcmBuffer::kRate, error);
     ASSERT_TRUE(half) << error;
     half->DecodeAll();
     EXPECT_TRUE(half->Complete());

@@ -1,4 +1,4 @@
-#include "media/sound/device/ffmpeg_decoder.h"
+#include "media/sound/ffmpeg/ffmpeg_decoder.h"
 
 extern "C" {
 #include <libavcodec/avcodec.h>
@@ -20,7 +20,7 @@ extern "C" {
 #include <string>
 #include <vector>
 
-#include "media/sound/device/sound_devices.h"
+#include "media/sound/sound_decoder_module.h"
 
 namespace pellavan {
 namespace {
@@ -368,8 +368,8 @@ std::shared_ptr<const PcmBuffer> FfmpegDecoder::DecodeStart(const std::string& d
                                        std::make_unique<DecodingSource>(std::move(decoding)), expected);
 }
 
-std::unique_ptr<SoundDecoder> CreateFfmpegDecoder() {
-    return std::make_unique<FfmpegDecoder>();
-}
-
 }  // namespace pellavan
+
+extern "C" __attribute__((visibility("default"))) pellavan::SoundDecoder* PellavanNewSoundDecoder() {
+    return new pellavan::FfmpegDecoder();
+}
