@@ -7,6 +7,7 @@
 #include "app/content_check.h"
 #include "app/game_folder.h"
 #include "app/game_runner.h"
+#include "platform/heap_settings.h"
 
 namespace {
 
@@ -22,6 +23,7 @@ std::string GameFolder(const pellavan::Options& options) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    pellavan::KeepLargeBlocksOutOfTheHeap();
     std::string error;
     const auto options = pellavan::ParseCommandLine(std::vector<std::string>(argv + 1, argv + argc), error);
     if (!options) {

@@ -25,8 +25,7 @@ bool GenericGameObject::AreWeOnTheObject(int16_t X, int16_t Y) {
         const int fx = FrameScreenPosition(m_xpos, frame->ScreenX);
         const int fy = FrameScreenPosition(m_ypos, frame->ScreenY);
         if (fx < X && X < fx + frame->width && fy < Y && Y < fy + frame->height) {
-            const uint32_t colour = m_picture.PixelColour(frame->textureX + X - fx, frame->textureY + Y - fy);
-            if (colour != context_.TransparentColour) return true;
+            if (!m_picture.SeeThroughAt(frame->textureX + X - fx, frame->textureY + Y - fy)) return true;
         }
     }
     return false;
@@ -45,8 +44,7 @@ std::string GenericGameObject::RegionLookup(int16_t X, int16_t Y) {
         const int fx = FrameScreenPosition(m_xpos, frame->ScreenX);
         const int fy = FrameScreenPosition(m_ypos, frame->ScreenY);
         if (fx <= X && X <= fx + frame->width && fy <= Y && Y <= fy + frame->height &&
-            m_picture.PixelColour(frame->textureX + X - fx, frame->textureY + Y - fy) !=
-                context_.TransparentColour) {
+            !m_picture.SeeThroughAt(frame->textureX + X - fx, frame->textureY + Y - fy)) {
             chosen = frame;
             offsetX = X - fx;
             offsetY = Y - fy;

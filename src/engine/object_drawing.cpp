@@ -80,9 +80,13 @@ std::shared_ptr<BitmapObject> GenericGameObject::GetFrameAsObject(const std::str
     auto frame = QueryFrameState(framename);
     if (!frame) return nullptr;
     auto bitmap = std::make_shared<BitmapObject>();
-    bitmap->GenerateBitmap(m_picture.pixelsReadable ? m_picture.picture.get() : nullptr,
-                           SaturateInt16(frame->width), SaturateInt16(frame->height), frame->textureX,
-                           frame->textureY);
+    // Pictures keep only a hit mask; the colours are read from the file for the rare copy.
+    GraphicsBackEnd* graphics = context_.Graphics.get();
+    const Frame colours = m_picture.pixelsReadable && m_picture.picture && graphics
+                              ? graphics->ReadPictureColours(*m_picture.picture)
+                              : Frame{};
+    bitmap->GenerateBitmap(colours, SaturateInt16(frame->width), SaturateInt16(frame->height),
+                           frame->textureX, frame->textureY);
     return bitmap;
 }
 

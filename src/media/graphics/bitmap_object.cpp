@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "media/graphics/graphics_backend.h"
+#include "media/graphics/hit_mask.h"
 
 namespace pellavan {
 
@@ -10,7 +11,7 @@ namespace {
 constexpr int64_t kLargestBitmap = 16 * 1024 * 1024;
 }  // namespace
 
-void BitmapObject::GenerateBitmap(const Picture* picture, int16_t width, int16_t height, int32_t textureX,
+void BitmapObject::GenerateBitmap(const Frame& source, int16_t width, int16_t height, int32_t textureX,
                                   int32_t textureY) {
     width_ = width;
     height_ = height;
@@ -18,8 +19,6 @@ void BitmapObject::GenerateBitmap(const Picture* picture, int16_t width, int16_t
     const int w = std::max<int>(width, 0), h = std::max<int>(height, 0);
     if (int64_t{w} * h > kLargestBitmap) return;
     bitmap_ = Frame(w, h);
-    if (!picture) return;
-    const Frame& source = picture->Pixels();
     for (int y = 0; y < h; ++y) {
         const int64_t sy = int64_t{textureY} + y;
         if (sy < 0 || sy >= source.height) continue;
@@ -34,8 +33,7 @@ void BitmapObject::GenerateBitmap(const Picture* picture, int16_t width, int16_t
 
 uint32_t BitmapObject::GetPixelRGB(int x, int y) const {
     if (x < 0 || y < 0 || x >= bitmap_.width || y >= bitmap_.height) return kUnreadablePixel;
-    const uint32_t rgb = bitmap_.At(x, y);
-    return ((rgb & 0xFF) << 16) | (rgb & 0xFF00) | ((rgb >> 16) & 0xFF);
+    return SwapRedAndBlue(bitmap_.At(x, y));
 }
 
 }  // namespace pellavan

@@ -5,15 +5,14 @@
 
 namespace pellavan {
 
-class Picture;
-
 // A stand-alone copy of one frame of a picture (GetFrameAsObject).
 class BitmapObject {
   public:
-    // Copies the width x height rectangle at (textureX, textureY) of the picture. Where the rectangle
-    // leaves the picture, or without a readable picture, the copy stays black. A rectangle too large
-    // for any frame (more than 16 million pixels) is not made: every pixel then reads as unreadable.
-    void GenerateBitmap(const Picture* picture, int16_t width, int16_t height, int32_t textureX,
+    // Copies the width x height rectangle at (textureX, textureY) of a picture's colours. Where the
+    // rectangle leaves them (empty colours: a picture that cannot be read), the copy stays black. A
+    // rectangle too large for any frame (more than 16 million pixels) is not made: every pixel then reads
+    // as unreadable.
+    void GenerateBitmap(const Frame& colours, int16_t width, int16_t height, int32_t textureX,
                         int32_t textureY);
 
     // The copy itself, 0x00RRGGBB.

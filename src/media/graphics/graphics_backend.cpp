@@ -26,10 +26,4 @@ DrawingCapabilities CapabilitiesOf(BackEndKind kind) {
     return {};
 }
 
-uint32_t Picture::ColourRefAt(int x, int y) const {
-    if (x < 0 || y < 0 || x >= pixels_.width || y >= pixels_.height) return kUnreadablePixel;
-    const uint32_t rgb = pixels_.At(x, y);
-    return ((rgb & 0xFF) << 16) | (rgb & 0xFF00) | ((rgb >> 16) & 0xFF);
-}
-
 }  // namespace pellavan

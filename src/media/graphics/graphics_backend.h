@@ -2,9 +2,11 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <span>
 #include <string>
 
+#include "media/graphics/hit_mask.h"
 #include "platform/frame.h"
 
 namespace pellavan {
@@ -29,7 +31,7 @@ struct DrawingCapabilities {
     bool particles = false;
     // Frames are blitted with the see-through colour left out.
     bool seeThroughBlits = false;
-    // Pictures keep a plain copy of their pixels for hit tests.
+    // Pictures keep a hit mask of their pixels for hit tests.
     bool readablePixels = false;
 };
 
@@ -74,7 +76,7 @@ struct PointSpriteStyle {
 constexpr uint32_t kUnreadablePixel = 0xFFFFFFFF;
 
 // A picture made by a back-end from a bitmap file: a sprite sheet ready to draw, or a particle texture.
-// Besides whatever the back-end draws from, it keeps a plain copy of the file's pixels where the back-end
+// Besides whatever the back-end draws from, it keeps a hit mask of the file's pixels where the back-end
 // reads pixels, so hit tests never read a drawing surface (an RLE surface would be decoded for every read).
 class Picture {
   public:
@@ -87,27 +89,28 @@ class Picture {
     int Height() const { return height_; }
     // The path it was loaded from, as the game named it.
     const std::string& Path() const { return path_; }
-    // The file's pixels, 0x00RRGGBB, rows top to bottom; an empty frame when no copy is kept.
-    const Frame& Pixels() const { return pixels_; }
-    // The colour a GDI pixel read gives at (x, y): a colour reference 0x00BBGGRR, or kUnreadablePixel
-    // outside the picture or when no copy is kept.
-    uint32_t ColourRefAt(int x, int y) const;
+    // Whether a GDI pixel read at (x, y) would give the see-through colour. Never outside the picture, nor
+    // where the back-end keeps no mask: such a read gives kUnreadablePixel.
+    bool SeeThroughAt(int x, int y) const { return mask_.SeeThrough(x, y); }
+    // Whether the picture keeps a hit mask at all.
+    bool KeepsHitMask() const { return !mask_.Empty(); }
 
   protected:
-    // Without `keepPixels` only the size of `pixels` is kept.
-    Picture(std::string path, Frame pixels, bool keepPixels = true)
-        : path_(std::move(path)), width_(pixels.width), height_(pixels.height), keepPixels_(keepPixels) {
-        if (keepPixels_) pixels_ = std::move(pixels);
+    // With `seeThrough` (a colour reference), a mask of the pixels of that colour is kept; without, only
+    // the size of `pixels`.
+    Picture(std::string path, const Frame& pixels, std::optional<uint32_t> seeThrough)
+        : path_(std::move(path)), width_(pixels.width), height_(pixels.height), seeThrough_(seeThrough) {
+        ReplacePixels(pixels);
     }
-    void ReplacePixels(Frame pixels) {
-        if (keepPixels_) pixels_ = std::move(pixels);
+    void ReplacePixels(const Frame& pixels) {
+        if (seeThrough_) mask_ = HitMask(pixels, *seeThrough_);
     }
 
   private:
     std::string path_;
     int width_, height_;
-    bool keepPixels_;
-    Frame pixels_;
+    std::optional<uint32_t> seeThrough_;
+    HitMask mask_;
 };
 
 // The drawing interface of the game. Exactly one back-end is set up at start-up and serves the whole run;
@@ -133,6 +136,9 @@ class GraphicsBackEnd {
     // if that cannot be done a fresh picture is made instead.
     virtual std::shared_ptr<Picture> LoadPicture(const std::string& path,
                                                  const std::shared_ptr<Picture>& reload = nullptr) = 0;
+    // The colours of a picture this back-end made, read from its file again: 0x00RRGGBB, rows top to
+    // bottom. Empty where the back-end reads no pixels (DirectDraw) or the file cannot be read now.
+    virtual Frame ReadPictureColours(const Picture& /*picture*/) { return {}; }
     // A particle texture, black transparent; only the quad back-end makes them.
     virtual std::shared_ptr<Picture> LoadParticleTexture(const std::string& path) = 0;
     // One of the particle textures loaded at set-up, by its file name exactly ("sunParticle.bmp" and

@@ -2,7 +2,7 @@
 
 namespace pellavan {
 
-Frame Upright(const Frame& photo, int orientation) {
+Frame Upright(Frame photo, int orientation) {
     if (orientation < 2 || orientation > 8) return photo;
     const bool swaps = orientation >= 5;
     Frame out(swaps ? photo.height : photo.width, swaps ? photo.width : photo.height);

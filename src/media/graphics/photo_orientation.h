@@ -5,6 +5,6 @@ namespace pellavan {
 
 // Turns a photo upright as its EXIF orientation tag asks (1 to 8: upright, mirrored, turned 180, flipped,
 // transposed, turned 90 clockwise, transversed, turned 90 anticlockwise). Any other value leaves it as it is.
-Frame Upright(const Frame& photo, int orientation);
+Frame Upright(Frame photo, int orientation);
 
 }  // namespace pellavan

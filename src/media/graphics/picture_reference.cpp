@@ -43,9 +43,8 @@ std::optional<std::string> GlobalPictureName(const std::string& pictureName) {
     return SF_remove(pictureName, kGlobalPictureMark);
 }
 
-uint32_t ObjectPicture::PixelColour(int x, int y) const {
-    if (!pixelsReadable || !picture) return kUnreadablePixel;
-    return picture->ColourRefAt(x, y);
+bool ObjectPicture::SeeThroughAt(int x, int y) const {
+    return pixelsReadable && picture && picture->SeeThroughAt(x, y);
 }
 
 ObjectPicture LoadObjectPicture(MediaContext& context, GraphicsBackEnd* backEnd,
@@ -72,7 +71,7 @@ ObjectPicture LoadObjectPicture(MediaContext& context, GraphicsBackEnd* backEnd,
 
     result.picture = backEnd->LoadPicture(context.GamePath + pictureName);
     if (!result.picture) return result;
-    // DirectDraw lets go of its GDI copy once the surface is filled; the others keep one to read.
+    // DirectDraw lets go of its GDI copy once the surface is filled; the others keep its hit mask.
     result.pixelsReadable = kind != BackEndKind::DirectDraw;
     if (kind == BackEndKind::Direct3D) {
         result.width = Size16(result.picture->Width());

@@ -40,13 +40,13 @@ struct ObjectPicture {
     std::string pictureName;                   // PictureName after loading
     int16_t width = 0;                         // m_nWidth, m_nHeight
     int16_t height = 0;
-    // Whether the object has its own readable copy of the pixels: GDI and Direct3D pictures of their
-    // own. DirectDraw pictures and shared pictures have none, so every point of their frames reads as
+    // Whether the object reads its own picture's pixels: GDI and Direct3D pictures of their own.
+    // DirectDraw pictures and shared pictures have none, so every point of their frames reads as
     // unreadable (never transparent).
     bool pixelsReadable = false;
 
-    // The colour a hit test compares with TransparentColour: a colour reference, or kUnreadablePixel.
-    uint32_t PixelColour(int x, int y) const;
+    // Whether a hit test sees through (x, y): the pixel there is of the transparent colour.
+    bool SeeThroughAt(int x, int y) const;
 };
 
 // Loads the picture of an object's picture line (directives and "<rootobjectname>" already resolved).

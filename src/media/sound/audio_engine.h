@@ -14,8 +14,9 @@ namespace pellavan {
 // The sound service of a run: decoding with a cache shared by path, the mixer and where it plays.
 class AudioEngine {
   public:
-    // Decoded sounds that nothing plays are kept up to this many bytes (about 47 s of sound).
-    static constexpr size_t kIdleSoundBytes = 8u << 20;
+    // Decoded sounds that nothing plays are kept up to this many bytes (about 6 s of sound): enough for
+    // the short clips a screen plays again and again; a clip decodes again in about a millisecond.
+    static constexpr size_t kIdleSoundBytes = 1u << 20;
 
     // What a long sound has decoded when it is loaded: enough to start at once.
     static constexpr size_t kFirstFrames = 3 * PcmBuffer::kRate;

@@ -235,11 +235,11 @@ TEST(GraphicsBackEnds, PicturesOutliveTheirBackEndAndForeignPicturesDrawNothing)
         EXPECT_FALSE(backEnd->BeginFrame()) << BackEndName(kind);
         backEnd.reset();
         EXPECT_EQ(picture->Width(), 10) << "the picture is still whole";
-        EXPECT_EQ(picture->ColourRefAt(3, 3), kind == BackEndKind::DirectDraw ? kUnreadablePixel : 0x0000FFu);
+        EXPECT_EQ(picture->KeepsHitMask(), kind != BackEndKind::DirectDraw) << BackEndName(kind);
     }
 }
 
-TEST(GraphicsBackEnds, PicturesKeepAPixelCopyOnlyWhereTheirBackEndReadsIt) {
+TEST(GraphicsBackEnds, PicturesKeepAHitMaskOnlyWhereTheirBackEndReadsPixels) {
     Game g;
     WriteSolidBitmap(g.Path("red.bmp"), 12, 10, kRed);
     for (BackEndKind kind : kAllKinds) {
@@ -249,10 +249,14 @@ TEST(GraphicsBackEnds, PicturesKeepAPixelCopyOnlyWhereTheirBackEndReadsIt) {
         EXPECT_EQ(picture->Width(), 12);
         EXPECT_EQ(picture->Height(), 10);
         const bool kept = kind != BackEndKind::DirectDraw;
-        EXPECT_EQ(picture->Pixels().pixels.size(), kept ? 120u : 0u) << BackEndName(kind);
-        EXPECT_EQ(picture->ColourRefAt(3, 3), kept ? 0x0000FFu : kUnreadablePixel) << BackEndName(kind);
+        EXPECT_EQ(picture->KeepsHitMask(), kept) << BackEndName(kind);
+        EXPECT_FALSE(picture->SeeThroughAt(3, 3)) << BackEndName(kind);
+        // The colours are read from the file again where the back-end reads pixels.
+        const Frame colours = backEnd->ReadPictureColours(*picture);
+        EXPECT_EQ(colours.pixels.size(), kept ? 120u : 0u) << BackEndName(kind);
+        if (kept) EXPECT_EQ(colours.At(3, 3), kRed) << BackEndName(kind);
         // A reload keeps to the same rule.
-        EXPECT_EQ(backEnd->LoadPicture(g.Path("red.bmp"), picture)->Pixels().pixels.size(), kept ? 120u : 0u);
+        EXPECT_EQ(backEnd->LoadPicture(g.Path("red.bmp"), picture)->KeepsHitMask(), kept);
     }
 }
 

@@ -6,6 +6,7 @@
 #include "media/graphics/photo_facts.h"
 #include "media/graphics/photo_fixtures.h"
 #include "media/graphics/photo_orientation.h"
+#include "support/test_game.h"
 
 namespace pellavan {
 namespace {
@@ -33,20 +34,30 @@ TEST(PhotoOrientation, EachTagTurnsThePhotoUpright) {
 }
 
 // A phone photo stored on its side (left half red, right half blue) with orientation 6 comes out standing:
-// twice as tall as wide, red on top.
+// twice as tall as wide, red on top, decoded from memory or from its file (which the decoder reads itself).
 TEST(PhotoDecoding, ExifOrientationSixComesOutUpright) {
     const std::string jpeg = testing::WithExifOrientation(
         testing::MakeJpeg(32, 16, [](int x, int) { return x < 16 ? 0xFF0000u : 0x0000FFu; }), 6);
     ASSERT_EQ(ExifOrientation(jpeg), 6);
+    testing::TempFolder folder;
+    folder.Write("phone.jpg", jpeg);
+    for (const bool fromFile : {false, true}) {
+        std::string problem;
+        const auto photo =
+            fromFile ? LoadPhotoFile(folder.Path() + "/phone.jpg", problem) : DecodePhoto(jpeg, problem);
+        ASSERT_TRUE(photo) << problem;
+        ASSERT_EQ(photo->width, 16) << fromFile;
+        ASSERT_EQ(photo->height, 32) << fromFile;
+        auto reddish = [](uint32_t c) { return (c >> 16 & 0xFF) > 200 && (c & 0xFF) < 60; };
+        auto bluish = [](uint32_t c) { return (c & 0xFF) > 200 && (c >> 16 & 0xFF) < 60; };
+        EXPECT_TRUE(reddish(photo->At(8, 4))) << fromFile;
+        EXPECT_TRUE(bluish(photo->At(8, 27))) << fromFile;
+    }
+    // A file cut inside its picture data is refused from its file too.
+    folder.Write("cut.jpg", jpeg.substr(0, jpeg.size() - 40) + "\xFF\xD9");
     std::string problem;
-    const auto photo = DecodePhoto(jpeg, problem);
-    ASSERT_TRUE(photo) << problem;
-    ASSERT_EQ(photo->width, 16);
-    ASSERT_EQ(photo->height, 32);
-    auto reddish = [](uint32_t c) { return (c >> 16 & 0xFF) > 200 && (c & 0xFF) < 60; };
-    auto bluish = [](uint32_t c) { return (c & 0xFF) > 200 && (c >> 16 & 0xFF) < 60; };
-    EXPECT_TRUE(reddish(photo->At(8, 4)));
-    EXPECT_TRUE(bluish(photo->At(8, 27)));
+    EXPECT_FALSE(LoadPhotoFile(folder.Path() + "/cut.jpg", problem));
+    EXPECT_FALSE(problem.empty());
 }
 
 // Files a decoder must never be given: each is refused from its own bytes with a reason a parent can read.
@@ -193,6 +204,16 @@ TEST(PhotoDecoding, JpegDecodingStaysWithinItsLimits) {
     for (size_t at : {frame + 5, frame + 7})
         claimsHuge[at] = 0x16, claimsHuge[at + 1] = static_cast<char>(0xA0);
 
+    // A colour one whose brightness and colour both claim full resolution: 192 MB of coefficients.
+    std::string fullColour =
+        testing::MakeJpegWith(testing::JpegKind::Progressive, 8, 8, [](int, int) { return 0u; });
+    const size_t colourFrame = fullColour.find("\xFF\xC2");
+    ASSERT_NE(colourFrame, std::string::npos);
+    for (size_t at : {colourFrame + 5, colourFrame + 7})
+        fullColour[at] = 0x16, fullColour[at + 1] = static_cast<char>(0xA0);
+    ASSERT_EQ(fullColour[colourFrame + 11], 0x22) << "brightness at twice the colour's resolution";
+    fullColour[colourFrame + 11] = 0x11;
+
     const std::string small =
         testing::MakeJpegWith(testing::JpegKind::Progressive, 16, 16, [](int, int) { return 0x808080u; });
     const size_t scan = small.find("\xFF\xDA"), next = small.find("\xFF\xC4", scan);
@@ -205,6 +226,7 @@ TEST(PhotoDecoding, JpegDecodingStaysWithinItsLimits) {
         std::string name, bytes, reason;
     };
     const Case cases[] = {{"claims 5792 x 5792", claimsHuge, "more memory"},
+                          {"claims 5792 x 5792 in full colour", fullColour, "more memory"},
                           {"scans again and again", manyScans, "more scans than a photo may have"}};
     for (const Case& c : cases) {
         std::string problem;

@@ -112,7 +112,8 @@ TEST(PictureLoading, PalettedAndAlphaBitmapsGiveTheirPlainColours) {
             auto picture = backEnd->LoadPicture(g.Path("p.bmp"));
             ASSERT_TRUE(picture) << SDL_GetPixelFormatName(format);
             for (int i = 0; i < 4; ++i)
-                EXPECT_EQ(picture->Pixels().At(i, 1), colours[i]) << SDL_GetPixelFormatName(format);
+                EXPECT_EQ(backEnd->ReadPictureColours(*picture).At(i, 1), colours[i])
+                    << SDL_GetPixelFormatName(format);
         }
     }
 }
@@ -185,10 +186,10 @@ TEST(PictureLoading, ObjectPicturesFollowTheRulesOfEachBackEnd) {
         ASSERT_TRUE(own.picture) << name;
         EXPECT_EQ(own.pixelsReadable, e.ownReadable) << name;
         EXPECT_EQ(own.width, e.ownWidth) << name;
-        EXPECT_EQ(own.PixelColour(0, 0), e.ownReadable ? 0x0000FFu : kUnreadablePixel)
-            << name << ": reference order";
-        EXPECT_EQ(own.PixelColour(3, 1), e.ownReadable ? kGrey : kUnreadablePixel) << name;
-        EXPECT_EQ(own.PixelColour(4, 0), kUnreadablePixel) << name << ": outside the picture";
+        // Grey is the see-through colour of Direct3D only (GDI's is black); DirectDraw reads no pixels.
+        EXPECT_FALSE(own.SeeThroughAt(0, 0)) << name;
+        EXPECT_EQ(own.SeeThroughAt(3, 1), e.kind == BackEndKind::Direct3D) << name;
+        EXPECT_FALSE(own.SeeThroughAt(4, 0)) << name << ": outside the picture";
 
         ObjectPicture first =
             LoadObjectPicture(g.game.context, backEnd.get(), &globals, "globalpicture_bigstar");
@@ -198,7 +199,7 @@ TEST(PictureLoading, ObjectPicturesFollowTheRulesOfEachBackEnd) {
         EXPECT_EQ(first.picture, second.picture) << name << ": one shared picture";
         EXPECT_EQ(first.picture, (*globals.Find("bigstar"))->m_ptrPicture) << name;
         EXPECT_FALSE(first.pixelsReadable) << name;
-        EXPECT_EQ(first.PixelColour(1, 1), kUnreadablePixel) << name;
+        EXPECT_FALSE(first.SeeThroughAt(1, 1)) << name;
         EXPECT_EQ(first.pictureName, e.sharedName) << name;
         EXPECT_EQ(first.width, e.kind == BackEndKind::Direct3D ? 5 : 0) << name;
 
@@ -241,7 +242,8 @@ TEST(PictureLoading, BitmapObjectCopiesOneFrameAndReadsReferences) {
     auto sheet = backEnd->LoadPicture(g.Path("sheet.bmp"));
     ASSERT_TRUE(sheet);
     BitmapObject bitmap;
-    bitmap.GenerateBitmap(sheet.get(), 8, 12, 15, 0);  // 5 columns and 10 rows lie in the picture
+    bitmap.GenerateBitmap(backEnd->ReadPictureColours(*sheet), 8, 12, 15,
+                          0);  // 5 columns and 10 rows lie in the picture
     EXPECT_EQ(bitmap.width(), 8);
     EXPECT_EQ(bitmap.height(), 12);
     EXPECT_EQ(bitmap.GetPixelRGB(0, 0), 0xFF0000u) << "blue as a colour reference";
@@ -252,7 +254,7 @@ TEST(PictureLoading, BitmapObjectCopiesOneFrameAndReadsReferences) {
     EXPECT_EQ(bitmap.GetRed(0, 0) + bitmap.GetGreen(0, 0) + bitmap.GetBlue(0, 0), 0);
 
     BitmapObject huge;
-    huge.GenerateBitmap(sheet.get(), 32767, 32767, 0, 0);
+    huge.GenerateBitmap(backEnd->ReadPictureColours(*sheet), 32767, 32767, 0, 0);
     EXPECT_EQ(huge.width(), 32767);
     EXPECT_EQ(huge.GetPixelRGB(0, 0), kUnreadablePixel) << "too large to make";
 }

@@ -101,7 +101,7 @@ std::shared_ptr<Picture> Direct3DBackEnd::MakeTexture(const std::string& path, u
     }
     SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
     SDL_SetTextureScaleMode(texture, scale);
-    return std::make_shared<TexturePicture>(path, std::move(bitmap->pixels), device_, texture);
+    return std::make_shared<TexturePicture>(path, pixels, SwapRedAndBlue(key), device_, texture);
 }
 
 std::shared_ptr<Picture> Direct3DBackEnd::LoadPicture(const std::string& path,
@@ -109,6 +109,12 @@ std::shared_ptr<Picture> Direct3DBackEnd::LoadPicture(const std::string& path,
     // Textures survive whatever made a surface picture need its reload.
     if (reload && Own(reload.get())) return reload;
     return MakeTexture(path, kDesignerTransparent, SDL_ScaleModeNearest, false);
+}
+
+Frame Direct3DBackEnd::ReadPictureColours(const Picture& picture) {
+    if (!Own(&picture)) return {};
+    auto bitmap = LoadBitmapFile(context_, picture.Path(), true);
+    return bitmap ? std::move(bitmap->pixels) : Frame{};
 }
 
 std::shared_ptr<Picture> Direct3DBackEnd::LoadParticleTexture(const std::string& path) {

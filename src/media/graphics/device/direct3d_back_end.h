@@ -32,8 +32,9 @@ class QuadDevice {
 // A picture of the quad back-end: a texture whose alpha comes from a colour key.
 class TexturePicture : public Picture {
   public:
-    TexturePicture(std::string path, Frame pixels, std::shared_ptr<QuadDevice> device, SDL_Texture* texture)
-        : Picture(std::move(path), std::move(pixels)), device_(std::move(device)), texture_(texture) {}
+    TexturePicture(std::string path, const Frame& pixels, uint32_t seeThrough,
+                   std::shared_ptr<QuadDevice> device, SDL_Texture* texture)
+        : Picture(std::move(path), pixels, seeThrough), device_(std::move(device)), texture_(texture) {}
     ~TexturePicture() override;
 
     SDL_Texture* Texture() const { return texture_; }
@@ -59,6 +60,7 @@ class Direct3DBackEnd final : public GraphicsBackEnd, public FrameSource {
     std::shared_ptr<Picture> LoadPicture(const std::string& path,
                                          const std::shared_ptr<Picture>& reload = nullptr) override;
     std::shared_ptr<Picture> LoadParticleTexture(const std::string& path) override;
+    Frame ReadPictureColours(const Picture& picture) override;
     std::shared_ptr<Picture> ParticleTexture(const std::string& fileName) const override;
     bool BeginFrame() override;
     void DrawFrameRect(const Picture& picture, int tx, int ty, int w, int h, int x, int y) override;

@@ -80,13 +80,18 @@ void ToPixels(const j_decompress_ptr info, JpegJob& job) {
     }
 }
 
-bool Decode(jpeg_decompress_struct& info, JpegHooks& hooks, const std::string& bytes, JpegJob& job) {
+// Reads from `bytes` when given, else from `file`.
+bool Decode(jpeg_decompress_struct& info, JpegHooks& hooks, const std::string* bytes, std::FILE* file,
+            JpegJob& job) {
     if (setjmp(hooks.jump)) return false;
     jpeg_create_decompress(&info);
     info.mem->max_memory_to_use = kJpegDecoderMemory;
     info.progress = &hooks.progress;
-    jpeg_mem_src(&info, reinterpret_cast<const unsigned char*>(bytes.data()),
-                 static_cast<unsigned long>(bytes.size()));
+    if (bytes)
+        jpeg_mem_src(&info, reinterpret_cast<const unsigned char*>(bytes->data()),
+                     static_cast<unsigned long>(bytes->size()));
+    else
+        jpeg_stdio_src(&info, file);
     jpeg_read_header(&info, TRUE);
     job.problem = PhotoSizeProblem(info.image_width, info.image_height);
     if (!job.problem.empty()) return false;
@@ -108,9 +113,7 @@ bool Decode(jpeg_decompress_struct& info, JpegHooks& hooks, const std::string& b
     return true;
 }
 
-}  // namespace
-
-std::optional<Frame> DecodeJpegPhoto(const std::string& bytes, std::string& problem) {
+std::optional<Frame> DecodeFrom(const std::string* bytes, std::FILE* file, std::string& problem) {
     jpeg_decompress_struct info{};
     JpegHooks hooks{};
     info.err = jpeg_std_error(&hooks.errors);
@@ -119,11 +122,21 @@ std::optional<Frame> DecodeJpegPhoto(const std::string& bytes, std::string& prob
     hooks.progress.progress_monitor = CountScans;
     std::snprintf(hooks.reason, sizeof hooks.reason, "it stops before its last row");
     JpegJob job;
-    const bool decoded = Decode(info, hooks, bytes, job);
+    const bool decoded = Decode(info, hooks, bytes, file, job);
     jpeg_destroy_decompress(&info);
     if (decoded) return job.canvas->Take();
     problem = !job.problem.empty() ? job.problem : UndecodableProblem(PhotoFormat::Jpeg, hooks.reason);
     return std::nullopt;
+}
+
+}  // namespace
+
+std::optional<Frame> DecodeJpegPhoto(const std::string& bytes, std::string& problem) {
+    return DecodeFrom(&bytes, nullptr, problem);
+}
+
+std::optional<Frame> DecodeJpegPhotoFile(std::FILE* file, std::string& problem) {
+    return DecodeFrom(nullptr, file, problem);
 }
 
 }  // namespace pellavan

@@ -2,8 +2,10 @@
 
 #include <libexif/exif-data.h>
 
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <memory>
 
 #include "media/graphics/device/bitmap_photo.h"
 #include "media/graphics/device/gif_photo.h"
@@ -33,7 +35,7 @@ std::optional<Frame> DecodePhoto(const std::string& bytes, std::string& problem)
     switch (facts.format) {
         case PhotoFormat::Jpeg: {
             auto photo = DecodeJpegPhoto(bytes, problem);
-            if (photo) return Upright(*photo, ExifOrientation(bytes));
+            if (photo) return Upright(std::move(*photo), ExifOrientation(bytes));
             return photo;
         }
         case PhotoFormat::Png:
@@ -48,6 +50,25 @@ std::optional<Frame> DecodePhoto(const std::string& bytes, std::string& problem)
     return std::nullopt;
 }
 
+namespace {
+
+// A JPEG judged from its bytes is decoded from its file, the bytes let go first: the decoder of a photo
+// stored in several scans needs memory of its own the size of the picture.
+std::optional<Frame> LoadJpegFile(const std::string& diskPath, std::string bytes, std::string& problem) {
+    const int orientation = ExifOrientation(bytes);
+    bytes = std::string();
+    std::unique_ptr<std::FILE, int (*)(std::FILE*)> file(std::fopen(diskPath.c_str(), "rb"), std::fclose);
+    if (!file) {
+        problem = "cannot be read";
+        return std::nullopt;
+    }
+    auto photo = DecodeJpegPhotoFile(file.get(), problem);
+    if (photo) return Upright(std::move(*photo), orientation);
+    return photo;
+}
+
+}  // namespace
+
 std::optional<Frame> LoadPhotoFile(const std::string& diskPath, std::string& problem) {
     std::error_code error;
     const uintmax_t size = std::filesystem::file_size(diskPath, error);
@@ -60,13 +81,18 @@ std::optional<Frame> LoadPhotoFile(const std::string& diskPath, std::string& pro
         return std::nullopt;
     }
     // Read in one go into a string of the file's size: a growing string would briefly hold it twice.
-    std::ifstream in(diskPath, std::ios::binary);
     std::string bytes(static_cast<size_t>(size), '\0');
-    in.read(bytes.data(), static_cast<std::streamsize>(size));
-    if (!in || in.gcount() != static_cast<std::streamsize>(size)) {
-        problem = "cannot be read";
-        return std::nullopt;
+    {
+        std::ifstream in(diskPath, std::ios::binary);
+        in.read(bytes.data(), static_cast<std::streamsize>(size));
+        if (!in || in.gcount() != static_cast<std::streamsize>(size)) {
+            problem = "cannot be read";
+            return std::nullopt;
+        }
     }
+    PhotoFacts facts;
+    if (PhotoProblem(bytes, facts).empty() && facts.format == PhotoFormat::Jpeg)
+        return LoadJpegFile(diskPath, std::move(bytes), problem);
     return DecodePhoto(bytes, problem);
 }
 

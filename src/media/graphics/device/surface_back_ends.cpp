@@ -25,7 +25,7 @@ bool SurfacePicture::Refill(LoadedBitmap& bitmap) {
                           pixels.width * 4, surface->format->format, surface->pixels, surface->pitch);
     SDL_UnlockSurface(surface);
     if (result != 0) return false;
-    ReplacePixels(std::move(bitmap.pixels));
+    ReplacePixels(bitmap.pixels);
     content_ = NextPictureContent();
     return true;
 }
@@ -81,8 +81,15 @@ std::shared_ptr<Picture> SurfaceBackEnd::LoadPicture(const std::string& path,
     SurfacePtr surface = view ? MakePictureSurface(view.get()) : nullptr;
     if (!surface) return nullptr;
     view.reset();
-    return std::make_shared<SurfacePicture>(path, std::move(bitmap->pixels), ReadsPicturePixels(),
-                                            std::move(surface), id_);
+    const auto seeThrough = ReadsPicturePixels() ? std::optional(transparent_) : std::nullopt;
+    return std::make_shared<SurfacePicture>(path, bitmap->pixels, seeThrough, std::move(surface), id_);
+}
+
+Frame SurfaceBackEnd::ReadPictureColours(const Picture& picture) {
+    const auto* own = dynamic_cast<const SurfacePicture*>(&picture);
+    if (!ReadsPicturePixels() || !own || own->Owner() != id_) return {};
+    auto bitmap = LoadBitmapFile(context_, picture.Path(), true);
+    return bitmap ? std::move(bitmap->pixels) : Frame{};
 }
 
 bool SurfaceBackEnd::BeginFrame() {

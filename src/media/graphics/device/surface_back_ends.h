@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "media/graphics/device/blit_list.h"
@@ -17,8 +18,9 @@ namespace pellavan {
 // RLE surface whenever its blit destination changes.
 class SurfacePicture : public Picture {
   public:
-    SurfacePicture(std::string path, Frame pixels, bool keepPixels, SurfacePtr surface, uint64_t owner)
-        : Picture(std::move(path), std::move(pixels), keepPixels),
+    SurfacePicture(std::string path, const Frame& pixels, std::optional<uint32_t> seeThrough,
+                   SurfacePtr surface, uint64_t owner)
+        : Picture(std::move(path), pixels, seeThrough),
           surface_(std::move(surface)),
           owner_(owner),
           content_(NextPictureContent()) {}
@@ -66,6 +68,7 @@ class SurfaceBackEnd : public GraphicsBackEnd, public FrameSource {
     // The back buffer is the frame presented: the window reads it in place, a shot copies it.
     FramePixels Pixels() const override;
     void CopyTo(Frame& frame) const override;
+    Frame ReadPictureColours(const Picture& picture) override;
 
     // The back buffer, for those who measure it (nothing before set-up).
     SDL_Surface* BackBuffer() const { return backBuffer_.get(); }
