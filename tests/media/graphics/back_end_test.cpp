@@ -136,6 +136,34 @@ TEST(GraphicsBackEnds, DrawsOnlyTheFrameRectangleOfASpriteSheet) {
     }
 }
 
+// Direct3D blits frames that land texel for texel; one whose source reaches past its picture stretches the
+// picture over the quad, drawn as geometry between the blits before and after it.
+TEST(GraphicsBackEnds, Direct3DStretchesAFrameReachingPastItsPictureInItsPlaceAmongTheBlits) {
+    Game g;
+    WriteSolidBitmap(g.Path("background.bmp"), 40, 40, kBlue);
+    WriteBitmap(g.Path("strip.bmp"), 4, 2, Gradient);
+    WriteSolidBitmap(g.Path("line.bmp"), 10, 1, kRed);
+    auto backEnd = g.SetUp(BackEndKind::Direct3D);
+    auto background = backEnd->LoadPicture(g.Path("background.bmp"));
+    auto strip = backEnd->LoadPicture(g.Path("strip.bmp"));
+    auto line = backEnd->LoadPicture(g.Path("line.bmp"));
+    ASSERT_TRUE(background && strip && line);
+    for (bool stretched : {true, true, false}) {
+        backEnd->BeginFrame();
+        backEnd->DrawFrameRect(*background, 0, 0, 40, 40, 0, 0);
+        if (stretched) backEnd->DrawFrameRect(*strip, 0, 0, 8, 2, 10, 10);  // twice the picture's width
+        backEnd->DrawFrameRect(*line, 0, 0, 10, 1, 16, 10);
+        backEnd->EndFrame();
+        const Frame& shown = g.game.system.LastFrame();
+        EXPECT_EQ(shown.At(10, 11), stretched ? Gradient(0, 1) : kBlue);
+        EXPECT_EQ(shown.At(17, 11), stretched ? Gradient(3, 1) : kBlue) << "the last texel, stretched";
+        EXPECT_EQ(shown.At(17, 10), kRed) << "the blit after the quad";
+        EXPECT_EQ(shown.At(9, 10), kBlue) << "the blit before the quad";
+        EXPECT_EQ(shown.At(18, 11), kBlue);
+        EXPECT_EQ(shown.At(45, 10), 0u);
+    }
+}
+
 TEST(GraphicsBackEnds, SixteenBitDirectDrawKeysTheConvertedTransparentColour) {
     Game g;
     // Grey, a near grey that is the same colour at 16 bits, and red.
