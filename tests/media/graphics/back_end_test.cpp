@@ -164,6 +164,31 @@ TEST(GraphicsBackEnds, Direct3DStretchesAFrameReachingPastItsPictureInItsPlaceAm
     }
 }
 
+// A Direct3D frame starts black: where its first picture is transparent, the last frame does not show.
+TEST(GraphicsBackEnds, Direct3DFramesStartBlackUnderATransparentFirstPicture) {
+    Game g;
+    WriteSolidBitmap(g.Path("ground.bmp"), kScreenWidth, kScreenHeight, kBlue);
+    WriteBitmap(g.Path("holed.bmp"), kScreenWidth, kScreenHeight,
+                [](int x, int y) { return x >= 200 && x < 300 && y >= 200 && y < 300 ? kGrey : kGreen; });
+    WriteSolidBitmap(g.Path("red.bmp"), 10, 10, kRed);
+    auto backEnd = g.SetUp(BackEndKind::Direct3D);
+    auto ground = backEnd->LoadPicture(g.Path("ground.bmp"));
+    auto holed = backEnd->LoadPicture(g.Path("holed.bmp"));
+    auto red = backEnd->LoadPicture(g.Path("red.bmp"));
+    ASSERT_TRUE(ground && holed && red);
+    for (const Picture* first : {ground.get(), holed.get(), ground.get(), holed.get()}) {
+        backEnd->BeginFrame();
+        backEnd->DrawFrameRect(*first, 0, 0, kScreenWidth, kScreenHeight, 0, 0);
+        backEnd->DrawFrameRect(*red, 0, 0, 10, 10, 250, 250);
+        backEnd->EndFrame();
+        const Frame& shown = g.game.system.LastFrame();
+        const bool isHoled = first == holed.get();
+        EXPECT_EQ(shown.At(210, 210), isHoled ? 0u : kBlue);
+        EXPECT_EQ(shown.At(100, 100), isHoled ? kGreen : kBlue);
+        EXPECT_EQ(shown.At(255, 255), kRed);
+    }
+}
+
 TEST(GraphicsBackEnds, SixteenBitDirectDrawKeysTheConvertedTransparentColour) {
     Game g;
     // Grey, a near grey that is the same colour at 16 bits, and red.

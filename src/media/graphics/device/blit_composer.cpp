@@ -46,6 +46,7 @@ bool BlitComposer::End() {
         clearDue_ = false;
         return false;
     } else if (!composed_) {
+        if (FirstBlitCovers(SDL_Rect{0, 0, target_->w, target_->h})) clearDue_ = false;
         ClearIfDue();
         for (const Blit& blit : listed_) Draw(blit);
         composed_ = true;
@@ -55,7 +56,9 @@ bool BlitComposer::End() {
         MarkChangedAreas(shown_, listed_, changed_);
         const std::vector<SDL_Rect>& areas = changed_.Areas();
         if (framesStartBlack_) {
-            for (const SDL_Rect& area : areas) Fill(&area);
+            for (const SDL_Rect& area : areas) {
+                if (!FirstBlitCovers(area)) Fill(&area);
+            }
         }
         for (const Blit& blit : listed_)
             changed_.ForEachAreaReached(blit.destination,
@@ -84,6 +87,19 @@ void BlitComposer::DrawWithin(const Blit& blit, const SDL_Rect& area) const {
 
 void BlitComposer::Fill(const SDL_Rect* area) const {
     SDL_FillRect(target_, area, SDL_MapRGB(target_->format, 0, 0, 0));
+}
+
+bool BlitComposer::FirstBlitCovers(const SDL_Rect& area) const {
+    if (listed_.empty() || !listed_.front().opaque) return false;
+    const Blit& first = listed_.front();
+    const SDL_Surface* picture = first.picture.get();
+    // All of the destination is drawn only when the source lies inside the picture.
+    if (first.source.x < 0 || first.source.y < 0 || first.source.x + first.source.w > picture->w ||
+        first.source.y + first.source.h > picture->h)
+        return false;
+    SDL_Rect covered;
+    return SDL_IntersectRect(&first.destination, &area, &covered) && covered.x == area.x &&
+           covered.y == area.y && covered.w == area.w && covered.h == area.h;
 }
 
 void BlitComposer::ClearIfDue() {

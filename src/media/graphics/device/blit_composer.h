@@ -33,6 +33,8 @@ class BlitComposer {
     // The part of the blit inside `area`.
     void DrawWithin(const Blit& blit, const SDL_Rect& area) const;
     void Fill(const SDL_Rect* area) const;
+    // Whether the frame's first blit hides all that lies under it in `area`: then nothing need be cleared.
+    bool FirstBlitCovers(const SDL_Rect& area) const;
     // The black a frame starts with, when one is due.
     void ClearIfDue();
     void ForgetShown();

@@ -16,6 +16,7 @@ struct Blit {
     uint64_t content = 0;  // changes whenever the picture's pixels do
     SDL_Rect source{};
     SDL_Rect destination{};
+    bool opaque = false;  // the picture has no transparent pixel
 };
 
 bool operator==(const Blit& a, const Blit& b);

@@ -150,7 +150,10 @@ std::shared_ptr<Picture> Direct3DBackEnd::MakeKeyedPicture(const std::string& pa
     view.reset();
     SDL_SetColorKey(keyed.get(), SDL_TRUE, kDesignerTransparent);
     SDL_SetSurfaceRLE(keyed.get(), 1);
-    return std::make_shared<TexturePicture>(path, std::move(bitmap->pixels), device_, std::move(keyed));
+    const auto& pixels = bitmap->pixels.pixels;
+    const bool opaque = std::find(pixels.begin(), pixels.end(), kDesignerTransparent) == pixels.end();
+    return std::make_shared<TexturePicture>(path, std::move(bitmap->pixels), device_, std::move(keyed),
+                                            opaque);
 }
 
 bool Direct3DBackEnd::BeginFrame() {
@@ -194,9 +197,9 @@ void Direct3DBackEnd::DrawFrameRect(const Picture& picture, int tx, int ty, int 
         if (own->Keyed() && rects->srcX >= 0 && rects->srcY >= 0 &&
             int64_t{rects->srcX} + rects->width <= own->Width() &&
             int64_t{rects->srcY} + rects->height <= own->Height()) {
-            composer_.Add(Blit{own->Keyed(), own->Content(),
-                               SDL_Rect{rects->srcX, rects->srcY, rects->width, rects->height},
-                               SDL_Rect{rects->dstX, rects->dstY, rects->width, rects->height}});
+            composer_.Add(Blit{
+                own->Keyed(), own->Content(), SDL_Rect{rects->srcX, rects->srcY, rects->width, rects->height},
+                SDL_Rect{rects->dstX, rects->dstY, rects->width, rects->height}, own->Opaque()});
             return;
         }
         BeforeGeometry();

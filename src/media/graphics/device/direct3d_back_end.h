@@ -41,11 +41,13 @@ class TexturePicture : public Picture {
   public:
     TexturePicture(std::string path, Frame pixels, std::shared_ptr<QuadDevice> device, SDL_Texture* texture)
         : Picture(std::move(path), std::move(pixels)), device_(std::move(device)), texture_(texture) {}
-    TexturePicture(std::string path, Frame pixels, std::shared_ptr<QuadDevice> device, SurfacePtr keyed)
+    TexturePicture(std::string path, Frame pixels, std::shared_ptr<QuadDevice> device, SurfacePtr keyed,
+                   bool opaque)
         : Picture(std::move(path), std::move(pixels)),
           device_(std::move(device)),
           keyed_(std::move(keyed)),
-          content_(NextPictureContent()) {}
+          content_(NextPictureContent()),
+          opaque_(opaque) {}
     ~TexturePicture() override;
 
     // Nothing when the texture cannot be made.
@@ -54,11 +56,14 @@ class TexturePicture : public Picture {
     // The colour-keyed surface, or nothing for a picture made a texture at once.
     const std::shared_ptr<SDL_Surface>& Keyed() const { return keyed_; }
     uint64_t Content() const { return content_; }
+    // Whether the picture has no pixel of the transparent colour.
+    bool Opaque() const { return opaque_; }
 
   private:
     std::shared_ptr<QuadDevice> device_;  // declared first: it goes after the texture
     std::shared_ptr<SDL_Surface> keyed_;
     uint64_t content_ = 0;
+    bool opaque_ = false;
     mutable SDL_Texture* texture_ = nullptr;
 };
 
