@@ -4,10 +4,14 @@
 
 #include <cstring>
 #include <filesystem>
+#include <iterator>
 #include <sstream>
 #include <vector>
 
 #include "cpu_time.h"
+#include "demo_game.h"
+#include "goal_table.h"
+#include "logic/game_logic_layer.h"
 #include "media/graphics/device/graphics_devices.h"
 #include "media/graphics/frame_geometry.h"
 #include "platform/clock.h"
@@ -240,6 +244,81 @@ BENCHMARK(BM_BusyFrameByBackEnd)
     ->Arg(static_cast<int>(BackEndKind::DirectDraw))
     ->Arg(static_cast<int>(BackEndKind::Gdi))
     ->Arg(static_cast<int>(BackEndKind::Direct3D))
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
+
+// The demo's screens, each ticked as a run ticks it.
+constexpr const char* kDemoScreens[] = {"introscreen", "floor1hall1",  "patientroomdoor1", "emptyroom1",
+                                        "elevator",    "floor2hall",   "floor2room1",      "floor2room2",
+                                        "floor2room3", "germgame",     "toothgame",        "spacegame",
+                                        "floor3lab",   "floor3machine"};
+
+// The mean of the samples: what a tick costs on average, the ticks that redraw much and those that
+// draw nothing alike.
+double Mean(const std::vector<double>& samples) {
+    double sum = 0;
+    for (double s : samples) sum += s;
+    return samples.empty() ? 0 : sum / static_cast<double>(samples.size());
+}
+
+// Whole 50 ms ticks of one demo screen (timers, logic, composing and ending the frame) with Direct3D,
+// against the same ticks with DirectDraw in the same loop. The worst screen's ratio is the goal row.
+void BM_DemoScreenTickDirect3DVsDirectDraw(benchmark::State& state) {
+    const std::string screen = kDemoScreens[state.range(0)];
+    DemoOnBackEnd quads("direct3d"), blits("directdraw");
+    quads.Show(screen);
+    blits.Show(screen);
+    Interleaved run;
+    run.Run(
+        state, [&] { quads.Wait(GameLogicLayer::kTickMs); }, [&] { blits.Wait(GameLogicLayer::kTickMs); });
+    const double quadMs = Mean(run.measured), blitMs = Mean(run.reference);
+    state.counters["direct3d_mean_ms"] = quadMs;
+    state.counters["directdraw_mean_ms"] = blitMs;
+    state.counters["vs_directdraw"] = blitMs > 0 ? quadMs / blitMs : 0;
+    state.SetLabel(screen);
+    static double worst = 0;
+    if (blitMs > 0 && quadMs / blitMs > worst) {
+        worst = quadMs / blitMs;
+        AddGoalRow("mean whole tick on the demo screen where Direct3D costs most against DirectDraw", "ms",
+                   quadMs, "DirectDraw, same screen (" + screen + ")", blitMs, Goal::RatioAtMost(1.3));
+    }
+}
+BENCHMARK(BM_DemoScreenTickDirect3DVsDirectDraw)
+    ->DenseRange(0, static_cast<int64_t>(std::size(kDemoScreens)) - 1)
+    ->Iterations(200)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
+
+// Whole ticks of the lab while the bear's sparkles run (started again every second), Direct3D against
+// DirectDraw, which draws no particles: the difference is what the particles cost.
+void BM_LabWithEffectsTickDirect3DVsDirectDraw(benchmark::State& state) {
+    DemoOnBackEnd quads("direct3d"), blits("directdraw");
+    quads.Show("floor3lab");
+    blits.Show("floor3lab");
+    int tick = 0;
+    auto sparkle = [&](DemoOnBackEnd& game) {
+        if (tick % 20 == 0) game.context.TheLogicLayer->Route("toobj_bear_specialeffect_sparkles");
+        game.Wait(GameLogicLayer::kTickMs);
+    };
+    Interleaved run;
+    run.Run(
+        state,
+        [&] {
+            ++tick;
+            sparkle(quads);
+        },
+        [&] { sparkle(blits); });
+    const double quadMs = Mean(run.measured), blitMs = Mean(run.reference);
+    state.counters["direct3d_mean_ms"] = quadMs;
+    state.counters["directdraw_mean_ms"] = blitMs;
+    state.counters["vs_directdraw"] = blitMs > 0 ? quadMs / blitMs : 0;
+    // The limit: 3.7 % of a tick, what the lab with its effects cost before Direct3D blitted its sprites.
+    AddGoalRow("mean whole tick in the lab with the bear's sparkles, Direct3D", "ms", quadMs,
+               "DirectDraw, same ticks (draws no particles)", blitMs,
+               Goal::FigureAtMost(0.037 * GameLogicLayer::kTickMs));
+}
+BENCHMARK(BM_LabWithEffectsTickDirect3DVsDirectDraw)
+    ->Iterations(400)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond);
 

@@ -136,6 +136,59 @@ TEST(GraphicsBackEnds, DrawsOnlyTheFrameRectangleOfASpriteSheet) {
     }
 }
 
+// Direct3D blits frames that land texel for texel; one whose source reaches past its picture stretches the
+// picture over the quad, drawn as geometry between the blits before and after it.
+TEST(GraphicsBackEnds, Direct3DStretchesAFrameReachingPastItsPictureInItsPlaceAmongTheBlits) {
+    Game g;
+    WriteSolidBitmap(g.Path("background.bmp"), 40, 40, kBlue);
+    WriteBitmap(g.Path("strip.bmp"), 4, 2, Gradient);
+    WriteSolidBitmap(g.Path("line.bmp"), 10, 1, kRed);
+    auto backEnd = g.SetUp(BackEndKind::Direct3D);
+    auto background = backEnd->LoadPicture(g.Path("background.bmp"));
+    auto strip = backEnd->LoadPicture(g.Path("strip.bmp"));
+    auto line = backEnd->LoadPicture(g.Path("line.bmp"));
+    ASSERT_TRUE(background && strip && line);
+    for (bool stretched : {true, true, false}) {
+        backEnd->BeginFrame();
+        backEnd->DrawFrameRect(*background, 0, 0, 40, 40, 0, 0);
+        if (stretched) backEnd->DrawFrameRect(*strip, 0, 0, 8, 2, 10, 10);  // twice the picture's width
+        backEnd->DrawFrameRect(*line, 0, 0, 10, 1, 16, 10);
+        backEnd->EndFrame();
+        const Frame& shown = g.game.system.LastFrame();
+        EXPECT_EQ(shown.At(10, 11), stretched ? Gradient(0, 1) : kBlue);
+        EXPECT_EQ(shown.At(17, 11), stretched ? Gradient(3, 1) : kBlue) << "the last texel, stretched";
+        EXPECT_EQ(shown.At(17, 10), kRed) << "the blit after the quad";
+        EXPECT_EQ(shown.At(9, 10), kBlue) << "the blit before the quad";
+        EXPECT_EQ(shown.At(18, 11), kBlue);
+        EXPECT_EQ(shown.At(45, 10), 0u);
+    }
+}
+
+// A Direct3D frame starts black: where its first picture is transparent, the last frame does not show.
+TEST(GraphicsBackEnds, Direct3DFramesStartBlackUnderATransparentFirstPicture) {
+    Game g;
+    WriteSolidBitmap(g.Path("ground.bmp"), kScreenWidth, kScreenHeight, kBlue);
+    WriteBitmap(g.Path("holed.bmp"), kScreenWidth, kScreenHeight,
+                [](int x, int y) { return x >= 200 && x < 300 && y >= 200 && y < 300 ? kGrey : kGreen; });
+    WriteSolidBitmap(g.Path("red.bmp"), 10, 10, kRed);
+    auto backEnd = g.SetUp(BackEndKind::Direct3D);
+    auto ground = backEnd->LoadPicture(g.Path("ground.bmp"));
+    auto holed = backEnd->LoadPicture(g.Path("holed.bmp"));
+    auto red = backEnd->LoadPicture(g.Path("red.bmp"));
+    ASSERT_TRUE(ground && holed && red);
+    for (const Picture* first : {ground.get(), holed.get(), ground.get(), holed.get()}) {
+        backEnd->BeginFrame();
+        backEnd->DrawFrameRect(*first, 0, 0, kScreenWidth, kScreenHeight, 0, 0);
+        backEnd->DrawFrameRect(*red, 0, 0, 10, 10, 250, 250);
+        backEnd->EndFrame();
+        const Frame& shown = g.game.system.LastFrame();
+        const bool isHoled = first == holed.get();
+        EXPECT_EQ(shown.At(210, 210), isHoled ? 0u : kBlue);
+        EXPECT_EQ(shown.At(100, 100), isHoled ? kGreen : kBlue);
+        EXPECT_EQ(shown.At(255, 255), kRed);
+    }
+}
+
 TEST(GraphicsBackEnds, SixteenBitDirectDrawKeysTheConvertedTransparentColour) {
     Game g;
     // Grey, a near grey that is the same colour at 16 bits, and red.
@@ -254,7 +307,9 @@ TEST(GraphicsBackEnds, PicturesKeepAHitMaskOnlyWhereTheirBackEndReadsPixels) {
         // The colours are read from the file again where the back-end reads pixels.
         const Frame colours = backEnd->ReadPictureColours(*picture);
         EXPECT_EQ(colours.pixels.size(), kept ? 120u : 0u) << BackEndName(kind);
-        if (kept) EXPECT_EQ(colours.At(3, 3), kRed) << BackEndName(kind);
+        if (kept) {
+            EXPECT_EQ(colours.At(3, 3), kRed) << BackEndName(kind);
+        }
         // A reload keeps to the same rule.
         EXPECT_EQ(backEnd->LoadPicture(g.Path("red.bmp"), picture)->KeepsHitMask(), kept);
     }

@@ -5,6 +5,8 @@
 #include <memory>
 #include <vector>
 
+#include "media/graphics/device/dirty_tiles.h"
+
 namespace pellavan {
 
 // One blit of a frame: which picture, with what content, from where, to where. The picture is held, so a
@@ -14,6 +16,7 @@ struct Blit {
     uint64_t content = 0;  // changes whenever the picture's pixels do
     SDL_Rect source{};
     SDL_Rect destination{};
+    bool opaque = false;  // the picture has no transparent pixel
 };
 
 bool operator==(const Blit& a, const Blit& b);
@@ -21,10 +24,9 @@ bool operator==(const Blit& a, const Blit& b);
 // A number no picture content had before: pictures take one when made and when refilled.
 uint64_t NextPictureContent();
 
-// Where a frame composed of `after` differs from one composed of `before` over it, as rectangles that do
-// not overlap: the destinations of the blits between the lists' common beginning and common end. Outside
-// them both frames are the same blits in the same order, and copying a picture again over its own copy
-// changes nothing.
-std::vector<SDL_Rect> ChangedAreas(const std::vector<Blit>& before, const std::vector<Blit>& after);
+// Marks where a frame composed of `after` differs from one composed of `before` over it: the destinations
+// of the blits between the lists' common beginning and common end. Outside them both frames are the same
+// blits in the same order, and copying a picture again over its own copy changes nothing.
+void MarkChangedAreas(const std::vector<Blit>& before, const std::vector<Blit>& after, DirtyTiles& changed);
 
 }  // namespace pellavan

@@ -28,6 +28,9 @@ std::shared_ptr<QuadDevice> QuadDevice::Create() {
     if (!device->target_) return nullptr;
     device->renderer_ = SDL_CreateSoftwareRenderer(device->target_.get());
     if (!device->renderer_) return nullptr;
+    SDL_RendererInfo info{};
+    device->software_ =
+        SDL_GetRendererInfo(device->renderer_, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
     return device;
 }
 
@@ -39,6 +42,16 @@ TexturePicture::~TexturePicture() {
     if (texture_) SDL_DestroyTexture(texture_);
 }
 
+SDL_Texture* TexturePicture::Texture() const {
+    if (texture_ || !keyed_) return texture_;
+    // The colour key becomes alpha 0, every other pixel opaque.
+    texture_ = SDL_CreateTextureFromSurface(device_->Renderer(), keyed_.get());
+    if (!texture_) return nullptr;
+    SDL_SetTextureBlendMode(texture_, SDL_BLENDMODE_BLEND);
+    SDL_SetTextureScaleMode(texture_, SDL_ScaleModeNearest);
+    return texture_;
+}
+
 Direct3DBackEnd::Direct3DBackEnd(MediaContext& context) : context_(context) {}
 
 Direct3DBackEnd::~Direct3DBackEnd() {
@@ -48,6 +61,8 @@ Direct3DBackEnd::~Direct3DBackEnd() {
 bool Direct3DBackEnd::SetUpGraphics() {
     if (!device_) device_ = QuadDevice::Create();
     if (!device_) return false;
+    blits_ = device_->Software();
+    composer_.SetTarget(device_->Target());
     ApplyRenderStates();
     int missing = 0;
     for (const char* file : kParticleTextureFiles) {
@@ -108,6 +123,7 @@ std::shared_ptr<Picture> Direct3DBackEnd::LoadPicture(const std::string& path,
                                                       const std::shared_ptr<Picture>& reload) {
     // Textures survive whatever made a surface picture need its reload.
     if (reload && Own(reload.get())) return reload;
+    if (blits_) return MakeKeyedPicture(path);
     return MakeTexture(path, kDesignerTransparent, SDL_ScaleModeNearest, false);
 }
 
@@ -131,10 +147,41 @@ const TexturePicture* Direct3DBackEnd::Own(const Picture* picture) const {
     return own && device_ && own->Device() == device_.get() ? own : nullptr;
 }
 
+std::shared_ptr<Picture> Direct3DBackEnd::MakeKeyedPicture(const std::string& path) {
+    auto bitmap = LoadBitmapFile(context_, path);
+    if (!bitmap) return nullptr;
+    SurfacePtr view = ViewOfFrame(bitmap->pixels);
+    SurfacePtr keyed = view ? ConvertSurface(view.get(), device_->Target()->format->format) : nullptr;
+    if (!keyed) return nullptr;
+    view.reset();
+    SDL_SetColorKey(keyed.get(), SDL_TRUE, kDesignerTransparent);
+    SDL_SetSurfaceRLE(keyed.get(), 1);
+    const auto& pixels = bitmap->pixels.pixels;
+    const bool opaque = std::find(pixels.begin(), pixels.end(), kDesignerTransparent) == pixels.end();
+    return std::make_shared<TexturePicture>(path, bitmap->pixels, SwapRedAndBlue(kDesignerTransparent), device_,
+                                            std::move(keyed), opaque);
+}
+
 bool Direct3DBackEnd::BeginFrame() {
     if (!device_) return false;
-    clearPending_ = true;
+    if (blits_) {
+        composer_.Begin();
+    } else {
+        clearPending_ = true;
+    }
     return true;
+}
+
+void Direct3DBackEnd::BeforeGeometry() {
+    if (blits_) {
+        composer_.DrawAsItComes();
+    } else {
+        ClearIfPending();
+    }
+}
+
+void Direct3DBackEnd::AfterGeometry() {
+    if (blits_ && device_) SDL_RenderFlush(device_->Renderer());
 }
 
 void Direct3DBackEnd::ClearIfPending() {
@@ -146,16 +193,40 @@ void Direct3DBackEnd::ClearIfPending() {
 }
 
 void Direct3DBackEnd::DrawFrameRect(const Picture& picture, int tx, int ty, int w, int h, int x, int y) {
-    ClearIfPending();
     const TexturePicture* own = Own(&picture);
-    if (!own) return;
-    const auto quad = BuildFrameQuad(tx, ty, w, h, x, y, own->Width(), own->Height());
+    if (blits_) {
+        if (!own) return;
+        const auto rects = ClipFrameRect(tx, ty, w, h, x, y);
+        if (!rects) return;
+        // A source inside the picture lands one texel to one pixel, as a blit does; a quad reaching past
+        // the picture stretches it over the quad.
+        if (own->Keyed() && rects->srcX >= 0 && rects->srcY >= 0 &&
+            int64_t{rects->srcX} + rects->width <= own->Width() &&
+            int64_t{rects->srcY} + rects->height <= own->Height()) {
+            composer_.Add(Blit{
+                own->Keyed(), own->Content(), SDL_Rect{rects->srcX, rects->srcY, rects->width, rects->height},
+                SDL_Rect{rects->dstX, rects->dstY, rects->width, rects->height}, own->Opaque()});
+            return;
+        }
+        BeforeGeometry();
+        DrawQuad(*own, tx, ty, w, h, x, y);
+        AfterGeometry();
+        return;
+    }
+    ClearIfPending();
+    if (own) DrawQuad(*own, tx, ty, w, h, x, y);
+}
+
+void Direct3DBackEnd::DrawQuad(const TexturePicture& picture, int tx, int ty, int w, int h, int x, int y) {
+    SDL_Texture* texture = picture.Texture();
+    if (!texture) return;
+    const auto quad = BuildFrameQuad(tx, ty, w, h, x, y, picture.Width(), picture.Height());
     if (!quad) return;
     // The corners sit half a pixel in, on pixel centres; the software renderer covers whole pixels, so each
     // corner goes to the pixel it lies in. It also truncates u x width to a texel: a quarter texel in keeps
     // float rounding from landing one texel short of the one the coordinates name.
-    const float nudgeU = 0.25f / static_cast<float>(own->Width());
-    const float nudgeV = 0.25f / static_cast<float>(own->Height());
+    const float nudgeU = 0.25f / static_cast<float>(picture.Width());
+    const float nudgeV = 0.25f / static_cast<float>(picture.Height());
     SDL_Vertex corners[4];
     for (int i = 0; i < 4; ++i) {
         const TransformedVertex& v = (*quad)[i];
@@ -163,12 +234,12 @@ void Direct3DBackEnd::DrawFrameRect(const Picture& picture, int tx, int ty, int 
                                 SDL_FPoint{std::min(1.0f, v.tu + nudgeU), std::min(1.0f, v.tv + nudgeV)}};
     }
     static const int kStrip[6] = {0, 1, 2, 2, 1, 3};
-    SDL_RenderGeometry(device_->Renderer(), own->Texture(), corners, 4, kStrip, 6);
+    SDL_RenderGeometry(device_->Renderer(), texture, corners, 4, kStrip, 6);
 }
 
 void Direct3DBackEnd::DrawPointSprites(const Picture* texture, std::span<const TransformedVertex> points,
                                        const PointSpriteStyle& style) {
-    ClearIfPending();
+    BeforeGeometry();
     if (!device_ || points.empty()) return;
     const TexturePicture* own = texture ? Own(texture) : nullptr;
     if (texture && !own) return;
@@ -195,26 +266,29 @@ void Direct3DBackEnd::DrawPointSprites(const Picture* texture, std::span<const T
     }
     SDL_Renderer* renderer = device_->Renderer();
     const SDL_BlendMode mode = ToBlendMode(style.blend);
-    if (own) {
-        SDL_SetTextureBlendMode(own->Texture(), mode);
+    SDL_Texture* drawn = own ? own->Texture() : nullptr;
+    if (own && !drawn) return;
+    if (drawn) {
+        SDL_SetTextureBlendMode(drawn, mode);
     } else {
         SDL_SetRenderDrawBlendMode(renderer, mode);
     }
-    SDL_RenderGeometry(renderer, own ? own->Texture() : nullptr, vertices_.data(),
-                       static_cast<int>(vertices_.size()), indices_.data(),
+    SDL_RenderGeometry(renderer, drawn, vertices_.data(), static_cast<int>(vertices_.size()), indices_.data(),
                        static_cast<int>(indices_.size()));
-    if (!own) SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
+    if (!drawn) SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
+    AfterGeometry();
 }
 
 void Direct3DBackEnd::DrawColouredPrimitives(PrimitiveKind kind,
                                              std::span<const TransformedVertex> vertices) {
-    ClearIfPending();
+    BeforeGeometry();
     if (!device_) return;
     DrawColouredWith(device_->Renderer(), kind, vertices, vertices_);
+    AfterGeometry();
 }
 
 void Direct3DBackEnd::DrawOverlay(const Frame& pixels, int x, int y) {
-    ClearIfPending();
+    BeforeGeometry();
     if (!device_) return;
     // The view only ever gives its pixels.
     SurfacePtr view = ViewOfFrame(const_cast<Frame&>(pixels));
@@ -224,10 +298,12 @@ void Direct3DBackEnd::DrawOverlay(const Frame& pixels, int x, int y) {
     const SDL_Rect destination{x, y, pixels.width, pixels.height};
     SDL_RenderCopy(device_->Renderer(), texture, nullptr, &destination);
     SDL_DestroyTexture(texture);
+    AfterGeometry();
 }
 
 void Direct3DBackEnd::EndFrame() {
     if (!device_) return;
+    if (blits_ && !composer_.End()) return;  // the frame presented already
     ClearIfPending();
     context_.system.PresentFrame(static_cast<const FrameSource&>(*this));
 }
@@ -235,8 +311,16 @@ void Direct3DBackEnd::EndFrame() {
 void Direct3DBackEnd::ReleaseGraphics() {
     context_.system.ReleaseFrameSource(*this);
     clearPending_ = false;
+    composer_.SetTarget(nullptr);
+    blits_ = false;
     particles_.clear();
     device_.reset();
+}
+
+void Direct3DBackEnd::CopyFrame(Frame& frame) {
+    // Drawn without ending the frame (a window's picture made on the target): what is listed is drawn.
+    if (blits_ && composer_.HasListed()) composer_.DrawAsItComes();
+    CopyTo(frame);
 }
 
 FramePixels Direct3DBackEnd::Pixels() const {

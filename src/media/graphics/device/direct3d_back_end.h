@@ -5,6 +5,7 @@
 #include <memory>
 #include <vector>
 
+#include "media/graphics/device/blit_composer.h"
 #include "media/graphics/device/sdl_bitmap.h"
 #include "media/graphics/graphics_backend.h"
 #include "platform/frame_source.h"
@@ -22,31 +23,55 @@ class QuadDevice {
 
     SDL_Renderer* Renderer() const { return renderer_; }
     SDL_Surface* Target() const { return target_.get(); }
+    // Whether the renderer draws into the target in software, where a plain blit is far cheaper than
+    // textured geometry.
+    bool Software() const { return software_; }
 
   private:
     QuadDevice() = default;
     SurfacePtr target_;
     SDL_Renderer* renderer_ = nullptr;
+    bool software_ = false;
 };
 
-// A picture of the quad back-end: a texture whose alpha comes from a colour key.
+// A picture of the quad back-end: a texture whose alpha comes from a colour key. On a software device it is
+// kept as a colour-keyed surface instead, blitted as it is, and made a texture only when first drawn as
+// geometry.
 class TexturePicture : public Picture {
   public:
     TexturePicture(std::string path, const Frame& pixels, uint32_t seeThrough,
                    std::shared_ptr<QuadDevice> device, SDL_Texture* texture)
         : Picture(std::move(path), pixels, seeThrough), device_(std::move(device)), texture_(texture) {}
+    TexturePicture(std::string path, const Frame& pixels, uint32_t seeThrough,
+                   std::shared_ptr<QuadDevice> device, SurfacePtr keyed, bool opaque)
+        : Picture(std::move(path), pixels, seeThrough),
+          device_(std::move(device)),
+          keyed_(std::move(keyed)),
+          content_(NextPictureContent()),
+          opaque_(opaque) {}
     ~TexturePicture() override;
 
-    SDL_Texture* Texture() const { return texture_; }
+    // Nothing when the texture cannot be made.
+    SDL_Texture* Texture() const;
     const QuadDevice* Device() const { return device_.get(); }
+    // The colour-keyed surface, or nothing for a picture made a texture at once.
+    const std::shared_ptr<SDL_Surface>& Keyed() const { return keyed_; }
+    uint64_t Content() const { return content_; }
+    // Whether the picture has no pixel of the transparent colour.
+    bool Opaque() const { return opaque_; }
 
   private:
     std::shared_ptr<QuadDevice> device_;  // declared first: it goes after the texture
-    SDL_Texture* texture_;
+    std::shared_ptr<SDL_Surface> keyed_;
+    uint64_t content_ = 0;
+    bool opaque_ = false;
+    mutable SDL_Texture* texture_ = nullptr;
 };
 
 // Direct3D: textured quads with alpha, additive point sprites and coloured primitives through SDL's
-// software renderer on a plain surface, so no video driver is needed.
+// software renderer on a plain surface, so no video driver is needed. With a software renderer a frame rect
+// whose pixels land one to one is a colour-keyed blit, composed only where the frame changed (BlitComposer);
+// geometry stays for what needs it: point sprites, coloured shapes and frame rects that stretch.
 class Direct3DBackEnd final : public GraphicsBackEnd, public FrameSource {
   public:
     explicit Direct3DBackEnd(MediaContext& context);
@@ -70,7 +95,7 @@ class Direct3DBackEnd final : public GraphicsBackEnd, public FrameSource {
     void DrawOverlay(const Frame& pixels, int x, int y) override;
     void EndFrame() override;
     void ReleaseGraphics() override;
-    void CopyFrame(Frame& frame) override { CopyTo(frame); }
+    void CopyFrame(Frame& frame) override;
     // The device's target is the frame presented: the window reads it in place, a shot copies it.
     FramePixels Pixels() const override;
     void CopyTo(Frame& frame) const override;
@@ -79,10 +104,18 @@ class Direct3DBackEnd final : public GraphicsBackEnd, public FrameSource {
     // A frame is cleared just before its first drawing, so a frame begun and never drawn nor ended
     // leaves the last one presented in place.
     void ClearIfPending();
+    // Before drawing with the renderer: the blits of the frame are drawn first.
+    void BeforeGeometry();
+    // After drawing with the renderer: its pixels are in the target before anything else draws there.
+    void AfterGeometry();
+    // Draws the frame rect as a quad of geometry.
+    void DrawQuad(const TexturePicture& picture, int tx, int ty, int w, int h, int x, int y);
     // A texture from the bitmap with alpha 0 exactly where the pixel is `key` (0x00RRGGBB).
     std::shared_ptr<Picture> MakeTexture(const std::string& path, uint32_t key, SDL_ScaleMode scale,
                                          bool quiet);
     const TexturePicture* Own(const Picture* picture) const;
+    // A picture of a software device: a colour-keyed surface in the target's format.
+    std::shared_ptr<Picture> MakeKeyedPicture(const std::string& path);
 
     MediaContext& context_;
     std::shared_ptr<QuadDevice> device_;
@@ -90,6 +123,8 @@ class Direct3DBackEnd final : public GraphicsBackEnd, public FrameSource {
     std::vector<SDL_Vertex> vertices_;  // reused by every draw
     std::vector<int> indices_;
     bool clearPending_ = false;
+    bool blits_ = false;  // frame rects are blits through `composer_`
+    BlitComposer composer_{true};
 };
 
 }  // namespace pellavan

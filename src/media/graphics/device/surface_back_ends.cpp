@@ -43,15 +43,15 @@ bool SurfaceBackEnd::DisplayOffers(int depth) const {
 
 bool SurfaceBackEnd::MakeBackBuffer(uint32_t format) {
     context_.system.ReleaseFrameSource(*this);
-    ForgetShown();
     renderer_.reset();
     backBuffer_.reset(SDL_CreateRGBSurfaceWithFormat(0, kScreenWidth, kScreenHeight, 0, format));
+    composer_.SetTarget(backBuffer_.get());
     return backBuffer_ != nullptr;
 }
 
 void SurfaceBackEnd::DrawColouredPrimitives(PrimitiveKind kind, std::span<const TransformedVertex> vertices) {
     if (!backBuffer_) return;
-    DrawListed();
+    composer_.DrawAsItComes();
     if (!renderer_) renderer_.reset(SDL_CreateSoftwareRenderer(backBuffer_.get()));
     if (!renderer_) return;
     DrawColouredWith(renderer_.get(), kind, vertices, scratch_);
@@ -60,7 +60,7 @@ void SurfaceBackEnd::DrawColouredPrimitives(PrimitiveKind kind, std::span<const 
 
 void SurfaceBackEnd::DrawOverlay(const Frame& pixels, int x, int y) {
     if (!backBuffer_) return;
-    DrawListed();
+    composer_.DrawAsItComes();
     // The view only ever gives its pixels.
     SurfacePtr view = ViewOfFrame(const_cast<Frame&>(pixels));
     if (!view) return;
@@ -93,8 +93,7 @@ Frame SurfaceBackEnd::ReadPictureColours(const Picture& picture) {
 }
 
 bool SurfaceBackEnd::BeginFrame() {
-    // Blits of a frame that never ended are drawn first, as they were before this one.
-    if (!listed_.empty()) DrawListed();
+    composer_.Begin();
     return backBuffer_ != nullptr;
 }
 
@@ -103,57 +102,13 @@ void SurfaceBackEnd::DrawFrameRect(const Picture& picture, int tx, int ty, int w
     if (!backBuffer_ || !own || own->Owner() != id_) return;
     const auto rects = ClipFrameRect(tx, ty, w, h, x, y);
     if (!rects) return;
-    Blit blit{own->SharedSurface(), own->Content(),
-              SDL_Rect{rects->srcX, rects->srcY, rects->width, rects->height},
-              SDL_Rect{rects->dstX, rects->dstY, rects->width, rects->height}};
-    if (drawingAsItComes_) {
-        Draw(blit);
-        return;
-    }
-    listed_.push_back(std::move(blit));
-}
-
-void SurfaceBackEnd::Draw(const Blit& blit) {
-    SDL_Rect source = blit.source;
-    SDL_Rect destination = blit.destination;
-    // SDL clips the source to the picture as well, moving the destination along.
-    SDL_BlitSurface(blit.picture.get(), &source, backBuffer_.get(), &destination);
-}
-
-void SurfaceBackEnd::DrawListed() {
-    for (const Blit& blit : listed_) Draw(blit);
-    listed_.clear();
-    drawingAsItComes_ = true;
-    ForgetShown();
-}
-
-void SurfaceBackEnd::ForgetShown() {
-    composed_ = false;
-    shown_.clear();
+    composer_.Add(Blit{own->SharedSurface(), own->Content(),
+                       SDL_Rect{rects->srcX, rects->srcY, rects->width, rects->height},
+                       SDL_Rect{rects->dstX, rects->dstY, rects->width, rects->height}});
 }
 
 void SurfaceBackEnd::EndFrame() {
-    if (!backBuffer_) return;
-    if (drawingAsItComes_) {
-        drawingAsItComes_ = false;
-    } else if (composed_ && listed_ == shown_) {
-        listed_.clear();
-        return;  // the frame presented already
-    } else if (!composed_) {
-        for (const Blit& blit : listed_) Draw(blit);
-        composed_ = true;
-    } else {
-        // Only where the blits changed: every blit that reaches there is drawn again, in order.
-        for (const SDL_Rect& area : ChangedAreas(shown_, listed_)) {
-            SDL_SetClipRect(backBuffer_.get(), &area);
-            for (const Blit& blit : listed_) {
-                if (SDL_HasIntersection(&blit.destination, &area)) Draw(blit);
-            }
-        }
-        SDL_SetClipRect(backBuffer_.get(), nullptr);
-    }
-    shown_.swap(listed_);
-    listed_.clear();
+    if (!backBuffer_ || !composer_.End()) return;  // nothing, or the frame presented already
     context_.system.PresentFrame(static_cast<const FrameSource&>(*this));
 }
 
@@ -161,14 +116,12 @@ void SurfaceBackEnd::ReleaseGraphics() {
     context_.system.ReleaseFrameSource(*this);
     renderer_.reset();
     backBuffer_.reset();
-    listed_.clear();
-    ForgetShown();
-    drawingAsItComes_ = false;
+    composer_.SetTarget(nullptr);
 }
 
 void SurfaceBackEnd::CopyFrame(Frame& frame) {
     // Drawn without ending the frame (a window's picture made on the back buffer): what is listed is drawn.
-    if (!listed_.empty()) DrawListed();
+    if (composer_.HasListed()) composer_.DrawAsItComes();
     CopyTo(frame);
 }
 

@@ -6,6 +6,7 @@
 #include <optional>
 #include <vector>
 
+#include "media/graphics/device/blit_composer.h"
 #include "media/graphics/device/blit_list.h"
 #include "media/graphics/device/sdl_bitmap.h"
 #include "media/graphics/graphics_backend.h"
@@ -41,9 +42,8 @@ class SurfacePicture : public Picture {
 
 // DirectDraw and GDI: frames are composed by blits into an 800 x 600 surface. DirectDraw leaves out the
 // pixels of the transparent colour (an RLE colour key); GDI copies them like any other colour.
-// The blits of a frame are listed as they come and carried out at its end, only where the list differs
-// from the last frame's; a frame like the last one is neither drawn nor presented again. A frame with
-// coloured shapes (blended, so drawing them twice is not drawing them once) is drawn whole, as it comes.
+// A frame is drawn only where it differs from the last one (BlitComposer); a frame like the last one is
+// neither drawn nor presented again. A frame with coloured shapes is drawn whole, as it comes.
 class SurfaceBackEnd : public GraphicsBackEnd, public FrameSource {
   public:
     ~SurfaceBackEnd() override;
@@ -94,16 +94,7 @@ class SurfaceBackEnd : public GraphicsBackEnd, public FrameSource {
     uint32_t transparent_ = 0;
 
   private:
-    void Draw(const Blit& blit);
-    // Draws the blits listed so far; the rest of the frame is drawn as it comes.
-    void DrawListed();
-    // The back buffer no longer holds the frame of `shown_`.
-    void ForgetShown();
-
-    std::vector<Blit> listed_;  // this frame's blits, not drawn yet
-    std::vector<Blit> shown_;   // the blits of the frame in the back buffer, when `composed_`
-    bool composed_ = false;
-    bool drawingAsItComes_ = false;
+    BlitComposer composer_{false};
     BackEndKind kind_;
     std::vector<int> displayDepths_;
     uint64_t id_;
