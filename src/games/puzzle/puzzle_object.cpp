@@ -3,8 +3,9 @@
 #include <algorithm>
 
 #include "engine/engine_context.h"
-#include "engine/puzzle_piece_memento.h"
 #include "games/puzzle/master_puzzle_piece.h"
+#include "games/puzzle/piece_record.h"
+#include "games/puzzle/puzzle_piece_memento.h"
 #include "games/puzzle/puzzle_run_state.h"
 #include "games/puzzle/question_entry.h"
 #include "media/effects/particle_effect.h"
@@ -221,7 +222,7 @@ bool PuzzleObject::ReadPieceRecord(DataFileReader& reader, bool& finished) {
     info->m_strName = piece->ObjectName();
     m_colPieces.push_back(piece);
     m_colInitial.push_back(info);
-    piece->SetPuzzlePieceInfo(info);
+    SetPuzzlePieceInfo(*piece, info);
     piece->xval(GridX(info->m_nGridPosX));
     piece->yval(GridY(info->m_nGridPosY));
     piece->ProcessState(piece->ObjectType());
@@ -373,7 +374,7 @@ void PuzzleObject::ExplainPieces(int16_t X, int16_t Y) {
 
 void PuzzleObject::PickUp(int16_t X, int16_t Y) {
     for (const auto& piece : m_colPieces) {
-        const auto info = piece->PuzzlePieceInfo();
+        const auto info = PuzzlePieceInfo(*piece);
         if (!info || !info->m_bMovable || !piece->AreWeOnTheObject(X, Y)) continue;
         m_ptrHeld = piece;
         m_bDragging = true;
@@ -402,7 +403,7 @@ void PuzzleObject::PlaceNewPiece(const std::string& action) {
     info->m_nGridPosX = static_cast<int16_t>(cell % kColumns);
     info->m_nGridPosY = static_cast<int16_t>(cell / kColumns);
     info->m_bVisible = true;
-    piece->SetPuzzlePieceInfo(info);
+    SetPuzzlePieceInfo(*piece, info);
     m_colInitial.push_back(info);
     piece->ProcessState(type);
     m_bPlacing = false;
@@ -427,7 +428,7 @@ void PuzzleObject::Reset() {
         const auto initial = std::find_if(m_colInitial.begin(), m_colInitial.end(), [&](const auto& info) {
             return EqualsIgnoreCase(info->m_strName, piece->ObjectName());
         });
-        const auto own = piece->PuzzlePieceInfo();
+        const auto own = PuzzlePieceInfo(*piece);
         if (initial == m_colInitial.end() || !own) continue;
         (*initial)->CopyVal(*own);
         piece->xval(GridX(own->m_nGridPosX));
