@@ -260,6 +260,7 @@ void PuzzleObject::BuildCells() {
 }
 
 void PuzzleObject::BuildBoardVertices() {
+    m_boardPictureMaker = nullptr;
     m_boardVertices.clear();
     const int boardBottom = kBoardTop + kRows * kCellSize;
     for (int k = 1; k <= kColumns + 1; ++k) {
@@ -471,9 +472,12 @@ void PuzzleObject::RefreshDirectX(int16_t offsetX, int16_t offsetY) {
 void PuzzleObject::DrawBoard() {
     GraphicsBackEnd* graphics = inner_->Context().Graphics.get();
     if (!graphics) return;
-    if (!m_areaVertices.empty())
-        graphics->DrawColouredPrimitives(PrimitiveKind::TriangleStrip, m_areaVertices);
-    graphics->DrawColouredPrimitives(PrimitiveKind::LineList, m_boardVertices);
+    if (!DrawBoardPicture(*graphics)) {
+        if (!m_areaVertices.empty())
+            graphics->DrawColouredPrimitives(PrimitiveKind::TriangleStrip, m_areaVertices);
+        graphics->DrawColouredPrimitives(PrimitiveKind::LineList, m_boardVertices);
+    }
+    // The target follows the mouse, so it is drawn as it comes.
     if (m_nCurrentCell < 0) return;
     const Region& cell = m_cells[static_cast<size_t>(m_nCurrentCell)];
     if (m_bDragging && m_ptrHeld) {
@@ -486,6 +490,22 @@ void PuzzleObject::DrawBoard() {
     }
 }
 
+bool PuzzleObject::DrawBoardPicture(GraphicsBackEnd& graphics) {
+    if (m_boardPictureMaker != &graphics) {
+        // The grid lines are opaque, so they may cross each other and the translucent area.
+        const ColouredShapes shapes[] = {{PrimitiveKind::TriangleStrip, m_areaVertices},
+                                         {PrimitiveKind::LineList, m_boardVertices}};
+        m_boardPicture = graphics.DrawShapesOnce(shapes);
+        m_boardPictureMaker = &graphics;
+        ++m_nBoardPicturesDrawn;
+    }
+    if (!m_boardPicture.picture) return false;
+    const Picture& picture = *m_boardPicture.picture;
+    graphics.DrawFrameRect(picture, 0, 0, picture.Width(), picture.Height(), m_boardPicture.x,
+                           m_boardPicture.y);
+    return true;
+}
+
 void PuzzleObject::Release(bool finalRelease) {
     Stop();
     for (const auto& piece : std::vector(m_colPieces)) piece->Release(false);
@@ -494,6 +514,8 @@ void PuzzleObject::Release(bool finalRelease) {
     m_ptrHeld.reset();
     m_colEffects.clear();
     m_bEffectsOn = false;
+    m_boardPicture = DrawnShapes();
+    m_boardPictureMaker = nullptr;
     ForwardingObject::Release(finalRelease);
 }
 

@@ -4,6 +4,7 @@
 #include <atomic>
 
 #include "media/graphics/device/coloured_primitives.h"
+#include "media/graphics/device/shapes_picture.h"
 #include "media/graphics/frame_geometry.h"
 #include "media/media_context.h"
 
@@ -58,6 +59,16 @@ void SurfaceBackEnd::DrawColouredPrimitives(PrimitiveKind kind, std::span<const 
     SDL_RenderFlush(renderer_.get());
 }
 
+DrawnShapes SurfaceBackEnd::DrawShapesOnce(std::span<const ColouredShapes> shapes) {
+    if (!backBuffer_) return {};
+    SDL_Rect bounds{};
+    SurfacePtr surface = DrawShapesSurface(shapes, bounds);
+    if (!surface) return {};
+    Frame size(bounds.w, bounds.h);
+    return {std::make_shared<SurfacePicture>("", std::move(size), false, std::move(surface), id_), bounds.x,
+            bounds.y};
+}
+
 void SurfaceBackEnd::DrawOverlay(const Frame& pixels, int x, int y) {
     if (!backBuffer_) return;
     DrawListed();
@@ -109,6 +120,10 @@ void SurfaceBackEnd::DrawFrameRect(const Picture& picture, int tx, int ty, int w
 void SurfaceBackEnd::Draw(const Blit& blit) {
     SDL_Rect source = blit.source;
     SDL_Rect destination = blit.destination;
+    if (IsShapesSurface(blit.picture.get())) {
+        BlendShapesSurface(blit.picture.get(), source, backBuffer_.get(), destination);
+        return;
+    }
     // SDL clips the source to the picture as well, moving the destination along.
     SDL_BlitSurface(blit.picture.get(), &source, backBuffer_.get(), &destination);
 }
