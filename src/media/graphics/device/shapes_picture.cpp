@@ -78,19 +78,40 @@ uint32_t Premultiplied(uint32_t argb) {
            (Times((argb >> 8) & 0xFF, alpha) << 8) | Times(argb & 0xFF, alpha);
 }
 
+uint32_t BlendPixelXrgb(uint32_t shape, uint32_t pixel) {
+    const unsigned keep = 255 - (shape >> 24);
+    return ((Times(keep, (pixel >> 16) & 0xFF) + ((shape >> 16) & 0xFF)) << 16) |
+           ((Times(keep, (pixel >> 8) & 0xFF) + ((shape >> 8) & 0xFF)) << 8) |
+           (Times(keep, pixel & 0xFF) + (shape & 0xFF));
+}
+
 // The frame's pixel with the premultiplied shape pixel over it, in the frame's format.
 uint32_t BlendPixel(uint32_t shape, uint32_t pixel, const SDL_PixelFormat* format) {
     const unsigned keep = 255 - (shape >> 24);
-    if (format->format == SDL_PIXELFORMAT_XRGB8888) {
-        return ((Times(keep, (pixel >> 16) & 0xFF) + ((shape >> 16) & 0xFF)) << 16) |
-               ((Times(keep, (pixel >> 8) & 0xFF) + ((shape >> 8) & 0xFF)) << 8) |
-               (Times(keep, pixel & 0xFF) + (shape & 0xFF));
-    }
+    if (format->format == SDL_PIXELFORMAT_XRGB8888) return BlendPixelXrgb(shape, pixel);
     Uint8 r = 0, g = 0, b = 0;
     SDL_GetRGB(pixel, format, &r, &g, &b);
     return SDL_MapRGB(format, static_cast<Uint8>(Times(keep, r) + ((shape >> 16) & 0xFF)),
                       static_cast<Uint8>(Times(keep, g) + ((shape >> 8) & 0xFF)),
                       static_cast<Uint8>(Times(keep, b) + (shape & 0xFF)));
+}
+
+// The common case of a 32-bit frame, a row at a time; opaque pixels are copied.
+void BlendRowsXrgb(SDL_Surface* shapes, SDL_Surface* target, const SDL_Rect& drawn, int dx, int dy) {
+    for (int y = drawn.y; y < drawn.y + drawn.h; ++y) {
+        uint32_t* to = &PixelAt(target, drawn.x, y);
+        const uint32_t* from = &PixelAt(shapes, drawn.x + dx, y + dy);
+        for (int x = 0; x < drawn.w; ++x) {
+            const uint32_t shape = from[x];
+            const unsigned alpha = shape >> 24;
+            if (alpha == 0) continue;
+            if (alpha == 255) {
+                to[x] = shape & 0xFFFFFF;
+                continue;
+            }
+            to[x] = BlendPixelXrgb(shape, to[x]);
+        }
+    }
 }
 
 }  // namespace
@@ -136,6 +157,11 @@ void BlendShapesSurface(SDL_Surface* shapes, const SDL_Rect& source, SDL_Surface
     const int bytes = target->format->BytesPerPixel;
     if (bytes != 2 && bytes != 4) return;
     if (SDL_MUSTLOCK(target) && SDL_LockSurface(target) != 0) return;
+    if (target->format->format == SDL_PIXELFORMAT_XRGB8888) {
+        BlendRowsXrgb(shapes, target, drawn, dx, dy);
+        if (SDL_MUSTLOCK(target)) SDL_UnlockSurface(target);
+        return;
+    }
     for (int y = drawn.y; y < drawn.y + drawn.h; ++y) {
         uint8_t* row = static_cast<uint8_t*>(target->pixels) + y * target->pitch;
         for (int x = drawn.x; x < drawn.x + drawn.w; ++x) {
