@@ -33,7 +33,9 @@ struct Sink {
 
 // The built demo game, started headless as a run starts it.
 struct DemoRun : Sink, HeadlessGame {
-    DemoRun() : HeadlessGame(sink, PELLAVAN_GAME_DIR) {
+    // `backEnd` as --backend names it; "" for the one the settings choose.
+    explicit DemoRun(const char* backEnd = "") : HeadlessGame(sink, PELLAVAN_GAME_DIR) {
+        context.BackendOverride = backEnd;
         context.GameRunningFlag = true;
         GameScreen(context).Load();
     }
@@ -181,12 +183,93 @@ void CopyOneFrame() {
     benchmark::ClobberMemory();
 }
 
-// A whole 50 ms tick in the patient room, the busiest screen of the demo: its timers, the logic, composing
-// the frame and ending it; against one copy of the frame. A tick whose frame is the last one again draws
-// nothing, so the mean and the 95th percentile are reported besides the median.
-void BM_PatientRoomTickVsOneFrameCopy(benchmark::State& state) {
+// The screens of the demo a child can stand on, by the names "cs_" takes them to.
+const char* const kDemoScreens[] = {"introscreen", "floor1hall1",  "patientroomdoor1", "emptyroom1",
+                                    "elevator",    "floor2hall",   "floor2room1",      "floor2room2",
+                                    "floor2room3", "germgame",     "toothgame",        "spacegame",
+                                    "floor3lab",   "floor3machine"};
+constexpr const char* kPatientRoom = "patientroomdoor1";
+constexpr const char* kPuzzleScreen = "floor3machine";
+
+struct ScreenTicks {
+    std::string screen;
+    double medianMs = 0;
+};
+
+std::string CurrentScreen(DemoRun& run) {
+    const auto& screen = run.context.TheLogicLayer->m_ptrCurrentScreen;
+    return screen ? screen->ObjectName() : "";
+}
+
+// Each demo screen in turn, settled for a second, then `ticks` whole 50 ms ticks that draw (timers,
+// logic, composing the frame and ending it): the median CPU time of one. A screen that leaves by itself
+// before its ticks are taken is left out.
+std::vector<ScreenTicks> TickEveryDemoScreen(DemoRun& run, int ticks) {
+    std::vector<ScreenTicks> result;
+    for (const char* screen : kDemoScreens) {
+        run.context.TheLogicLayer->Route(std::string("cs_") + screen);
+        run.Wait(1000);
+        if (CurrentScreen(run) != screen) continue;
+        std::vector<double> samples;
+        for (int i = 0; i < ticks; ++i)
+            samples.push_back(CpuMsOf([&] { run.Wait(GameLogicLayer::kTickMs); }));
+        if (CurrentScreen(run) == screen) result.push_back({screen, Median(samples)});
+    }
+    return result;
+}
+
+const ScreenTicks* Find(const std::vector<ScreenTicks>& ticks, const std::string& screen) {
+    for (const ScreenTicks& t : ticks) {
+        if (t.screen == screen) return &t;
+    }
+    return nullptr;
+}
+
+const ScreenTicks* Busiest(const std::vector<ScreenTicks>& ticks) {
+    const ScreenTicks* busiest = nullptr;
+    for (const ScreenTicks& t : ticks) {
+        if (!busiest || t.medianMs > busiest->medianMs) busiest = &t;
+    }
+    return busiest;
+}
+
+// Every screen of the demo ticked in turn, DirectDraw, to find the busiest; it and the puzzle screen are
+// given against the patient room, which the earlier figures took for the busiest.
+void BM_EveryDemoScreenTickDirectDraw(benchmark::State& state) {
+    DemoRun run("directdraw");
+    std::vector<ScreenTicks> ticks;
+    for (auto _ : state) {
+        const double ms = CpuMsOf([&] { ticks = TickEveryDemoScreen(run, 60); });
+        state.SetIterationTime(ms / 1e3);
+    }
+    for (const ScreenTicks& t : ticks) state.counters[t.screen + "_ms"] = t.medianMs;
+    const ScreenTicks* patient = Find(ticks, kPatientRoom);
+    const ScreenTicks* puzzle = Find(ticks, kPuzzleScreen);
+    const ScreenTicks* busiest = Busiest(ticks);
+    if (!patient || !puzzle || !busiest) {
+        state.SkipWithError("the patient room or the puzzle screen could not be ticked");
+        return;
+    }
+    AddGoalRow("tick on the busiest demo screen, measured (" + busiest->screen + "), DirectDraw", "ms",
+               busiest->medianMs, "tick in the patient room", patient->medianMs, Goal::RatioAtMost(3));
+    AddGoalRow("tick on the puzzle screen (machine), DirectDraw", "ms", puzzle->medianMs,
+               "tick in the patient room", patient->medianMs, Goal::RatioAtMost(3));
+}
+BENCHMARK(BM_EveryDemoScreenTickDirectDraw)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
+
+// A whole 50 ms tick on the busiest screen of the demo, found by ticking every screen: its timers, the
+// logic, composing the frame and ending it; against one copy of the frame. A tick whose frame is the last
+// one again draws nothing, so the mean and the 95th percentile are reported besides the median.
+void BM_BusiestScreenTickVsOneFrameCopy(benchmark::State& state) {
     DemoRun run;
-    run.InPatientRoom();
+    const std::vector<ScreenTicks> ticks = TickEveryDemoScreen(run, 20);
+    const ScreenTicks* busiest = Busiest(ticks);
+    if (!busiest) {
+        state.SkipWithError("no screen of the demo could be ticked");
+        return;
+    }
+    state.SetLabel(busiest->screen);
+    run.context.TheLogicLayer->Route("cs_" + busiest->screen);
     run.Wait(1000);  // the screen settles
     Interleaved measured;
     measured.Run(
@@ -194,14 +277,14 @@ void BM_PatientRoomTickVsOneFrameCopy(benchmark::State& state) {
     measured.Report(state, "tick", "frame_copy");
     state.counters["tick_percent_of_50ms"] = Median(measured.measured) * 100 / GameLogicLayer::kTickMs;
     if (measured.measured.empty()) return;
-    std::vector<double> ticks = measured.measured;
-    std::sort(ticks.begin(), ticks.end());
+    std::vector<double> samples = measured.measured;
+    std::sort(samples.begin(), samples.end());
     double sum = 0;
-    for (double ms : ticks) sum += ms;
-    state.counters["tick_mean_ms"] = sum / static_cast<double>(ticks.size());
-    state.counters["tick_p95_ms"] = ticks[ticks.size() * 95 / 100];
+    for (double ms : samples) sum += ms;
+    state.counters["tick_mean_ms"] = sum / static_cast<double>(samples.size());
+    state.counters["tick_p95_ms"] = samples[samples.size() * 95 / 100];
 }
-BENCHMARK(BM_PatientRoomTickVsOneFrameCopy)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_BusiestScreenTickVsOneFrameCopy)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 // The first visit of the patient room in a fresh run ("cs_" and one tick), with nothing of it cached:
 // directory listings, pictures and decoded sounds; against a later visit of the same screen.

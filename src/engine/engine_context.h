@@ -45,9 +45,9 @@ class EngineContext : public MediaContext {
     // content checker compares the places that screens give one shared object.
     std::function<void(const std::string& name, const std::string& line, const FilePlace& place)>
         OnGlobalPlaced;
-    // The global sound that asks the question of a puzzle state, or ""; the puzzle game sets it when it
-    // reads its question list.
-    std::function<std::string(const std::string& puzzleState)> QuestionSound;
+    // A sound statement's word that a game answers in its own way instead of the object's sounds: true when
+    // it took the word. Set where the game is assembled.
+    std::function<bool(GameObject& object, const std::string& sound)> TakeSoundWord;
     // What the games keep for the run, each in a type of its own.
     ContextExtensions Extensions;
 

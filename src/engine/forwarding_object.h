@@ -15,10 +15,8 @@ class ForwardingObject : public GameObject {
         : inner_(std::make_shared<GenericGameObject>(context)) {}
     ~ForwardingObject() override = default;
 
-    std::shared_ptr<PuzzlePieceMemento> PuzzlePieceInfo() const override { return inner_->PuzzlePieceInfo(); }
-    void SetPuzzlePieceInfo(const std::shared_ptr<PuzzlePieceMemento>& info) override {
-        inner_->SetPuzzlePieceInfo(info);
-    }
+    ObjectExtensions& Extensions() override { return inner_->Extensions(); }
+    const ObjectExtensions& Extensions() const override { return inner_->Extensions(); }
     std::shared_ptr<DShowObj> GetDShowObj() override { return inner_->GetDShowObj(); }
     ChildList& Children() override { return inner_->Children(); }
     void SetChildren(const ChildList& children) override { inner_->SetChildren(children); }

@@ -6,6 +6,7 @@
 
 #include "engine/command.h"
 #include "engine/message_receiver.h"
+#include "engine/object_extensions.h"
 #include "media/sound/player_owner.h"
 #include "text/keyed_list.h"
 
@@ -19,7 +20,6 @@ class AnimationState;
 struct AnimationFrame;
 class DShowObj;
 class BitmapObject;
-class PuzzlePieceMemento;
 class GameObjectMemento;
 class TextureRef;
 class DrawingSurfaceRef;
@@ -73,8 +73,9 @@ class GameObject : public ScriptTarget, public PlayerOwner {
   public:
     virtual ~GameObject() = default;
 
-    virtual std::shared_ptr<PuzzlePieceMemento> PuzzlePieceInfo() const = 0;
-    virtual void SetPuzzlePieceInfo(const std::shared_ptr<PuzzlePieceMemento>& info) = 0;
+    // What the layers above keep on this object.
+    virtual ObjectExtensions& Extensions() = 0;
+    virtual const ObjectExtensions& Extensions() const = 0;
     std::shared_ptr<DShowObj> GetDShowObj() override = 0;
     virtual ChildList& Children() = 0;
     virtual void SetChildren(const ChildList& children) = 0;

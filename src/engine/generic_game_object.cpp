@@ -6,7 +6,6 @@
 #include "engine/engine_context.h"
 #include "engine/global_lookups.h"
 #include "engine/obj_state.h"
-#include "engine/puzzle_piece_memento.h"
 #include "media/effects/particle_effect.h"
 #include "media/sound/sound_state.h"
 #include "text/data_file_reader.h"
@@ -25,19 +24,6 @@ GenericGameObject::~GenericGameObject() {
 GameObjectPtr GenericGameObject::Derived() {
     if (auto derived = m_ptrDerivedObject.lock()) return derived;
     return shared_from_this();
-}
-
-void GenericGameObject::SetPuzzlePieceInfo(const std::shared_ptr<PuzzlePieceMemento>& info) {
-    if (!info) {
-        m_PuzzlePieceInfo.reset();
-        return;
-    }
-    // The object keeps a record of its own, so the puzzle's initial records never change with it; the
-    // piece type it was given first stays.
-    if (!m_PuzzlePieceInfo) m_PuzzlePieceInfo = std::make_shared<PuzzlePieceMemento>();
-    const std::string type = m_PuzzlePieceInfo->m_strType;
-    info->CopyVal(*m_PuzzlePieceInfo);
-    m_PuzzlePieceInfo->m_strType = type;
 }
 
 std::string GenericGameObject::CurrentState() const {
@@ -191,7 +177,7 @@ void GenericGameObject::Release(bool finalRelease) {
     m_PictureHandle = 0;
     m_picture = ObjectPicture();
     m_ptrEffects.clear();
-    m_PuzzlePieceInfo.reset();
+    m_Extensions.Clear();
 }
 
 bool GenericGameObject::ChecksOnly(bool verifyMode) const {

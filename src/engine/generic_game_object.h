@@ -21,8 +21,8 @@ class GenericGameObject : public GameObject, public std::enable_shared_from_this
     explicit GenericGameObject(EngineContext& context);
     ~GenericGameObject() override;
 
-    std::shared_ptr<PuzzlePieceMemento> PuzzlePieceInfo() const override { return m_PuzzlePieceInfo; }
-    void SetPuzzlePieceInfo(const std::shared_ptr<PuzzlePieceMemento>& info) override;
+    ObjectExtensions& Extensions() override { return m_Extensions; }
+    const ObjectExtensions& Extensions() const override { return m_Extensions; }
     std::shared_ptr<DShowObj> GetDShowObj() override { return m_ptrDShowObj; }
     ChildList& Children() override { return m_Children; }
     void SetChildren(const ChildList& children) override { m_Children = children; }
@@ -165,12 +165,10 @@ class GenericGameObject : public GameObject, public std::enable_shared_from_this
     void DrawWithChildren(int16_t offsetX, int16_t offsetY, void (GameObject::*draw)(int16_t, int16_t));
     bool ReadAnimationRecord(DataFileReader& reader, const std::string& name);
     void RunSound(const std::string& sound);
-    // The question sound of the piece's puzzle state, when the question list names one.
-    void RunQuestionSound();
     void LogWarning(const char* warning, const std::string& message);
     void StartSpecialEffect(const std::string& name);
     void DrawEffects();
-    void DrawLayers(int16_t offsetX, int16_t offsetY);
+    void DrawOverlayFrames(int16_t offsetX, int16_t offsetY);
     void StartAnimation(const std::string& animation);
     void StopPlayingSound();
     // The first child whose ObjectName is `name`, keyed or not; nullptr when none.
@@ -213,7 +211,7 @@ class GenericGameObject : public GameObject, public std::enable_shared_from_this
     int32_t m_PictureHandle = 0;
     std::shared_ptr<TextureRef> m_DirectDrawingSurface;
     std::shared_ptr<DShowObj> m_ptrDShowObj;
-    std::shared_ptr<PuzzlePieceMemento> m_PuzzlePieceInfo;
+    ObjectExtensions m_Extensions;
     std::vector<std::shared_ptr<ParticleEffect>> m_ptrEffects;
     bool m_bEffectsOn = false;
 };

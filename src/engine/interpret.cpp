@@ -6,10 +6,8 @@
 #include "engine/animation_state.h"
 #include "engine/engine_context.h"
 #include "engine/generic_game_object.h"
-#include "engine/global_lookups.h"
 #include "engine/obj_state.h"
 #include "engine/object_creation.h"
-#include "engine/puzzle_piece_memento.h"
 #include "engine/state_names.h"
 #include "media/sound/sound_state.h"
 #include "text/scratch_text.h"
@@ -108,10 +106,8 @@ void GenericGameObject::Interpret(const std::string& statement, bool verifyMode,
         case Statement::RunSound:
             if (verifyMode) {
                 isValid = SoundCheck(second);
-            } else if (!ContainsIgnoreCase(second, "<puzzlestate>")) {
+            } else if (!context_.TakeSoundWord || !context_.TakeSoundWord(*this, second)) {
                 RunSound(second);
-            } else {
-                RunQuestionSound();
             }
             break;
         case Statement::RunState:
@@ -131,14 +127,6 @@ void GenericGameObject::Interpret(const std::string& statement, bool verifyMode,
             if (verifyMode) isValid = false;
             break;
     }
-}
-
-void GenericGameObject::RunQuestionSound() {
-    // Only puzzle pieces have a puzzle state to ask about.
-    if (!m_PuzzlePieceInfo || !context_.QuestionSound) return;
-    const std::string sound = context_.QuestionSound(m_PuzzlePieceInfo->m_strState);
-    if (sound.empty()) return;
-    if (auto state = GetGlobalSoundState(context_, sound)) state->PlaySound();
 }
 
 bool GenericGameObject::SoundCheck(const std::string& sound) const {

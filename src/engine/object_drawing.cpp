@@ -3,7 +3,6 @@
 #include "engine/animation_frame.h"
 #include "engine/engine_context.h"
 #include "engine/generic_game_object.h"
-#include "engine/puzzle_piece_memento.h"
 #include "media/effects/particle_effect.h"
 #include "media/graphics/bitmap_object.h"
 #include "media/graphics/frame_geometry.h"
@@ -31,16 +30,15 @@ void GenericGameObject::DrawWithChildren(int16_t offsetX, int16_t offsetY,
     }
 }
 
-// Every back-end draws a puzzle piece's layers: without them a puzzle's goal and what its light has
-// collected cannot be seen.
+// Every back-end draws the overlay frames the layers above ask for: what they show is part of the game.
 void GenericGameObject::Refresh(int16_t offsetX, int16_t offsetY) {
     DrawWithChildren(offsetX, offsetY, &GameObject::Refresh);
-    DrawLayers(offsetX, offsetY);
+    DrawOverlayFrames(offsetX, offsetY);
 }
 
 void GenericGameObject::RefreshDirectXDD(int16_t offsetX, int16_t offsetY) {
     DrawWithChildren(offsetX, offsetY, &GameObject::RefreshDirectXDD);
-    DrawLayers(offsetX, offsetY);
+    DrawOverlayFrames(offsetX, offsetY);
 }
 
 void GenericGameObject::RefreshDirectX(int16_t offsetX, int16_t offsetY) {
@@ -49,21 +47,21 @@ void GenericGameObject::RefreshDirectX(int16_t offsetX, int16_t offsetY) {
     // particles again, which makes them brighter.
     DrawEffects();
     DrawEffects();
-    DrawLayers(offsetX, offsetY);
+    DrawOverlayFrames(offsetX, offsetY);
 }
 
-void GenericGameObject::DrawLayers(int16_t offsetX, int16_t offsetY) {
-    // A puzzle piece's layers lie on top of all it drew: each names a frame of its own picture.
+void GenericGameObject::DrawOverlayFrames(int16_t offsetX, int16_t offsetY) {
     GraphicsBackEnd* graphics = context_.Graphics.get();
-    if (!graphics || !m_Visible || !m_PuzzlePieceInfo || !m_picture.picture) return;
-    for (const auto& entry : m_PuzzlePieceInfo->m_ptrLayers.Entries()) {
-        const auto* found = m_ptrFrames.Find(entry.value.m_strName);
-        if (!found || !*found) continue;
+    if (!graphics || !m_Visible || m_Extensions.Empty() || !m_picture.picture) return;
+    const auto draw = [&](const std::string& name) {
+        const auto* found = m_ptrFrames.Find(name);
+        if (!found || !*found) return;
         const AnimationFrame& frame = **found;
         graphics->DrawFrameRect(*m_picture.picture, frame.textureX, frame.textureY, frame.width, frame.height,
                                 FrameScreenPosition(m_xpos, frame.ScreenX) + offsetX,
                                 FrameScreenPosition(m_ypos, frame.ScreenY) + offsetY);
-    }
+    };
+    m_Extensions.ForEach([&](const ObjectExtension& extension) { extension.ForEachOverlayFrame(draw); });
 }
 
 void GenericGameObject::AddEffect(std::shared_ptr<ParticleEffect> effect) {

@@ -1,6 +1,7 @@
 #include "shell/game_context.h"
 
 #include "engine/game_object.h"
+#include "games/puzzle/piece_record.h"
 #include "shell/access_file.h"
 #include "shell/object_factory.h"
 #include "shell/progress_window.h"
@@ -16,6 +17,9 @@ GameContext::GameContext(System& system_, const Clock& clock_, TimerService& tim
     : LogicContext(system_, clock_, timers_, files_, random_),
       UiContext(*this, Difficulty, PersonalizeOn, SafeMode, Access) {
     MakeKind = [this](const std::string& typeWord) { return MakeObjectKind(*this, typeWord); };
+    TakeSoundWord = [this](GameObject& object, const std::string& sound) {
+        return TakePuzzleSoundWord(*this, object, sound);
+    };
     PictureLoaded = [this] {
         if (ProgressBar) ProgressBar->RegisterTick();
     };

@@ -1,4 +1,6 @@
 #include "engine/context_extensions.h"
+#include "engine/generic_game_object.h"
+#include "support/test_game.h"
 
 #include <gtest/gtest.h>
 
@@ -24,6 +26,18 @@ TEST(ContextExtensions, OneExtensionOfEachTypeIsMadeOnFirstUseAndKept) {
     ASSERT_NE(extensions.Find<Counter>(), nullptr);
     EXPECT_EQ(extensions.Find<Counter>(), &extensions.Get<Counter>());
     EXPECT_EQ(extensions.Find<Name>()->text, "bear");
+}
+
+struct Marker : ObjectExtension {};
+
+// What the layers above keep on an object goes with everything else the object lets go of.
+TEST(ObjectExtensions, AReleasedObjectLetsGoOfThem) {
+    testing::TestGame game;
+    auto object = std::make_shared<GenericGameObject>(game.context);
+    object->Extensions().Get<Marker>();
+    ASSERT_FALSE(object->Extensions().Empty());
+    object->Release(false);
+    EXPECT_TRUE(object->Extensions().Empty());
 }
 
 }  // namespace

@@ -53,7 +53,7 @@ Outcome Board(int line, const std::string& text) {
     std::string taken = "area " + std::to_string(static_cast<int>(area[0].y - area[1].y) / 48) + "x" +
                         std::to_string(static_cast<int>(area[2].x - area[0].x) / 48);
     for (const auto& piece : game.puzzle->Pieces()) {
-        const auto info = piece->PuzzlePieceInfo();
+        const auto info = PuzzlePieceInfo(*piece);
         taken += "; " + piece->ObjectType() + " v=" + std::to_string(info->m_nVelocityX) + "," +
                  std::to_string(info->m_nVelocityY) + " at=" + std::to_string(info->m_nXPos) + "," +
                  std::to_string(info->m_nYPos) + " grid=" + std::to_string(info->m_nGridPosX) + "," +

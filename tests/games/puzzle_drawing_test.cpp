@@ -54,6 +54,40 @@ TEST(PuzzleDrawing, EveryBackEndDrawsTheBoardTheAreaTheTargetAndThePieces) {
     }
 }
 
+// The grid and the active area are drawn into a picture once and the picture is blitted each tick: ticks,
+// placing a piece, dragging it and dropping it leave the picture as it is; a back-end without such
+// pictures asks once too and then draws the board itself; turning the puzzle on again draws it anew.
+TEST(PuzzleDrawing, TheBoardPictureIsDrawnOnceAndAgainOnlyWhenTheBoardIsBuiltAgain) {
+    for (const char* backEnd : {"directdraw", "gdi", "direct3d"}) {
+        SCOPED_TRACE(backEnd);
+        PuzzleGame game(testing::BoardText{testing::PuzzleFile({}, "2", "3")}, backEnd);
+        GraphicsBackEnd& graphics = *game.context.Graphics;
+        auto tick = [&] {
+            ASSERT_TRUE(graphics.BeginFrame());
+            game.object->Refresh(0, 0);
+            graphics.EndFrame();
+        };
+        EXPECT_EQ(game.puzzle->BoardPicturesDrawn(), 0);
+        tick();
+        tick();
+        game.Mouse(4, 2, "lpipecursormouseover");
+        tick();
+        game.Mouse(4, 2, "lpipecursormouseclick");
+        tick();
+        game.Mouse(4, 2, "handmouseclick");
+        game.Mouse(6, 3, "handmouseover");
+        tick();
+        game.Mouse(6, 3, "handmouseclick");
+        tick();
+        EXPECT_EQ(game.puzzle->BoardPicturesDrawn(), 1);
+        game.object->TurnOff();
+        game.object->TurnOn();
+        tick();
+        tick();
+        EXPECT_EQ(game.puzzle->BoardPicturesDrawn(), 2);
+    }
+}
+
 // The puzzle's own fireworks are drawn after its board and pieces, so a celebrated pipe shows them on its
 // picture instead of hiding them.
 TEST(PuzzleDrawing, CelebrationFireworksLieOverThePieces) {

@@ -1,8 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "engine/generic_game_object.h"
-#include "engine/puzzle_piece_memento.h"
 #include "games/puzzle/pie_menu_object.h"
+#include "games/puzzle/piece_record.h"
+#include "games/puzzle/puzzle_piece_memento.h"
 #include "games/puzzle/puzzle_run_state.h"
 #include "games/puzzle/question_entry.h"
 #include "media/sound/sound_state.h"
@@ -53,10 +54,10 @@ TEST(PuzzlePieceMemento, CopiesAndAssignmentsNeverShareLayers) {
     EXPECT_EQ(given->LayerList(), "a,b");
 
     auto piece = std::make_shared<GenericGameObject>(game.context);
-    piece->SetPuzzlePieceInfo(given);
+    SetPuzzlePieceInfo(*piece, given);
     given->AddLayer("c");
     given->m_strState = "gas";
-    const auto own = piece->PuzzlePieceInfo();
+    const auto own = PuzzlePieceInfo(*piece);
     ASSERT_NE(own, given);
     EXPECT_EQ(own->LayerList(), "a,b");
     EXPECT_EQ(own->m_strState, "solid");
@@ -120,11 +121,11 @@ TEST(PuzzleQuestions, APieceAsksTheQuestionOfItsPuzzleState) {
     EXPECT_FALSE(ask->IsPlaying());
     auto info = std::make_shared<PuzzlePieceMemento>();
     info->m_strState = "gas";
-    piece->SetPuzzlePieceInfo(info);
+    SetPuzzlePieceInfo(*piece, info);
     piece->Interpret("runsound <puzzlestate>", false, isValid);
     EXPECT_FALSE(ask->IsPlaying());
     info->m_strState = "liquid";
-    piece->SetPuzzlePieceInfo(info);
+    SetPuzzlePieceInfo(*piece, info);
     piece->Interpret("runsound <puzzlestate>", false, isValid);
     EXPECT_TRUE(ask->IsPlaying());
 }

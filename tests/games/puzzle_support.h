@@ -4,9 +4,10 @@
 
 #include "engine/engine_context.h"
 #include "engine/object_creation.h"
-#include "engine/puzzle_piece_memento.h"
 #include "games/arcade_support.h"
+#include "games/puzzle/piece_record.h"
 #include "games/puzzle/puzzle_object.h"
+#include "games/puzzle/puzzle_piece_memento.h"
 #include "shell/graphics_setup.h"
 
 namespace pellavan::testing {
@@ -116,7 +117,7 @@ struct PuzzleGame : TestGame {
     void Step() { Wait(PuzzleObject::kStepMs); }
     bool Running() const { return puzzle->PuzzleUpdateTimerID() != 0; }
     const GameObjectPtr& Piece(size_t index) const { return puzzle->Pieces().at(index); }
-    std::shared_ptr<PuzzlePieceMemento> Info(size_t index) const { return Piece(index)->PuzzlePieceInfo(); }
+    std::shared_ptr<PuzzlePieceMemento> Info(size_t index) const { return PuzzlePieceInfo(*Piece(index)); }
     // The centre of board cell (column, row) in screen coordinates.
     static int16_t CellX(int column) { return static_cast<int16_t>(123 + 48 * column + 24); }
     static int16_t CellY(int row) { return static_cast<int16_t>(90 + 48 * row + 24); }

@@ -1,6 +1,7 @@
 #include "games/puzzle/master_puzzle_piece.h"
 
-#include "engine/puzzle_piece_memento.h"
+#include "games/puzzle/piece_record.h"
+#include "games/puzzle/puzzle_piece_memento.h"
 
 namespace pellavan {
 
@@ -12,7 +13,7 @@ std::string OrDash(const std::string& text) {
 
 ObjectReport MasterPuzzlePiece::Report() const {
     ObjectReport report = inner_->Report();
-    const auto info = PuzzlePieceInfo();
+    const auto info = PuzzlePieceInfo(*this);
     if (!info) return report;
     report.extras += " ptype=" + OrDash(ObjectType()) + " v=" + std::to_string(info->m_nVelocityX) + "," +
                      std::to_string(info->m_nVelocityY) + " movable=" + (info->m_bMovable ? "1" : "0") +

@@ -3,8 +3,9 @@
 #include <algorithm>
 
 #include "engine/engine_context.h"
-#include "engine/puzzle_piece_memento.h"
 #include "games/puzzle/master_puzzle_piece.h"
+#include "games/puzzle/piece_record.h"
+#include "games/puzzle/puzzle_piece_memento.h"
 #include "games/puzzle/puzzle_run_state.h"
 #include "games/puzzle/question_entry.h"
 #include "media/effects/particle_effect.h"
@@ -221,7 +222,7 @@ bool PuzzleObject::ReadPieceRecord(DataFileReader& reader, bool& finished) {
     info->m_strName = piece->ObjectName();
     m_colPieces.push_back(piece);
     m_colInitial.push_back(info);
-    piece->SetPuzzlePieceInfo(info);
+    SetPuzzlePieceInfo(*piece, info);
     piece->xval(GridX(info->m_nGridPosX));
     piece->yval(GridY(info->m_nGridPosY));
     piece->ProcessState(piece->ObjectType());
@@ -259,6 +260,7 @@ void PuzzleObject::BuildCells() {
 }
 
 void PuzzleObject::BuildBoardVertices() {
+    m_boardPictureMaker = nullptr;
     m_boardVertices.clear();
     const int boardBottom = kBoardTop + kRows * kCellSize;
     for (int k = 1; k <= kColumns + 1; ++k) {
@@ -373,7 +375,7 @@ void PuzzleObject::ExplainPieces(int16_t X, int16_t Y) {
 
 void PuzzleObject::PickUp(int16_t X, int16_t Y) {
     for (const auto& piece : m_colPieces) {
-        const auto info = piece->PuzzlePieceInfo();
+        const auto info = PuzzlePieceInfo(*piece);
         if (!info || !info->m_bMovable || !piece->AreWeOnTheObject(X, Y)) continue;
         m_ptrHeld = piece;
         m_bDragging = true;
@@ -402,7 +404,7 @@ void PuzzleObject::PlaceNewPiece(const std::string& action) {
     info->m_nGridPosX = static_cast<int16_t>(cell % kColumns);
     info->m_nGridPosY = static_cast<int16_t>(cell / kColumns);
     info->m_bVisible = true;
-    piece->SetPuzzlePieceInfo(info);
+    SetPuzzlePieceInfo(*piece, info);
     m_colInitial.push_back(info);
     piece->ProcessState(type);
     m_bPlacing = false;
@@ -427,7 +429,7 @@ void PuzzleObject::Reset() {
         const auto initial = std::find_if(m_colInitial.begin(), m_colInitial.end(), [&](const auto& info) {
             return EqualsIgnoreCase(info->m_strName, piece->ObjectName());
         });
-        const auto own = piece->PuzzlePieceInfo();
+        const auto own = PuzzlePieceInfo(*piece);
         if (initial == m_colInitial.end() || !own) continue;
         (*initial)->CopyVal(*own);
         piece->xval(GridX(own->m_nGridPosX));
@@ -470,9 +472,12 @@ void PuzzleObject::RefreshDirectX(int16_t offsetX, int16_t offsetY) {
 void PuzzleObject::DrawBoard() {
     GraphicsBackEnd* graphics = inner_->Context().Graphics.get();
     if (!graphics) return;
-    if (!m_areaVertices.empty())
-        graphics->DrawColouredPrimitives(PrimitiveKind::TriangleStrip, m_areaVertices);
-    graphics->DrawColouredPrimitives(PrimitiveKind::LineList, m_boardVertices);
+    if (!DrawBoardPicture(*graphics)) {
+        if (!m_areaVertices.empty())
+            graphics->DrawColouredPrimitives(PrimitiveKind::TriangleStrip, m_areaVertices);
+        graphics->DrawColouredPrimitives(PrimitiveKind::LineList, m_boardVertices);
+    }
+    // The target follows the mouse, so it is drawn as it comes.
     if (m_nCurrentCell < 0) return;
     const Region& cell = m_cells[static_cast<size_t>(m_nCurrentCell)];
     if (m_bDragging && m_ptrHeld) {
@@ -485,6 +490,22 @@ void PuzzleObject::DrawBoard() {
     }
 }
 
+bool PuzzleObject::DrawBoardPicture(GraphicsBackEnd& graphics) {
+    if (m_boardPictureMaker != &graphics) {
+        // The grid lines are opaque, so they may cross each other and the translucent area.
+        const ColouredShapes shapes[] = {{PrimitiveKind::TriangleStrip, m_areaVertices},
+                                         {PrimitiveKind::LineList, m_boardVertices}};
+        m_boardPicture = graphics.DrawShapesOnce(shapes);
+        m_boardPictureMaker = &graphics;
+        ++m_nBoardPicturesDrawn;
+    }
+    if (!m_boardPicture.picture) return false;
+    const Picture& picture = *m_boardPicture.picture;
+    graphics.DrawFrameRect(picture, 0, 0, picture.Width(), picture.Height(), m_boardPicture.x,
+                           m_boardPicture.y);
+    return true;
+}
+
 void PuzzleObject::Release(bool finalRelease) {
     Stop();
     for (const auto& piece : std::vector(m_colPieces)) piece->Release(false);
@@ -493,6 +514,8 @@ void PuzzleObject::Release(bool finalRelease) {
     m_ptrHeld.reset();
     m_colEffects.clear();
     m_bEffectsOn = false;
+    m_boardPicture = DrawnShapes();
+    m_boardPictureMaker = nullptr;
     ForwardingObject::Release(finalRelease);
 }
 

@@ -60,6 +60,8 @@ class PuzzleObject : public ForwardingObject, public AccessSpots {
     bool SolvedNotified() const { return m_bSolvedNotified; }
     const std::vector<TransformedVertex>& BoardVertices() const { return m_boardVertices; }
     const std::vector<TransformedVertex>& AreaVertices() const { return m_areaVertices; }
+    // How many times the board's grid and area were drawn into a picture of their own.
+    int BoardPicturesDrawn() const { return m_nBoardPicturesDrawn; }
     // The puzzle's own celebration fireworks, drawn over the board and its pieces.
     const std::vector<std::shared_ptr<ParticleEffect>>& Effects() const { return m_colEffects; }
     // Whether an item's layers satisfy a goal: the same number, and in the same order when the goal's
@@ -87,6 +89,8 @@ class PuzzleObject : public ForwardingObject, public AccessSpots {
     void NotifyUp(const std::string& message);
     void SendInner(const std::string& message);
     void DrawBoard();
+    // The grid and the area through a picture drawn when they change; false where the back-end keeps none.
+    bool DrawBoardPicture(GraphicsBackEnd& graphics);
 
     RuleResult ApplyRule(GameObject& item, PuzzlePieceMemento& info, GameObject& piece);
     void Celebrate(GameObject& piece);
@@ -110,6 +114,9 @@ class PuzzleObject : public ForwardingObject, public AccessSpots {
     int16_t m_nAreaRows = 0, m_nAreaColumns = 0;  // header values 3 and 4, kept on the board
     std::vector<TransformedVertex> m_boardVertices;
     std::vector<TransformedVertex> m_areaVertices;
+    DrawnShapes m_boardPicture;
+    GraphicsBackEnd* m_boardPictureMaker = nullptr;  // the back-end whose picture it is; null when stale
+    int m_nBoardPicturesDrawn = 0;
     std::vector<std::shared_ptr<ParticleEffect>> m_colEffects;
     bool m_bEffectsOn = false;
 };

@@ -2,8 +2,9 @@
 #include <cmath>
 
 #include "engine/engine_context.h"
-#include "engine/puzzle_piece_memento.h"
+#include "games/puzzle/piece_record.h"
 #include "games/puzzle/puzzle_object.h"
+#include "games/puzzle/puzzle_piece_memento.h"
 #include "media/effects/particle_effect.h"
 #include "text/string_functions.h"
 
@@ -96,7 +97,7 @@ struct PuzzleRules {
         Halt(info);
         item.xval(goal.xpos());
         item.yval(goal.ypos());
-        const auto goalInfo = goal.PuzzlePieceInfo();
+        const auto goalInfo = PuzzlePieceInfo(goal);
         if (goalInfo && PuzzleObject::LayersMatch(info, *goalInfo)) puzzle.Success(goal);
         return Result::End;
     }
@@ -174,7 +175,7 @@ void PuzzleObject::UpdateGameData() {
     // 1. The light and matter items move.
     for (const auto& piece : std::vector(m_colPieces)) {
         const std::string type = piece->ObjectType();
-        const auto info = piece->PuzzlePieceInfo();
+        const auto info = PuzzlePieceInfo(*piece);
         if (!info || !(ContainsIgnoreCase(type, "light") || ContainsIgnoreCase(type, "matter"))) continue;
         piece->xval(Sum(piece->xpos(), info->m_nVelocityX));
         piece->yval(Sum(piece->ypos(), info->m_nVelocityY));
@@ -182,7 +183,7 @@ void PuzzleObject::UpdateGameData() {
     // 2. Every fixed piece meets the pieces whose corner it covers.
     const auto pieces = m_colPieces;
     for (const auto& item : pieces) {
-        const auto info = item->PuzzlePieceInfo();
+        const auto info = PuzzlePieceInfo(*item);
         if (!info || info->m_bMovable) continue;
         for (const auto& other : pieces) {
             if (EqualsIgnoreCase(other->ObjectName(), item->ObjectName())) continue;

@@ -12,9 +12,6 @@ void LoadPuzzleQuestions(EngineContext& context) {
     auto& questions = PuzzleRunState::Of(context).questions;
     if (questions) return;
     questions.emplace();
-    context.QuestionSound = [&context](const std::string& puzzleState) {
-        return QuestionSoundFor(context, puzzleState);
-    };
     const std::string path = context.GamePath + kPuzzleQuestionsFile;
     if (!FileExists(context, path)) return;
     DataFileReader reader(context, path);

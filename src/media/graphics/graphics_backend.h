@@ -5,6 +5,7 @@
 #include <optional>
 #include <span>
 #include <string>
+#include <vector>
 
 #include "media/graphics/hit_mask.h"
 #include "platform/frame.h"
@@ -12,6 +13,7 @@
 namespace pellavan {
 
 class MediaContext;
+class Picture;
 
 // Everything the game shows is one picture of this size.
 constexpr int kScreenWidth = 800;
@@ -53,6 +55,19 @@ constexpr uint32_t kTransformedVertexFormat = 324;  // XYZRHW + DIFFUSE + TEX1
 
 // Kinds of DrawColouredPrimitives, numbered as the primitive types they stand for.
 enum class PrimitiveKind { LineList = 2, TriangleStrip = 5 };
+
+// One list of coloured primitives, as DrawColouredPrimitives takes it.
+struct ColouredShapes {
+    PrimitiveKind kind = PrimitiveKind::LineList;
+    std::vector<TransformedVertex> vertices;
+};
+
+// Coloured primitives drawn once into a picture of their own, which lies at (x, y) on the screen.
+struct DrawnShapes {
+    std::shared_ptr<Picture> picture;
+    int x = 0;
+    int y = 0;
+};
 
 // How point sprites are blended onto the frame.
 enum class SpriteBlend {
@@ -156,6 +171,11 @@ class GraphicsBackEnd {
     // Untextured triangle strips or line lists in their vertex colours, alpha-blended (the quad back-end
     // only). The span holds the vertices, not the primitives.
     virtual void DrawColouredPrimitives(PrimitiveKind kind, std::span<const TransformedVertex> vertices) = 0;
+    // The shapes drawn once into a picture that DrawFrameRect blends onto a frame exactly as drawing the
+    // shapes in order with DrawColouredPrimitives would, but as cheaply as any picture. Translucent shapes
+    // must be rectangles of one colour (a strip of two triangles), and wherever shapes overlap the later
+    // must be opaque. Nothing where the back-end keeps no such pictures: the caller then draws the shapes.
+    virtual DrawnShapes DrawShapesOnce(std::span<const ColouredShapes> /*shapes*/) { return {}; }
     // Copies a plain picture in memory onto the frame at (x, y), every pixel opaque, clipped to the screen:
     // what the game lays over its own pictures (the caption band). A back-end without it shows nothing.
     virtual void DrawOverlay(const Frame& /*pixels*/, int /*x*/, int /*y*/) {}

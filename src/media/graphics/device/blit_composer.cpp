@@ -1,5 +1,7 @@
 #include "media/graphics/device/blit_composer.h"
 
+#include "media/graphics/device/shapes_picture.h"
+
 namespace pellavan {
 
 void BlitComposer::SetTarget(SDL_Surface* target) {
@@ -71,10 +73,7 @@ bool BlitComposer::End() {
 }
 
 void BlitComposer::Draw(const Blit& blit) const {
-    SDL_Rect source = blit.source;
-    SDL_Rect destination = blit.destination;
-    // SDL clips the source to the picture as well, moving the destination along.
-    SDL_BlitSurface(blit.picture.get(), &source, target_, &destination);
+    BlitOne(blit.picture.get(), blit.source, blit.destination);
 }
 
 void BlitComposer::DrawWithin(const Blit& blit, const SDL_Rect& area) const {
@@ -82,7 +81,17 @@ void BlitComposer::DrawWithin(const Blit& blit, const SDL_Rect& area) const {
     if (!SDL_IntersectRect(&blit.destination, &area, &destination)) return;
     SDL_Rect source{blit.source.x + destination.x - blit.destination.x,
                     blit.source.y + destination.y - blit.destination.y, destination.w, destination.h};
-    SDL_BlitSurface(blit.picture.get(), &source, target_, &destination);
+    BlitOne(blit.picture.get(), source, destination);
+}
+
+void BlitComposer::BlitOne(SDL_Surface* picture, SDL_Rect source, SDL_Rect destination) const {
+    // A picture of translucent shapes blends as the shapes themselves would, which SDL's blit rounds otherwise.
+    if (IsShapesSurface(picture)) {
+        BlendShapesSurface(picture, source, target_, destination);
+        return;
+    }
+    // SDL clips the source to the picture as well, moving the destination along.
+    SDL_BlitSurface(picture, &source, target_, &destination);
 }
 
 void BlitComposer::Fill(const SDL_Rect* area) const {

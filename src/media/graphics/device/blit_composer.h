@@ -32,6 +32,7 @@ class BlitComposer {
     void Draw(const Blit& blit) const;
     // The part of the blit inside `area`.
     void DrawWithin(const Blit& blit, const SDL_Rect& area) const;
+    void BlitOne(SDL_Surface* picture, SDL_Rect source, SDL_Rect destination) const;
     void Fill(const SDL_Rect* area) const;
     // Whether the frame's first blit hides all that lies under it in `area`: then nothing need be cleared.
     bool FirstBlitCovers(const SDL_Rect& area) const;

@@ -8,8 +8,8 @@ SDL_Color ToSdlColour(uint32_t argb) {
 }
 
 void DrawColouredWith(SDL_Renderer* renderer, PrimitiveKind kind, std::span<const TransformedVertex> vertices,
-                      std::vector<SDL_Vertex>& scratch) {
-    SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
+                      std::vector<SDL_Vertex>& scratch, SDL_BlendMode blend) {
+    SDL_SetRenderDrawBlendMode(renderer, blend);
     if (kind == PrimitiveKind::LineList) {
         for (size_t i = 0; i + 1 < vertices.size(); i += 2) {
             const SDL_Color c = ToSdlColour(vertices[i].diffuse);

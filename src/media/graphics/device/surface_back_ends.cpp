@@ -4,6 +4,7 @@
 #include <atomic>
 
 #include "media/graphics/device/coloured_primitives.h"
+#include "media/graphics/device/shapes_picture.h"
 #include "media/graphics/frame_geometry.h"
 #include "media/media_context.h"
 
@@ -56,6 +57,16 @@ void SurfaceBackEnd::DrawColouredPrimitives(PrimitiveKind kind, std::span<const 
     if (!renderer_) return;
     DrawColouredWith(renderer_.get(), kind, vertices, scratch_);
     SDL_RenderFlush(renderer_.get());
+}
+
+DrawnShapes SurfaceBackEnd::DrawShapesOnce(std::span<const ColouredShapes> shapes) {
+    if (!backBuffer_) return {};
+    SDL_Rect bounds{};
+    SurfacePtr surface = DrawShapesSurface(shapes, bounds);
+    if (!surface) return {};
+    Frame size(bounds.w, bounds.h);
+    return {std::make_shared<SurfacePicture>("", size, std::nullopt, std::move(surface), id_), bounds.x,
+            bounds.y};
 }
 
 void SurfaceBackEnd::DrawOverlay(const Frame& pixels, int x, int y) {

@@ -61,6 +61,9 @@ class SurfaceBackEnd : public GraphicsBackEnd, public FrameSource {
     // Drawn into the back buffer by a software renderer of its own, so lines and translucent fills look as
     // they do with Direct3D.
     void DrawColouredPrimitives(PrimitiveKind kind, std::span<const TransformedVertex> vertices) override;
+    // A picture listed like any other, so a frame with it can be left as it is or drawn only where it
+    // changed.
+    DrawnShapes DrawShapesOnce(std::span<const ColouredShapes> shapes) override;
     void DrawOverlay(const Frame& pixels, int x, int y) override;
     void EndFrame() override;
     void ReleaseGraphics() override;

@@ -1,4 +1,4 @@
-#include "engine/puzzle_piece_memento.h"
+#include "games/puzzle/puzzle_piece_memento.h"
 
 #include "platform/text_compare.h"
 
