@@ -85,7 +85,8 @@ void BlitComposer::DrawWithin(const Blit& blit, const SDL_Rect& area) const {
 }
 
 void BlitComposer::BlitOne(SDL_Surface* picture, SDL_Rect source, SDL_Rect destination) const {
-    // A picture of translucent shapes blends as the shapes themselves would, which SDL's blit rounds otherwise.
+    // A picture of translucent shapes blends as the shapes themselves would, which SDL's blit rounds
+    // otherwise.
     if (IsShapesSurface(picture)) {
         BlendShapesSurface(picture, source, target_, destination);
         return;

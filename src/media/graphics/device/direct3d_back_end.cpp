@@ -158,8 +158,8 @@ std::shared_ptr<Picture> Direct3DBackEnd::MakeKeyedPicture(const std::string& pa
     SDL_SetSurfaceRLE(keyed.get(), 1);
     const auto& pixels = bitmap->pixels.pixels;
     const bool opaque = std::find(pixels.begin(), pixels.end(), kDesignerTransparent) == pixels.end();
-    return std::make_shared<TexturePicture>(path, bitmap->pixels, SwapRedAndBlue(kDesignerTransparent), device_,
-                                            std::move(keyed), opaque);
+    return std::make_shared<TexturePicture>(path, bitmap->pixels, SwapRedAndBlue(kDesignerTransparent),
+                                            device_, std::move(keyed), opaque);
 }
 
 bool Direct3DBackEnd::BeginFrame() {
