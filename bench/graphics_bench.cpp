@@ -172,6 +172,10 @@ void BM_ComposeSpritesVsBareSdlBlits(benchmark::State& state) {
     run.Run(
         state, [&] { drawn.ComposeWholeNewFrame(scene); }, [&] { bare.Compose(scene); });
     run.Report(state, "compose", "bare_sdl");
+    AddGoalRow(
+        "composing " + std::to_string(scene.sprites.size()) + " sprites, every pixel changed, DirectDraw",
+        "ms", Median(run.measured), "the same blits with bare SDL", Median(run.reference),
+        Goal::RatioAtMost(1.1));
 }
 BENCHMARK(BM_ComposeSpritesVsBareSdlBlits)
     ->Arg(40)
@@ -215,9 +219,12 @@ void BM_EndFrameVsOneFrameCopy(benchmark::State& state) {
         run.reference.push_back(CpuMsOf(copy));
     }
     run.Report(state, "end_frame", "frame_copy");
-    state.SetLabel(which == EndFrameCase::Headless                ? "headless"
-                   : which == EndFrameCase::HeadlessWithShotFrame ? "headless, shot frame made"
-                                                                  : "dummy-driver window");
+    const std::string label = which == EndFrameCase::Headless                ? "headless"
+                              : which == EndFrameCase::HeadlessWithShotFrame ? "headless, shot frame made"
+                                                                             : "dummy-driver window";
+    state.SetLabel(label);
+    AddGoalRow("end of a frame in which one sprite moved, " + label, "ms", Median(run.measured),
+               "one copy of an 800 x 600 frame", Median(run.reference), Goal::RatioAtMost(1.2));
 }
 BENCHMARK(BM_EndFrameVsOneFrameCopy)
     ->Arg(static_cast<int>(EndFrameCase::Headless))

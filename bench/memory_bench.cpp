@@ -75,16 +75,13 @@ double IdleSdlMb(const FreshGame& fresh) {
     return PeakRssMb({PELLAVAN_IDLE_SDL}, fresh.Work());
 }
 
-// Runs a script of the game from a fresh folder a few times; reports the median peak and its reference.
-void MeasureRun(benchmark::State& state, const std::string& measure, std::vector<std::string> options,
-                const std::string& script, double goalMb) {
-    FreshGame fresh;
+// Runs the program with `arguments` from a fresh copy of the demo each time; reports the median peak
+// beside the do-nothing SDL program's, measured in the same loop.
+void MeasurePeaks(benchmark::State& state, FreshGame& fresh, const std::vector<std::string>& arguments,
+                  const std::string& measure, double goalMb) {
     std::vector<double> peaks, idle;
     for (auto _ : state) {
         fresh.Renew();
-        std::vector<std::string> arguments = {Program(),    "--skip-dialogs",      "--seed",   "1",
-                                              "--game-dir", fresh.Game().string(), "--script", script};
-        arguments.insert(arguments.end(), options.begin(), options.end());
         const double start = WallMs();
         const double peak = PeakRssMb(arguments, fresh.Work());
         state.SetIterationTime((WallMs() - start) / 1e3);
@@ -99,6 +96,16 @@ void MeasureRun(benchmark::State& state, const std::string& measure, std::vector
     state.counters["peak_rss_mib"] = figure;
     state.counters["idle_sdl_mib"] = reference;
     AddGoalRow(measure, "MiB", figure, "a do-nothing SDL program", reference, Goal::FigureAtMost(goalMb));
+}
+
+// Runs a script of the game from a fresh folder a few times.
+void MeasureRun(benchmark::State& state, const std::string& measure, std::vector<std::string> options,
+                const std::string& script, double goalMb) {
+    FreshGame fresh;
+    std::vector<std::string> arguments = {Program(),    "--skip-dialogs",      "--seed",   "1",
+                                          "--game-dir", fresh.Game().string(), "--script", script};
+    arguments.insert(arguments.end(), options.begin(), options.end());
+    MeasurePeaks(state, fresh, arguments, measure, goalMb);
 }
 
 const std::string kFloor1 = std::string(PELLAVAN_SOURCE_DIR) + "/game/floor1-walkthrough.txt";
@@ -160,8 +167,8 @@ void WriteProgressiveJpeg(const fs::path& path, int side) {
     std::fclose(file);
 }
 
-void WriteBitmap24(const fs::path& path, int side) {
-    const uint32_t rowBytes = (static_cast<uint32_t>(side) * 3 + 3) / 4 * 4;
+void WriteBitmap(const fs::path& path, int side, uint32_t bits) {
+    const uint32_t rowBytes = (static_cast<uint32_t>(side) * bits / 8 + 3) / 4 * 4;
     const uint32_t size = 54 + rowBytes * static_cast<uint32_t>(side);
     std::ofstream out(path, std::ios::binary);
     auto put = [&out](uint32_t value, int bytes) {
@@ -170,11 +177,11 @@ void WriteBitmap24(const fs::path& path, int side) {
     out << "BM";
     put(size, 4), put(0, 4), put(54, 4);
     put(40, 4), put(static_cast<uint32_t>(side), 4), put(static_cast<uint32_t>(side), 4), put(1, 2),
-        put(24, 2);
+        put(bits, 2);
     put(0, 4), put(rowBytes * static_cast<uint32_t>(side), 4), put(2835, 4), put(2835, 4), put(0, 4),
         put(0, 4);
     std::string row(rowBytes, '\0');
-    for (uint32_t i = 0; i < static_cast<uint32_t>(side) * 3; ++i) row[i] = static_cast<char>(i * 7);
+    for (uint32_t i = 0; i < static_cast<uint32_t>(side) * bits / 8; ++i) row[i] = static_cast<char>(i * 7);
     for (int y = 0; y < side; ++y) out.write(row.data(), rowBytes);
 }
 
@@ -186,7 +193,7 @@ void MeasureWizard(benchmark::State& state, const std::string& measure, const st
     if (photoName.ends_with(".jpg"))
         WriteProgressiveJpeg(photo, kSide);
     else
-        WriteBitmap24(photo, kSide);
+        WriteBitmap(photo, kSide, photoName.ends_with("32.bmp") ? 32 : 24);
     const fs::path script = fresh.root / "wizard.txt";
     std::ofstream(script) << "ui PellavanPrompt photo\n"
                              "ui frmSelectPicture browse "
@@ -201,25 +208,10 @@ void MeasureWizard(benchmark::State& state, const std::string& measure, const st
                              "ui frmEditDoctorCursor next\n"
                              "ui frmDone done\n"
                              "send exitgame\n";
-    std::vector<double> peaks, idle;
-    for (auto _ : state) {
-        fresh.Renew();
-        const double start = WallMs();
-        const double peak = PeakRssMb({Program(), "--headless", "--seed", "1", "--game-dir",
-                                       fresh.Game().string(), "--script", script.string()},
-                                      fresh.Work());
-        state.SetIterationTime((WallMs() - start) / 1e3);
-        if (peak <= 0) {
-            state.SkipWithError("the wizard run did not end well");
-            return;
-        }
-        peaks.push_back(peak);
-        idle.push_back(IdleSdlMb(fresh));
-    }
-    const double figure = Median(peaks), reference = Median(idle);
-    state.counters["peak_rss_mib"] = figure;
-    state.counters["idle_sdl_mib"] = reference;
-    AddGoalRow(measure, "MiB", figure, "a do-nothing SDL program", reference, Goal::FigureAtMost(250));
+    MeasurePeaks(state, fresh,
+                 {Program(), "--headless", "--seed", "1", "--game-dir", fresh.Game().string(), "--script",
+                  script.string()},
+                 measure, 250);
 }
 
 void BM_PeakRssWizardLargestProgressiveJpeg(benchmark::State& state) {
@@ -237,6 +229,13 @@ void BM_PeakRssWizardLargestBitmap(benchmark::State& state) {
                   "largest.bmp");
 }
 BENCHMARK(BM_PeakRssWizardLargestBitmap)->UseManualTime()->Iterations(3)->Unit(benchmark::kMillisecond);
+
+void BM_PeakRssWizardLargest32BitBitmap(benchmark::State& state) {
+    MeasureWizard(state,
+                  "peak RSS, the photo wizard with a 5792 x 5792 32-bit bitmap (128 MB, the largest file)",
+                  "largest32.bmp");
+}
+BENCHMARK(BM_PeakRssWizardLargest32BitBitmap)->UseManualTime()->Iterations(3)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace pellavan
