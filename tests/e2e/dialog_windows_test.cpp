@@ -60,6 +60,9 @@ std::string SignatureOf(const std::string& png, const Geometry& g) {
     return signature;
 }
 
+// Shots taken while the chooser is open, some seconds of them: a loaded machine may draw few frames a second.
+constexpr int kOpenShots = 12;
+
 // While the desktop's file chooser is open the start windows go on: the character keeps waving, the photo
 // stage is drawn again when it comes back on the screen, and a click on the stage does nothing, neither then
 // nor once the chooser has closed. The chooser was told to stay above the stage, and its answer is shown.
@@ -100,7 +103,9 @@ TEST(DialogWindows, TheStartWindowsGoOnWhileTheFileChooserIsOpen) {
             "import -window root before.png\n"
             "set -- $(cat stage.txt); xdotool mousemove $(($1 + 190)) $(($2 + 110)) click 1\n"
             "until [ -e started ]; do sleep 0.1; done; sleep 0.5\n"
-            "for i in 1 2 3 4 5 6; do import -window root open$i.png; sleep 0.2; done\n"
+            "for i in $(seq " +
+            std::to_string(kOpenShots) +
+            "); do import -window root open$i.png; sleep 0.4; done\n"
             "xdotool mousemove $(($1 + 110)) $(($2 + 310)) click 1; sleep 0.5\n"
             "xdotool windowunmap --sync $(cat stageid.txt); xdotool windowmap --sync $(cat stageid.txt)\n"
             "sleep 1; import -window root back.png; : >release\n"
@@ -116,7 +121,7 @@ TEST(DialogWindows, TheStartWindowsGoOnWhileTheFileChooserIsOpen) {
         << work.Read("args.txt");
     const Geometry role = ReadGeometry(work.Read("role.txt"));
     std::vector<std::string> signatures;
-    for (int i = 1; i <= 6; ++i) {
+    for (int i = 1; i <= kOpenShots; ++i) {
         const std::string signature = SignatureOf(w + "/open" + std::to_string(i) + ".png", role);
         if (std::find(signatures.begin(), signatures.end(), signature) == signatures.end())
             signatures.push_back(signature);
