@@ -27,16 +27,21 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// The peak resident size of a program run as a process to its end, in MiB (wait4's ru_maxrss / 1024), with
-// SDL's dummy drivers where there is no display; nothing when it did not end well.
+// The peak resident size of a program run as a process to its end, in MiB, with SDL's dummy drivers where
+// there is no display; nothing when it did not end well. GNU time starts the program and reads its
+// ru_maxrss: a child forked from this process would count this process's own pages, kept by the fork, in
+// its peak.
 double PeakRssMb(const std::vector<std::string>& arguments, const fs::path& workFolder) {
+    const fs::path report = workFolder / "peak-rss.txt";
     const pid_t child = fork();
     if (child == 0) {
         if (chdir(workFolder.c_str()) != 0) _exit(127);
         setenv("SDL_AUDIODRIVER", "dummy", 1);
         if (!getenv("DISPLAY")) setenv("SDL_VIDEODRIVER", "dummy", 1);
+        std::vector<std::string> timed = {"/usr/bin/time", "-q", "-f", "%M", "-o", report.string()};
+        timed.insert(timed.end(), arguments.begin(), arguments.end());
         std::vector<char*> argv;
-        for (const auto& a : arguments) argv.push_back(const_cast<char*>(a.c_str()));
+        for (const auto& a : timed) argv.push_back(const_cast<char*>(a.c_str()));
         argv.push_back(nullptr);
         const int quiet = ::open("/dev/null", O_WRONLY);
         dup2(quiet, 1), dup2(quiet, 2);
@@ -44,9 +49,10 @@ double PeakRssMb(const std::vector<std::string>& arguments, const fs::path& work
         _exit(127);
     }
     int status = 0;
-    rusage usage{};
-    if (wait4(child, &status, 0, &usage) != child || !WIFEXITED(status) || WEXITSTATUS(status) != 0) return 0;
-    return static_cast<double>(usage.ru_maxrss) / 1024.0;
+    if (waitpid(child, &status, 0) != child || !WIFEXITED(status) || WEXITSTATUS(status) != 0) return 0;
+    double kib = 0;
+    std::ifstream(report) >> kib;
+    return kib / 1024.0;
 }
 
 // A folder of the bench's own with a copy of the demo game that has never played.

@@ -5,7 +5,7 @@ set -euo pipefail
 
 packages=(
   build-essential cmake ninja-build pkg-config
-  googletest libgtest-dev libgmock-dev libbenchmark-dev
+  googletest libgtest-dev libgmock-dev libbenchmark-dev time
   clang-14 libclang-rt-14-dev clang-format-14
   libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libx11-dev libxext-dev libexif-dev
   libjpeg-dev libpng-dev libgif-dev
