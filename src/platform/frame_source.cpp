@@ -1,5 +1,6 @@
 #include "platform/frame_source.h"
 
+#include <atomic>
 #include <cstring>
 
 namespace pellavan {
@@ -13,6 +14,11 @@ uint64_t Mix(uint64_t into, uint64_t value) {
 }
 
 }  // namespace
+
+uint64_t NextFrameNumber() {
+    static std::atomic<uint64_t> next{1};
+    return next++;
+}
 
 uint64_t FingerprintOfRow(const void* row, size_t bytes) {
     // Eight independent lanes keep the multiplies from waiting on each other, so this runs at the speed

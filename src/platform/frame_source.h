@@ -1,6 +1,7 @@
 #pragma once
 #include <cstddef>
 #include <cstdint>
+#include <span>
 
 #include "platform/frame.h"
 
@@ -14,6 +15,24 @@ struct FramePixels {
     int pitch = 0;
 };
 
+// A rectangle of a frame, in pixels.
+struct FrameArea {
+    int x = 0, y = 0, w = 0, h = 0;
+};
+
+// How a frame came to be: its number, which no other frame of any source has, and the areas where it
+// differs from frame `after`, the one its source presented before it. `after` is 0 when the frame was
+// drawn whole or what changed is not known.
+struct FrameChange {
+    uint64_t number = 0;
+    uint64_t after = 0;
+    std::span<const FrameArea> areas;
+    int width = 0, height = 0;  // of the frame
+};
+
+// A number for a new frame; never 0.
+uint64_t NextFrameNumber();
+
 // A finished frame where it was composed. It stays there until its maker starts changing it; the frame
 // is copied out only by those who need a copy.
 class FrameSource {
@@ -23,6 +42,10 @@ class FrameSource {
     virtual FramePixels Pixels() const = 0;
     // The frame as 0x00RRGGBB pixels.
     virtual void CopyTo(Frame& frame) const = 0;
+    // How the frame came to be; nothing is known unless the source says.
+    virtual FrameChange Change() const { return {}; }
+    // Copies `areas` of the frame into `frame`, which holds the rest of it already.
+    virtual void CopyAreasTo(Frame& frame, std::span<const FrameArea> /*areas*/) const { CopyTo(frame); }
 };
 
 // A frame already in memory, as a source.

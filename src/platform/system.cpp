@@ -17,13 +17,25 @@ void System::PresentFrame(const Frame& frame) {
     PresentFrame(static_cast<const FrameSource&>(heldFrame_));
 }
 
+void System::KeepFrameSource(const FrameSource& source) {
+    copyChanges_.Presented(source);
+    source_ = &source;
+}
+
 void System::ReleaseFrameSource(const FrameSource& source) {
     if (source_ == &source) LastFrame();
+    // What the source does next is not told frame by frame.
+    copyChanges_.Lose();
 }
 
 const Frame& System::LastFrame() const {
     if (source_) {
-        source_->CopyTo(lastFrame_);
+        if (copyChanges_.Whole()) {
+            source_->CopyTo(lastFrame_);
+        } else {
+            source_->CopyAreasTo(lastFrame_, copyChanges_.Areas());
+        }
+        copyChanges_.CaughtUp();
         source_ = nullptr;
     }
     return lastFrame_;

@@ -8,6 +8,7 @@
 #include "platform/file_chooser.h"
 #include "platform/form_content.h"
 #include "platform/frame.h"
+#include "platform/frame_changes.h"
 #include "platform/frame_source.h"
 
 namespace pellavan {
@@ -110,7 +111,7 @@ class System {
     // The same for a frame in memory.
     void PresentFrame(const Frame& frame);
     // The source is about to change the frame it presented last, or to go away: a copy is made first.
-    void ReleaseFrameSource(const FrameSource& source);
+    virtual void ReleaseFrameSource(const FrameSource& source);
     virtual void ShowSystemCursor(bool show) = 0;
     virtual bool SystemCursorShown() const = 0;
 
@@ -140,10 +141,11 @@ class System {
         return static_cast<bool>(beepSound_);
     }
     // Takes `source` as the last frame presented.
-    void KeepFrameSource(const FrameSource& source) { source_ = &source; }
+    void KeepFrameSource(const FrameSource& source);
 
   private:
     mutable Frame lastFrame_{800, 600};
+    mutable FrameChanges copyChanges_;  // since lastFrame_ was copied
     mutable const FrameSource* source_ = nullptr;
     HeldFrame heldFrame_;
     std::function<void()> beepSound_;

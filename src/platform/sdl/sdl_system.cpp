@@ -458,8 +458,14 @@ void SdlSystem::CloseMainWindow() {
 
 void SdlSystem::PresentFrame(const FrameSource& source) {
     KeepFrameSource(source);
+    viewChanges_.Presented(source);
     framePresented_ = true;
     ShowLastFrame(false);
+}
+
+void SdlSystem::ReleaseFrameSource(const FrameSource& source) {
+    System::ReleaseFrameSource(source);
+    viewChanges_.Lose();
 }
 
 void SdlSystem::ShowLastFrame(bool everything) {
@@ -467,10 +473,11 @@ void SdlSystem::ShowLastFrame(bool everything) {
     if (!view_ || shared_->DisplayLost() || !drawable_) return;
     if (everything) view_->Forget();
     if (framePresented_) {
-        view_->Show(LastFramePixels(), FrameBox(true));
+        view_->Show(LastFramePixels(), FrameBox(true), viewChanges_);
     } else {
         view_->ShowNothing();
     }
+    viewChanges_.CaughtUp();
 }
 
 void SdlSystem::ShowSystemCursor(bool show) {

@@ -64,6 +64,7 @@ class SdlSystem final : public System {
     using System::PresentFrame;
     // Shows the frame unless it is the one the window shows already.
     void PresentFrame(const FrameSource& source) override;
+    void ReleaseFrameSource(const FrameSource& source) override;
     void ShowSystemCursor(bool show) override;
     bool SystemCursorShown() const override { return cursorShown_; }
 
@@ -135,6 +136,7 @@ class SdlSystem final : public System {
     std::shared_ptr<SdlShared> shared_;
     SDL_Window* window_ = nullptr;
     std::unique_ptr<WindowView> view_;
+    FrameChanges viewChanges_;  // since the frame last given to the view
     bool framePresented_ = false;
     bool mainEnabled_ = true;
     bool cursorShown_ = true;

@@ -13,7 +13,7 @@ void TextureView::OutputSize(int& width, int& height) const {
     SDL_GetRendererOutputSize(renderer_, &width, &height);
 }
 
-void TextureView::Show(const FramePixels& frame, const SDL_Rect& box) {
+void TextureView::Show(const FramePixels& frame, const SDL_Rect& box, const FrameChanges&) {
     if (!renderer_ || !frame.data) return;
     const uint64_t fingerprint = FingerprintOf(frame);
     if (current_ && fingerprint == fingerprint_ && SDL_RectEquals(&box, &box_)) return;

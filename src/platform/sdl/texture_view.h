@@ -15,7 +15,7 @@ class TextureView final : public WindowView {
     TextureView& operator=(const TextureView&) = delete;
 
     void OutputSize(int& width, int& height) const override;
-    void Show(const FramePixels& frame, const SDL_Rect& box) override;
+    void Show(const FramePixels& frame, const SDL_Rect& box, const FrameChanges& changes) override;
     void ShowNothing() override;
     void Forget() override { current_ = false; }
     void Abandon() override { renderer_ = nullptr, texture_ = nullptr; }

@@ -3,6 +3,7 @@
 
 #include <memory>
 
+#include "platform/frame_changes.h"
 #include "platform/frame_source.h"
 
 namespace pellavan {
@@ -14,8 +15,9 @@ class WindowView {
     virtual ~WindowView() = default;
     // The size of what the view draws on, in pixels.
     virtual void OutputSize(int& width, int& height) const = 0;
-    // Shows the frame in `box`, drawing only what differs from what the window shows already.
-    virtual void Show(const FramePixels& frame, const SDL_Rect& box) = 0;
+    // Shows the frame in `box`, drawing only what differs from what the window shows already. `changes`:
+    // where the frame differs from the one the last Show was given, as far as that is known.
+    virtual void Show(const FramePixels& frame, const SDL_Rect& box, const FrameChanges& changes) = 0;
     // The window black, with no frame.
     virtual void ShowNothing() = 0;
     // What the window shows is lost or stale (exposed, resized, remade): the next Show draws it all.

@@ -334,5 +334,66 @@ TEST(GraphicsBackEnds, TheLastFrameShownOutlivesFramesBegunLaterAndItsBackEnd) {
     }
 }
 
+// The last frame is copied out only where frames changed since it was copied last; it must still equal
+// the frame drawn, however many frames came between two copies and however they were drawn: sprites
+// moving, a frame drawn over as it comes, the graphics set up again. DirectDraw at 32 and 16 bits (where
+// the copy converts), GDI, and Direct3D (which always copies whole).
+TEST(GraphicsBackEnds, TheLastFrameCopiedWhereFramesChangedEqualsTheFrameDrawn) {
+    Game g;
+    WriteBitmap(g.Path("ground.bmp"), kScreenWidth, kScreenHeight, Gradient);
+    WriteBitmap(g.Path("disc.bmp"), 40, 40,
+                [](int x, int y) { return (x - 20) * (x - 20) + (y - 20) * (y - 20) < 300 ? kRed : kGrey; });
+    const Frame overlay(30, 20, kGreen);
+    struct Setting {
+        BackEndKind kind;
+        int depth;
+    };
+    const Setting settings[] = {{BackEndKind::DirectDraw, 32},
+                                {BackEndKind::DirectDraw, 16},
+                                {BackEndKind::Gdi, 32},
+                                {BackEndKind::Direct3D, 32}};
+    for (const Setting& setting : settings) {
+        std::unique_ptr<GraphicsBackEnd> backEnd;
+        if (setting.depth == 16) {
+            g.game.context.ColourDepth = 32;
+            auto sixteen = std::make_unique<DirectDrawBackEnd>(g.game.context, std::vector<int>{16});
+            ASSERT_TRUE(sixteen->SetUpGraphics());
+            ASSERT_EQ(SDL_BITSPERPIXEL(sixteen->BackBuffer()->format->format), 16u);
+            backEnd = std::move(sixteen);
+        } else {
+            backEnd = g.SetUp(setting.kind);
+        }
+        std::shared_ptr<Picture> ground, disc;
+        auto load = [&] {
+            ground = backEnd->LoadPicture(g.Path("ground.bmp"));
+            disc = backEnd->LoadPicture(g.Path("disc.bmp"));
+            ASSERT_TRUE(ground && disc);
+        };
+        load();
+        for (int i = 0; i < 24; ++i) {
+            if (i == 16) {
+                backEnd->ReleaseGraphics();
+                ASSERT_TRUE(backEnd->SetUpGraphics());
+                load();
+            }
+            backEnd->BeginFrame();
+            backEnd->DrawFrameRect(*ground, 0, 0, kScreenWidth, kScreenHeight, 0, 0);
+            // Two discs: one moving across the tiles, one still, then gone for a frame.
+            backEnd->DrawFrameRect(*disc, 0, 0, 40, 40, 13 * i - 20, 7 * i);
+            if (i % 5 != 3) backEnd->DrawFrameRect(*disc, 0, 0, 40, 40, 500, 300);
+            if (i == 9) backEnd->DrawOverlay(overlay, 200 + i, 100);
+            backEnd->EndFrame();
+            // Copied after one frame, after two, after three...
+            if (i % 4 == 1 || i % 7 == 0) {
+                const std::string what = std::string(BackEndName(setting.kind)) + " at " +
+                                         std::to_string(setting.depth) + " bits, frame " + std::to_string(i);
+                Frame drawn;
+                backEnd->CopyFrame(drawn);
+                ASSERT_EQ(g.game.system.LastFrame().pixels, drawn.pixels) << what;
+            }
+        }
+    }
+}
+
 }  // namespace
 }  // namespace pellavan

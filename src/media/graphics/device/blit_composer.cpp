@@ -36,6 +36,7 @@ void BlitComposer::DrawAsItComes() {
 
 bool BlitComposer::End() {
     if (!target_) return false;
+    bool drawnWhole = true;
     if (drawingAsItComes_) {
         ClearIfDue();  // a frame that drew nothing still shows black
         drawingAsItComes_ = false;
@@ -54,6 +55,7 @@ bool BlitComposer::End() {
         composed_ = true;
     } else {
         // Only where the blits changed: every blit that reaches there is drawn again, in order.
+        drawnWhole = false;
         changed_.Clear();
         MarkChangedAreas(shown_, listed_, changed_);
         const std::vector<SDL_Rect>& areas = changed_.Areas();
@@ -69,6 +71,7 @@ bool BlitComposer::End() {
     shown_.swap(listed_);
     listed_.clear();
     clearDue_ = false;
+    endedWhole_ = drawnWhole;
     return true;
 }
 

@@ -27,6 +27,8 @@ class BlitComposer {
     // Ends the frame; false when it is the frame shown already and nothing was drawn.
     bool End();
     bool HasListed() const { return !listed_.empty(); }
+    // Where the frame ended last differs from the one ended before it; null when it was drawn whole.
+    const std::vector<SDL_Rect>* LastChangedAreas() { return endedWhole_ ? nullptr : &changed_.Areas(); }
 
   private:
     void Draw(const Blit& blit) const;
@@ -48,6 +50,7 @@ class BlitComposer {
     bool clearDue_ = false;  // a frame began and nothing of it has been drawn yet
     bool composed_ = false;
     bool drawingAsItComes_ = false;
+    bool endedWhole_ = true;  // the last frame ended was drawn whole
 };
 
 }  // namespace pellavan

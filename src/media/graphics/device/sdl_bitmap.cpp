@@ -12,7 +12,7 @@
 namespace pellavan {
 
 namespace {
-void CopyPixels(SDL_Surface* surface, Frame& frame);
+void CopyPixels(SDL_Surface* surface, const SDL_Rect& area, Frame& frame);
 
 struct RwCloser {
     void operator()(SDL_RWops* file) const { SDL_RWclose(file); }
@@ -81,27 +81,47 @@ SurfacePtr ConvertSurface(SDL_Surface* surface, uint32_t format) {
 void SurfaceToFrame(SDL_Surface* surface, Frame& frame) {
     // Locking decodes an RLE surface; the callers pass plain ones, so this is only the formality.
     if (SDL_LockSurface(surface) != 0) return;
-    CopyPixels(surface, frame);
+    if (frame.width != surface->w || frame.height != surface->h) frame = Frame(surface->w, surface->h);
+    CopyPixels(surface, SDL_Rect{0, 0, surface->w, surface->h}, frame);
+    SDL_UnlockSurface(surface);
+}
+
+void SurfaceAreasToFrame(SDL_Surface* surface, std::span<const FrameArea> areas, Frame& frame) {
+    if (frame.width != surface->w || frame.height != surface->h) {
+        SurfaceToFrame(surface, frame);
+        return;
+    }
+    if (SDL_LockSurface(surface) != 0) return;
+    const SDL_Rect bounds{0, 0, surface->w, surface->h};
+    for (const FrameArea& area : areas) {
+        const SDL_Rect wanted{area.x, area.y, area.w, area.h};
+        SDL_Rect inside;
+        if (SDL_IntersectRect(&wanted, &bounds, &inside)) CopyPixels(surface, inside, frame);
+    }
     SDL_UnlockSurface(surface);
 }
 
 namespace {
-void CopyPixels(SDL_Surface* surface, Frame& frame) {
-    if (frame.width != surface->w || frame.height != surface->h) frame = Frame(surface->w, surface->h);
-    const int width = surface->w;
-    uint32_t* out = frame.pixels.data();
+// Copies `area` of the surface, which lies inside it, into the same place of a frame of its size.
+void CopyPixels(SDL_Surface* surface, const SDL_Rect& area, Frame& frame) {
+    const int bytesPerPixel = surface->format->BytesPerPixel;
+    const auto* in = static_cast<const uint8_t*>(surface->pixels) +
+                     static_cast<size_t>(area.y) * surface->pitch +
+                     static_cast<size_t>(area.x) * bytesPerPixel;
+    uint32_t* out = frame.pixels.data() + static_cast<size_t>(area.y) * frame.width + area.x;
     if (surface->format->format == SDL_PIXELFORMAT_XRGB8888 ||
         surface->format->format == SDL_PIXELFORMAT_ARGB8888) {
-        const auto* row = static_cast<const uint8_t*>(surface->pixels);
-        for (int y = 0; y < surface->h; ++y, row += surface->pitch, out += width) {
-            const auto* in = reinterpret_cast<const uint32_t*>(row);
-            for (int x = 0; x < width; ++x) out[x] = in[x] & 0x00FFFFFFu;
+        for (int y = 0; y < area.h; ++y, in += surface->pitch, out += frame.width) {
+            const auto* row = reinterpret_cast<const uint32_t*>(in);
+            for (int x = 0; x < area.w; ++x) out[x] = row[x] & 0x00FFFFFFu;
         }
         return;
     }
-    SDL_ConvertPixels(width, surface->h, surface->format->format, surface->pixels, surface->pitch,
-                      SDL_PIXELFORMAT_XRGB8888, out, width * 4);
-    for (uint32_t& pixel : frame.pixels) pixel &= 0x00FFFFFFu;
+    SDL_ConvertPixels(area.w, area.h, surface->format->format, in, surface->pitch, SDL_PIXELFORMAT_XRGB8888,
+                      out, frame.width * 4);
+    for (int y = 0; y < area.h; ++y, out += frame.width) {
+        for (int x = 0; x < area.w; ++x) out[x] &= 0x00FFFFFFu;
+    }
 }
 
 }  // namespace

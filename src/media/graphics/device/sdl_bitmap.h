@@ -3,9 +3,11 @@
 
 #include <memory>
 #include <optional>
+#include <span>
 #include <string>
 
 #include "platform/frame.h"
+#include "platform/frame_source.h"
 
 namespace pellavan {
 
@@ -29,6 +31,9 @@ std::optional<LoadedBitmap> LoadBitmapFile(MediaContext& context, const std::str
 
 // The surface's pixels as 0x00RRGGBB into `frame`, resized to the surface.
 void SurfaceToFrame(SDL_Surface* surface, Frame& frame);
+// The same for `areas` of the surface alone, into a frame of its size that holds the rest already; a
+// frame of another size gets all of the surface.
+void SurfaceAreasToFrame(SDL_Surface* surface, std::span<const FrameArea> areas, Frame& frame);
 
 // A surface over the frame's own pixels, without copying them; it must not outlive the frame's storage.
 SurfacePtr ViewOfFrame(Frame& frame);

@@ -120,6 +120,13 @@ void SurfaceBackEnd::DrawFrameRect(const Picture& picture, int tx, int ty, int w
 
 void SurfaceBackEnd::EndFrame() {
     if (!backBuffer_ || !composer_.End()) return;  // nothing, or the frame presented already
+    const std::vector<SDL_Rect>* changed = composer_.LastChangedAreas();
+    frameAfter_ = changed ? frameNumber_ : 0;
+    frameNumber_ = NextFrameNumber();
+    changedAreas_.clear();
+    if (changed) {
+        for (const SDL_Rect& area : *changed) changedAreas_.push_back({area.x, area.y, area.w, area.h});
+    }
     context_.system.PresentFrame(static_cast<const FrameSource&>(*this));
 }
 
@@ -147,6 +154,19 @@ void SurfaceBackEnd::CopyTo(Frame& frame) const {
         return;
     }
     SurfaceToFrame(backBuffer_.get(), frame);
+}
+
+FrameChange SurfaceBackEnd::Change() const {
+    if (!backBuffer_) return {};
+    return {frameNumber_, frameAfter_, changedAreas_, backBuffer_->w, backBuffer_->h};
+}
+
+void SurfaceBackEnd::CopyAreasTo(Frame& frame, std::span<const FrameArea> areas) const {
+    if (!backBuffer_) {
+        CopyTo(frame);
+        return;
+    }
+    SurfaceAreasToFrame(backBuffer_.get(), areas, frame);
 }
 
 bool DirectDrawBackEnd::SetUpGraphics() {

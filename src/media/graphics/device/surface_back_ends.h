@@ -71,6 +71,9 @@ class SurfaceBackEnd : public GraphicsBackEnd, public FrameSource {
     // The back buffer is the frame presented: the window reads it in place, a shot copies it.
     FramePixels Pixels() const override;
     void CopyTo(Frame& frame) const override;
+    // A frame drawn only where it differs from the last one says where that is.
+    FrameChange Change() const override;
+    void CopyAreasTo(Frame& frame, std::span<const FrameArea> areas) const override;
     Frame ReadPictureColours(const Picture& picture) override;
 
     // The back buffer, for those who measure it (nothing before set-up).
@@ -98,6 +101,9 @@ class SurfaceBackEnd : public GraphicsBackEnd, public FrameSource {
 
   private:
     BlitComposer composer_{false};
+    uint64_t frameNumber_ = 0;  // of the frame presented last
+    uint64_t frameAfter_ = 0;   // the frame it was drawn over, when drawn only where it changed
+    std::vector<FrameArea> changedAreas_;
     BackEndKind kind_;
     std::vector<int> displayDepths_;
     uint64_t id_;
