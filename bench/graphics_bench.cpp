@@ -185,8 +185,8 @@ BENCHMARK(BM_ComposeSpritesVsBareSdlBlits)
 
 // Ending a frame in which one sprite moved against one copy of the frame: the back-end draws where the
 // sprite was and is, then presents it: headless (the frame stays in the back buffer), headless with the
-// frame a shot saves made every time, and a real window of SDL's dummy video driver (the rows that
-// changed are found and copied to the window).
+// frame a shot saves made every time (copied where frames changed since the last copy), and a real window
+// of SDL's dummy video driver (the areas the back-end redrew are copied to the window).
 enum class EndFrameCase { Headless, HeadlessWithShotFrame, DummyWindow };
 
 void BM_EndFrameVsOneFrameCopy(benchmark::State& state) {
