@@ -5,6 +5,7 @@
 #include <initializer_list>
 
 #include "media/graphics/device/coloured_primitives.h"
+#include "media/graphics/device/shapes_picture.h"
 #include "media/graphics/frame_geometry.h"
 #include "media/media_context.h"
 #include "text/data_file_reader.h"
@@ -199,10 +200,12 @@ void Direct3DBackEnd::DrawFrameRect(const Picture& picture, int tx, int ty, int 
         const auto rects = ClipFrameRect(tx, ty, w, h, x, y);
         if (!rects) return;
         // A source inside the picture lands one texel to one pixel, as a blit does; a quad reaching past
-        // the picture stretches it over the quad.
-        if (own->Keyed() && rects->srcX >= 0 && rects->srcY >= 0 &&
-            int64_t{rects->srcX} + rects->width <= own->Width() &&
-            int64_t{rects->srcY} + rects->height <= own->Height()) {
+        // the picture stretches it over the quad. A picture of shapes is never stretched: its pixels hold
+        // their colour times their alpha, which no texture blends as they are meant.
+        const bool inside = rects->srcX >= 0 && rects->srcY >= 0 &&
+                            int64_t{rects->srcX} + rects->width <= own->Width() &&
+                            int64_t{rects->srcY} + rects->height <= own->Height();
+        if (own->Keyed() && (inside || IsShapesSurface(own->Keyed().get()))) {
             composer_.Add(Blit{
                 own->Keyed(), own->Content(), SDL_Rect{rects->srcX, rects->srcY, rects->width, rects->height},
                 SDL_Rect{rects->dstX, rects->dstY, rects->width, rects->height}, own->Opaque()});
@@ -285,6 +288,16 @@ void Direct3DBackEnd::DrawColouredPrimitives(PrimitiveKind kind,
     if (!device_) return;
     DrawColouredWith(device_->Renderer(), kind, vertices, vertices_);
     AfterGeometry();
+}
+
+DrawnShapes Direct3DBackEnd::DrawShapesOnce(std::span<const ColouredShapes> shapes) {
+    if (!blits_) return {};
+    SDL_Rect bounds{};
+    SurfacePtr surface = DrawShapesSurface(shapes, bounds);
+    if (!surface) return {};
+    return {std::make_shared<TexturePicture>("", Frame(bounds.w, bounds.h), std::nullopt, device_,
+                                             std::move(surface), false),
+            bounds.x, bounds.y};
 }
 
 void Direct3DBackEnd::DrawOverlay(const Frame& pixels, int x, int y) {

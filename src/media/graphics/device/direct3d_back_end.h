@@ -3,6 +3,7 @@
 
 #include <map>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "media/graphics/device/blit_composer.h"
@@ -42,7 +43,7 @@ class TexturePicture : public Picture {
     TexturePicture(std::string path, const Frame& pixels, uint32_t seeThrough,
                    std::shared_ptr<QuadDevice> device, SDL_Texture* texture)
         : Picture(std::move(path), pixels, seeThrough), device_(std::move(device)), texture_(texture) {}
-    TexturePicture(std::string path, const Frame& pixels, uint32_t seeThrough,
+    TexturePicture(std::string path, const Frame& pixels, std::optional<uint32_t> seeThrough,
                    std::shared_ptr<QuadDevice> device, SurfacePtr keyed, bool opaque)
         : Picture(std::move(path), pixels, seeThrough),
           device_(std::move(device)),
@@ -70,8 +71,9 @@ class TexturePicture : public Picture {
 
 // Direct3D: textured quads with alpha, additive point sprites and coloured primitives through SDL's
 // software renderer on a plain surface, so no video driver is needed. With a software renderer a frame rect
-// whose pixels land one to one is a colour-keyed blit, composed only where the frame changed (BlitComposer);
-// geometry stays for what needs it: point sprites, coloured shapes and frame rects that stretch.
+// whose pixels land one to one is a colour-keyed blit, composed only where the frame changed (BlitComposer),
+// and shapes drawn once are a picture blended like one; geometry stays for what needs it: point sprites,
+// coloured shapes and frame rects that stretch.
 class Direct3DBackEnd final : public GraphicsBackEnd, public FrameSource {
   public:
     explicit Direct3DBackEnd(MediaContext& context);
@@ -92,6 +94,9 @@ class Direct3DBackEnd final : public GraphicsBackEnd, public FrameSource {
     void DrawPointSprites(const Picture* texture, std::span<const TransformedVertex> points,
                           const PointSpriteStyle& style) override;
     void DrawColouredPrimitives(PrimitiveKind kind, std::span<const TransformedVertex> vertices) override;
+    // With a software renderer, a picture listed like any other: it blends as that renderer draws the
+    // shapes. Nothing with another renderer, whose geometry may blend otherwise.
+    DrawnShapes DrawShapesOnce(std::span<const ColouredShapes> shapes) override;
     void DrawOverlay(const Frame& pixels, int x, int y) override;
     void EndFrame() override;
     void ReleaseGraphics() override;
