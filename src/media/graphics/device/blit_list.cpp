@@ -14,8 +14,8 @@ bool SameRect(const SDL_Rect& a, const SDL_Rect& b) {
 }  // namespace
 
 bool operator==(const Blit& a, const Blit& b) {
-    return a.picture.get() == b.picture.get() && a.content == b.content && SameRect(a.source, b.source) &&
-           SameRect(a.destination, b.destination);
+    return a.picture.get() == b.picture.get() && a.drawing.get() == b.drawing.get() &&
+           a.content == b.content && SameRect(a.source, b.source) && SameRect(a.destination, b.destination);
 }
 
 uint64_t NextPictureContent() {

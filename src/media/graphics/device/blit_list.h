@@ -2,6 +2,7 @@
 #include <SDL.h>
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -11,12 +12,15 @@ namespace pellavan {
 
 // One blit of a frame: which picture, with what content, from where, to where. The picture is held, so a
 // frame drawn later can still draw it.
+// Instead of a picture, a blit may be a drawing of geometry: drawn whole over what lies under it, touching
+// no pixel outside `destination`, with a content of its own, so it is always drawn again.
 struct Blit {
     std::shared_ptr<SDL_Surface> picture;
     uint64_t content = 0;  // changes whenever the picture's pixels do
     SDL_Rect source{};
     SDL_Rect destination{};
     bool opaque = false;  // the picture has no transparent pixel
+    std::shared_ptr<const std::function<void()>> drawing = nullptr;
 };
 
 bool operator==(const Blit& a, const Blit& b);
