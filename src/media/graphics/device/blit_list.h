@@ -29,8 +29,9 @@ bool operator==(const Blit& a, const Blit& b);
 uint64_t NextPictureContent();
 
 // Marks where a frame composed of `after` differs from one composed of `before` over it: the destinations
-// of the blits between the lists' common beginning and common end. Outside them both frames are the same
-// blits in the same order, and copying a picture again over its own copy changes nothing.
+// of the blits between the lists' common beginning and common end, or, in lists as long as each other, of
+// the blits unlike the one in their place. Outside them both frames are the same blits in the same order,
+// and copying a picture again over its own copy changes nothing.
 void MarkChangedAreas(const std::vector<Blit>& before, const std::vector<Blit>& after, DirtyTiles& changed);
 
 }  // namespace pellavan
