@@ -81,6 +81,10 @@ TEST(BlitList, ChangedAreasAreWhereTheListsDifferBetweenTheirCommonEnds) {
          {ground, blit(b, 0, 0), blit(b, 300, 0)},
          "96,0 32x32;288,0 32x32;"},
         {"moved a little", {ground, blit(b, 100, 0)}, {ground, blit(b, 105, 2)}, "96,0 32x32;"},
+        {"two moved, one between them not",
+         {ground, blit(b, 0, 0), blit(a, 300, 300), blit(b, 600, 0)},
+         {ground, blit(b, 5, 0), blit(a, 300, 300), blit(b, 605, 0)},
+         "0,0 32x32;576,0 64x32;"},
         {"added at the end", {ground}, {ground, blit(b, 50, 60)}, "32,32 32x64;"},
         {"taken out of the middle",
          {ground, blit(b, 1, 1), blit(b, 50, 50)},
@@ -168,6 +172,94 @@ TEST(BlitList, FramesDrawnWhereTheyChangedEqualFramesDrawnWhole) {
             whole->CopyFrame(expected);
             ASSERT_EQ(partly.pixels, expected.pixels) << BackEndName(kind) << " frame " << i;
         }
+    }
+}
+
+// Direct3D lists its geometry among the blits: frames in which sparks stay while what is beside them moves,
+// move, go, come back with a translucent strip and a stretched picture, drawn only where they changed, come
+// out as the same frames drawn whole; sparks drawn again are added once, not over their earlier colours.
+TEST(BlitList, GeometryAmongTheBlitsIsDrawnAgainWithAllUnderIt) {
+    using testing::kGrey;
+    testing::BackEndGame g;
+    testing::WriteBitmap(g.Path("ground.bmp"), 800, 600, [](int x, int y) {
+        return static_cast<uint32_t>((x % 256) << 16 | (y % 256) << 8 | 9);
+    });
+    testing::WriteBitmap(g.Path("disc.bmp"), 30, 30, [&](int x, int y) {
+        return (x - 15) * (x - 15) + (y - 15) * (y - 15) < 200 ? 0x2040FFu : kGrey;
+    });
+    testing::WriteBitmap(g.Path("spark.bmp"), 8, 8,
+                         [](int x, int y) { return static_cast<uint32_t>(0x101010 * ((x + y) % 8 + 4)); });
+    struct Sparks {
+        float x, y;  // the first of a row of five sparks 3.5 pixels apart
+    };
+    struct Scene {
+        std::vector<Sparks> sparks;
+        int discX;       // a disc in the top row of tiles, beside the first sparks
+        bool strip;      // a translucent strip across the disc
+        int stretchedX;  // the disc stretched to twice its width there, or -1
+    };
+    // The first sparks lie across four tiles; the disc moving beside them makes the tiles above and below
+    // two areas.
+    const std::vector<Scene> scenes = {
+        {{{20, 30}, {200, 100}}, 70, false, -1},
+        {{{20, 30}, {200, 100}}, 75, false, -1},
+        {{{23.5f, 33.25f}, {200, 100}}, 75, false, -1},
+        {{{-3.0f, 597.5f}}, 75, false, -1},
+        {{}, 75, false, -1},
+        {{{150, 120}}, 75, true, 300},
+        {{{150, 120}}, 75, true, 300},
+        {{{150, 121}}, 75, true, 260},
+    };
+    struct Drawn {
+        std::unique_ptr<GraphicsBackEnd> backEnd;
+        std::shared_ptr<Picture> ground, disc, spark;
+    };
+    auto setUp = [&] {
+        Drawn d;
+        d.backEnd = g.SetUp(BackEndKind::Direct3D);
+        d.ground = d.backEnd->LoadPicture(g.Path("ground.bmp"));
+        d.disc = d.backEnd->LoadPicture(g.Path("disc.bmp"));
+        d.spark = d.backEnd->LoadParticleTexture(g.Path("spark.bmp"));
+        EXPECT_TRUE(d.ground && d.disc && d.spark);
+        return d;
+    };
+    auto draw = [&](const Drawn& d, const Scene& scene) {
+        GraphicsBackEnd& backEnd = *d.backEnd;
+        const Picture &ground = *d.ground, &disc = *d.disc;
+        backEnd.BeginFrame();
+        backEnd.DrawFrameRect(ground, 0, 0, 800, 600, 0, 0);
+        backEnd.DrawFrameRect(disc, 0, 0, 30, 30, 140, 110);
+        backEnd.DrawFrameRect(disc, 0, 0, 30, 30, scene.discX, 0);
+        for (const Sparks& row : scene.sparks) {
+            std::vector<TransformedVertex> points(5);
+            for (size_t i = 0; i < points.size(); ++i) {
+                points[i].x = row.x + 3.5f * static_cast<float>(i);
+                points[i].y = row.y;
+                points[i].diffuse = 0xC0FF8040;
+            }
+            backEnd.DrawPointSprites(d.spark.get(), points, PointSpriteStyle{});
+        }
+        if (scene.strip) {
+            const TransformedVertex strip[4] = {{135, 140, 0, 1, 0x8000FF00},
+                                                {135, 125, 0, 1, 0x8000FF00},
+                                                {175.5f, 140, 0, 1, 0x8000FF00},
+                                                {175.5f, 125, 0, 1, 0x8000FF00}};
+            backEnd.DrawColouredPrimitives(PrimitiveKind::TriangleStrip, strip);
+        }
+        if (scene.stretchedX >= 0) backEnd.DrawFrameRect(disc, 0, 0, 60, 30, scene.stretchedX, 200);
+        backEnd.DrawFrameRect(disc, 0, 0, 30, 30, 145, 118);
+        backEnd.EndFrame();
+    };
+    const Drawn drawn = setUp();
+    for (size_t i = 0; i < scenes.size(); ++i) {
+        draw(drawn, scenes[i]);
+        Frame partly;
+        drawn.backEnd->CopyFrame(partly);
+        const Drawn whole = setUp();
+        draw(whole, scenes[i]);
+        Frame expected;
+        whole.backEnd->CopyFrame(expected);
+        ASSERT_EQ(partly.pixels, expected.pixels) << "frame " << i;
     }
 }
 

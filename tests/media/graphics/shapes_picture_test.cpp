@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "media/graphics/bitmap_fixtures.h"
+#include "media/graphics/device/direct3d_back_end.h"
 #include "media/graphics/device/surface_back_ends.h"
 #include "media/graphics/graphics_backend.h"
 #include "support/test_game.h"
@@ -37,28 +38,29 @@ std::vector<ColouredShapes> Shapes() {
     };
 }
 
-struct Surfaces {
+struct BackEnds {
     const char* name;
-    std::function<std::unique_ptr<SurfaceBackEnd>(MediaContext&)> make;
+    std::function<std::unique_ptr<GraphicsBackEnd>(MediaContext&)> make;
 };
 
 // Drawn through its picture, a board of shapes gives exactly the pixels that drawing the shapes gives, over
-// a background of every colour, at 32 and 16 bits; and a later frame that redraws only where a sprite
-// moved blends the picture once, not over its own earlier blend.
+// a background of every colour, at 32 and 16 bits and with Direct3D's software renderer; and a later frame
+// that redraws only where a sprite moved blends the picture once, not over its own earlier blend.
 TEST(ShapesPicture, BlendsExactlyAsTheShapesThemselvesInEveryFrame) {
     testing::BackEndGame g;
     WriteBitmap(g.Path("noise.bmp"), 800, 600, [](int x, int y) {
         return (static_cast<uint32_t>(x * 7 + y * 13) * 2654435761u) & 0xFFFFFFu;
     });
     WriteSolidBitmap(g.Path("sprite.bmp"), 40, 40, 0x00FF00);
-    const Surfaces kinds[] = {
+    const BackEnds kinds[] = {
         {"directdraw 32", [](MediaContext& c) { return std::make_unique<DirectDrawBackEnd>(c); }},
         {"directdraw 16",
          [](MediaContext& c) { return std::make_unique<DirectDrawBackEnd>(c, std::vector<int>{16}); }},
         {"gdi", [](MediaContext& c) { return std::make_unique<GdiBackEnd>(c); }},
+        {"direct3d", [](MediaContext& c) { return std::make_unique<Direct3DBackEnd>(c); }},
     };
     const auto shapes = Shapes();
-    for (const Surfaces& kind : kinds) {
+    for (const BackEnds& kind : kinds) {
         SCOPED_TRACE(kind.name);
         auto live = kind.make(g.game.context);
         auto kept = kind.make(g.game.context);

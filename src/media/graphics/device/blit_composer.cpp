@@ -64,9 +64,18 @@ bool BlitComposer::End() {
                 if (!FirstBlitCovers(area)) Fill(&area);
             }
         }
-        for (const Blit& blit : listed_)
-            changed_.ForEachAreaReached(blit.destination,
-                                        [&](size_t area) { DrawWithin(blit, areas[area]); });
+        for (const Blit& blit : listed_) {
+            // A drawing, new in every frame, has all its destination among the areas: it is drawn once.
+            bool drawn = false;
+            changed_.ForEachAreaReached(blit.destination, [&](size_t area) {
+                if (!blit.drawing) {
+                    DrawWithin(blit, areas[area]);
+                } else if (!drawn) {
+                    Draw(blit);
+                    drawn = true;
+                }
+            });
+        }
     }
     shown_.swap(listed_);
     listed_.clear();
@@ -76,6 +85,10 @@ bool BlitComposer::End() {
 }
 
 void BlitComposer::Draw(const Blit& blit) const {
+    if (blit.drawing) {
+        (*blit.drawing)();
+        return;
+    }
     BlitOne(blit.picture.get(), blit.source, blit.destination);
 }
 

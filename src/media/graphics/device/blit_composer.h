@@ -9,8 +9,9 @@
 namespace pellavan {
 
 // Composes frames of blits into a target surface. The blits of a frame are listed as they come and carried
-// out at its end, only where the list differs from the last frame's. A frame with a drawing that cannot be
-// listed (blended, so drawing it twice is not drawing it once) is drawn whole, as it comes, from that
+// out at its end, only where the list differs from the last frame's. A drawing of geometry listed among
+// them is drawn again whole in every frame, with all that lies under it. A frame with a drawing that cannot
+// be listed (blended, so drawing it twice is not drawing it once) is drawn whole, as it comes, from that
 // drawing on. Frames either start black or are drawn over the last one.
 class BlitComposer {
   public:

@@ -14,8 +14,8 @@ bool SameRect(const SDL_Rect& a, const SDL_Rect& b) {
 }  // namespace
 
 bool operator==(const Blit& a, const Blit& b) {
-    return a.picture.get() == b.picture.get() && a.content == b.content && SameRect(a.source, b.source) &&
-           SameRect(a.destination, b.destination);
+    return a.picture.get() == b.picture.get() && a.drawing.get() == b.drawing.get() &&
+           a.content == b.content && SameRect(a.source, b.source) && SameRect(a.destination, b.destination);
 }
 
 uint64_t NextPictureContent() {
@@ -31,7 +31,16 @@ void MarkChangedAreas(const std::vector<Blit>& before, const std::vector<Blit>& 
     size_t tail = 0;
     while (tail < shorter - head && before[before.size() - 1 - tail] == after[after.size() - 1 - tail])
         ++tail;
-    // 2. What lies between them, in either frame, changed.
+    // 2. What lies between them, in either frame, changed. Where both frames have as many blits there, only
+    // a blit unlike its counterpart changed anything: elsewhere the same blits make every pixel.
+    if (before.size() == after.size()) {
+        for (size_t i = head; i < after.size() - tail; ++i) {
+            if (before[i] == after[i]) continue;
+            changed.Mark(before[i].destination);
+            changed.Mark(after[i].destination);
+        }
+        return;
+    }
     for (size_t i = head; i < before.size() - tail; ++i) changed.Mark(before[i].destination);
     for (size_t i = head; i < after.size() - tail; ++i) changed.Mark(after[i].destination);
 }

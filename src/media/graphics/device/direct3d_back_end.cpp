@@ -1,10 +1,13 @@
 #include "media/graphics/device/direct3d_back_end.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <initializer_list>
 
 #include "media/graphics/device/coloured_primitives.h"
+#include "media/graphics/device/geometry_bounds.h"
+#include "media/graphics/device/shapes_picture.h"
 #include "media/graphics/frame_geometry.h"
 #include "media/media_context.h"
 #include "text/data_file_reader.h"
@@ -18,6 +21,17 @@ constexpr int32_t kInvalidCall = static_cast<int32_t>(0x8876086C);
 SDL_BlendMode ToBlendMode(SpriteBlend blend) {
     return blend == SpriteBlend::Additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND;
 }
+
+// Geometry listed to be drawn later. The device is held, and goes after the textures that `draw` holds.
+struct ListedGeometry {
+    std::shared_ptr<QuadDevice> device;
+    std::function<void(SDL_Renderer*)> draw;
+
+    void operator()() const {
+        draw(device->Renderer());
+        SDL_RenderFlush(device->Renderer());
+    }
+};
 
 }  // namespace
 
@@ -38,17 +52,14 @@ QuadDevice::~QuadDevice() {
     if (renderer_) SDL_DestroyRenderer(renderer_);
 }
 
-TexturePicture::~TexturePicture() {
-    if (texture_) SDL_DestroyTexture(texture_);
-}
-
-SDL_Texture* TexturePicture::Texture() const {
+const std::shared_ptr<SDL_Texture>& TexturePicture::Texture() const {
     if (texture_ || !keyed_) return texture_;
     // The colour key becomes alpha 0, every other pixel opaque.
-    texture_ = SDL_CreateTextureFromSurface(device_->Renderer(), keyed_.get());
-    if (!texture_) return nullptr;
-    SDL_SetTextureBlendMode(texture_, SDL_BLENDMODE_BLEND);
-    SDL_SetTextureScaleMode(texture_, SDL_ScaleModeNearest);
+    SDL_Texture* texture = SDL_CreateTextureFromSurface(device_->Renderer(), keyed_.get());
+    if (!texture) return texture_;
+    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+    SDL_SetTextureScaleMode(texture, SDL_ScaleModeNearest);
+    texture_.reset(texture, SDL_DestroyTexture);
     return texture_;
 }
 
@@ -199,26 +210,39 @@ void Direct3DBackEnd::DrawFrameRect(const Picture& picture, int tx, int ty, int 
         const auto rects = ClipFrameRect(tx, ty, w, h, x, y);
         if (!rects) return;
         // A source inside the picture lands one texel to one pixel, as a blit does; a quad reaching past
-        // the picture stretches it over the quad.
-        if (own->Keyed() && rects->srcX >= 0 && rects->srcY >= 0 &&
-            int64_t{rects->srcX} + rects->width <= own->Width() &&
-            int64_t{rects->srcY} + rects->height <= own->Height()) {
+        // the picture stretches it over the quad. A picture of shapes is never stretched: its pixels hold
+        // their colour times their alpha, which no texture blends as they are meant.
+        const bool inside = rects->srcX >= 0 && rects->srcY >= 0 &&
+                            int64_t{rects->srcX} + rects->width <= own->Width() &&
+                            int64_t{rects->srcY} + rects->height <= own->Height();
+        if (own->Keyed() && (inside || IsShapesSurface(own->Keyed().get()))) {
             composer_.Add(Blit{
                 own->Keyed(), own->Content(), SDL_Rect{rects->srcX, rects->srcY, rects->width, rects->height},
                 SDL_Rect{rects->dstX, rects->dstY, rects->width, rects->height}, own->Opaque()});
             return;
         }
-        BeforeGeometry();
         DrawQuad(*own, tx, ty, w, h, x, y);
-        AfterGeometry();
         return;
     }
-    ClearIfPending();
     if (own) DrawQuad(*own, tx, ty, w, h, x, y);
 }
 
+void Direct3DBackEnd::DrawGeometry(const SDL_Rect& bounds, std::function<void(SDL_Renderer*)> draw) {
+    if (!device_) return;
+    if (!blits_) {
+        ClearIfPending();
+        draw(device_->Renderer());
+        return;
+    }
+    Blit blit;
+    blit.content = NextPictureContent();
+    blit.destination = bounds;
+    blit.drawing = std::make_shared<const std::function<void()>>(ListedGeometry{device_, std::move(draw)});
+    composer_.Add(std::move(blit));
+}
+
 void Direct3DBackEnd::DrawQuad(const TexturePicture& picture, int tx, int ty, int w, int h, int x, int y) {
-    SDL_Texture* texture = picture.Texture();
+    std::shared_ptr<SDL_Texture> texture = picture.Texture();
     if (!texture) return;
     const auto quad = BuildFrameQuad(tx, ty, w, h, x, y, picture.Width(), picture.Height());
     if (!quad) return;
@@ -227,19 +251,22 @@ void Direct3DBackEnd::DrawQuad(const TexturePicture& picture, int tx, int ty, in
     // float rounding from landing one texel short of the one the coordinates name.
     const float nudgeU = 0.25f / static_cast<float>(picture.Width());
     const float nudgeV = 0.25f / static_cast<float>(picture.Height());
-    SDL_Vertex corners[4];
+    std::array<SDL_Vertex, 4> corners;
+    GeometryBounds bounds;
     for (int i = 0; i < 4; ++i) {
         const TransformedVertex& v = (*quad)[i];
         corners[i] = SDL_Vertex{SDL_FPoint{std::floor(v.x), std::floor(v.y)}, ToSdlColour(v.diffuse),
                                 SDL_FPoint{std::min(1.0f, v.tu + nudgeU), std::min(1.0f, v.tv + nudgeV)}};
+        bounds.Add(corners[i].position.x, corners[i].position.y);
     }
-    static const int kStrip[6] = {0, 1, 2, 2, 1, 3};
-    SDL_RenderGeometry(device_->Renderer(), texture, corners, 4, kStrip, 6);
+    DrawGeometry(bounds.Rect(), [texture, corners](SDL_Renderer* renderer) {
+        static const int kStrip[6] = {0, 1, 2, 2, 1, 3};
+        SDL_RenderGeometry(renderer, texture.get(), corners.data(), 4, kStrip, 6);
+    });
 }
 
 void Direct3DBackEnd::DrawPointSprites(const Picture* texture, std::span<const TransformedVertex> points,
                                        const PointSpriteStyle& style) {
-    BeforeGeometry();
     if (!device_ || points.empty()) return;
     const TexturePicture* own = texture ? Own(texture) : nullptr;
     if (texture && !own) return;
@@ -252,39 +279,56 @@ void Direct3DBackEnd::DrawPointSprites(const Picture* texture, std::span<const T
     size = std::max(size, style.minimumSize);
     if (!(size > 0)) return;
     const float half = size / 2;
+    std::shared_ptr<SDL_Texture> drawn = own ? own->Texture() : nullptr;
+    if (own && !drawn) return;
 
-    vertices_.clear();
-    indices_.clear();
+    std::vector<SDL_Vertex> vertices;
+    std::vector<int> indices;
+    vertices.reserve(points.size() * 4);
+    indices.reserve(points.size() * 6);
+    GeometryBounds bounds;
     for (const TransformedVertex& point : points) {
         const SDL_Color colour = ToSdlColour(point.diffuse);
-        const int first = static_cast<int>(vertices_.size());
-        vertices_.push_back({{point.x - half, point.y - half}, colour, {0, 0}});
-        vertices_.push_back({{point.x + half, point.y - half}, colour, {1, 0}});
-        vertices_.push_back({{point.x - half, point.y + half}, colour, {0, 1}});
-        vertices_.push_back({{point.x + half, point.y + half}, colour, {1, 1}});
-        for (int corner : {0, 1, 2, 2, 1, 3}) indices_.push_back(first + corner);
+        const int first = static_cast<int>(vertices.size());
+        vertices.push_back({{point.x - half, point.y - half}, colour, {0, 0}});
+        vertices.push_back({{point.x + half, point.y - half}, colour, {1, 0}});
+        vertices.push_back({{point.x - half, point.y + half}, colour, {0, 1}});
+        vertices.push_back({{point.x + half, point.y + half}, colour, {1, 1}});
+        for (int corner : {0, 1, 2, 2, 1, 3}) indices.push_back(first + corner);
+        bounds.Add(point.x - half, point.y - half);
+        bounds.Add(point.x + half, point.y + half);
     }
-    SDL_Renderer* renderer = device_->Renderer();
     const SDL_BlendMode mode = ToBlendMode(style.blend);
-    SDL_Texture* drawn = own ? own->Texture() : nullptr;
-    if (own && !drawn) return;
-    if (drawn) {
-        SDL_SetTextureBlendMode(drawn, mode);
-    } else {
-        SDL_SetRenderDrawBlendMode(renderer, mode);
-    }
-    SDL_RenderGeometry(renderer, drawn, vertices_.data(), static_cast<int>(vertices_.size()), indices_.data(),
-                       static_cast<int>(indices_.size()));
-    if (!drawn) SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
-    AfterGeometry();
+    DrawGeometry(bounds.Rect(), [drawn, mode, vertices = std::move(vertices),
+                                 indices = std::move(indices)](SDL_Renderer* renderer) {
+        if (drawn) {
+            SDL_SetTextureBlendMode(drawn.get(), mode);
+        } else {
+            SDL_SetRenderDrawBlendMode(renderer, mode);
+        }
+        SDL_RenderGeometry(renderer, drawn.get(), vertices.data(), static_cast<int>(vertices.size()),
+                           indices.data(), static_cast<int>(indices.size()));
+        if (!drawn) SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
+    });
 }
 
 void Direct3DBackEnd::DrawColouredPrimitives(PrimitiveKind kind,
                                              std::span<const TransformedVertex> vertices) {
-    BeforeGeometry();
-    if (!device_) return;
-    DrawColouredWith(device_->Renderer(), kind, vertices, vertices_);
-    AfterGeometry();
+    GeometryBounds bounds;
+    for (const TransformedVertex& v : vertices) bounds.Add(v.x, v.y);
+    DrawGeometry(bounds.Rect(),
+                 [this, kind, shapes = std::vector(vertices.begin(), vertices.end())](
+                     SDL_Renderer* renderer) { DrawColouredWith(renderer, kind, shapes, scratch_); });
+}
+
+DrawnShapes Direct3DBackEnd::DrawShapesOnce(std::span<const ColouredShapes> shapes) {
+    if (!blits_) return {};
+    SDL_Rect bounds{};
+    SurfacePtr surface = DrawShapesSurface(shapes, bounds);
+    if (!surface) return {};
+    return {std::make_shared<TexturePicture>("", Frame(bounds.w, bounds.h), std::nullopt, device_,
+                                             std::move(surface), false),
+            bounds.x, bounds.y};
 }
 
 void Direct3DBackEnd::DrawOverlay(const Frame& pixels, int x, int y) {

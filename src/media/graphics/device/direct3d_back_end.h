@@ -1,8 +1,10 @@
 #pragma once
 #include <SDL.h>
 
+#include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "media/graphics/device/blit_composer.h"
@@ -41,18 +43,18 @@ class TexturePicture : public Picture {
   public:
     TexturePicture(std::string path, const Frame& pixels, uint32_t seeThrough,
                    std::shared_ptr<QuadDevice> device, SDL_Texture* texture)
-        : Picture(std::move(path), pixels, seeThrough), device_(std::move(device)), texture_(texture) {}
-    TexturePicture(std::string path, const Frame& pixels, uint32_t seeThrough,
+        : Picture(std::move(path), pixels, seeThrough),
+          device_(std::move(device)),
+          texture_(texture, SDL_DestroyTexture) {}
+    TexturePicture(std::string path, const Frame& pixels, std::optional<uint32_t> seeThrough,
                    std::shared_ptr<QuadDevice> device, SurfacePtr keyed, bool opaque)
         : Picture(std::move(path), pixels, seeThrough),
           device_(std::move(device)),
           keyed_(std::move(keyed)),
           content_(NextPictureContent()),
           opaque_(opaque) {}
-    ~TexturePicture() override;
-
-    // Nothing when the texture cannot be made.
-    SDL_Texture* Texture() const;
+    // Nothing when the texture cannot be made. A drawing listed for later holds the texture.
+    const std::shared_ptr<SDL_Texture>& Texture() const;
     const QuadDevice* Device() const { return device_.get(); }
     // The colour-keyed surface, or nothing for a picture made a texture at once.
     const std::shared_ptr<SDL_Surface>& Keyed() const { return keyed_; }
@@ -65,13 +67,14 @@ class TexturePicture : public Picture {
     std::shared_ptr<SDL_Surface> keyed_;
     uint64_t content_ = 0;
     bool opaque_ = false;
-    mutable SDL_Texture* texture_ = nullptr;
+    mutable std::shared_ptr<SDL_Texture> texture_;
 };
 
 // Direct3D: textured quads with alpha, additive point sprites and coloured primitives through SDL's
 // software renderer on a plain surface, so no video driver is needed. With a software renderer a frame rect
-// whose pixels land one to one is a colour-keyed blit, composed only where the frame changed (BlitComposer);
-// geometry stays for what needs it: point sprites, coloured shapes and frame rects that stretch.
+// whose pixels land one to one is a colour-keyed blit, composed only where the frame changed (BlitComposer),
+// and shapes drawn once are a picture blended like one; geometry stays for what needs it (point sprites,
+// coloured shapes and frame rects that stretch), listed among the blits over the pixels it may touch.
 class Direct3DBackEnd final : public GraphicsBackEnd, public FrameSource {
   public:
     explicit Direct3DBackEnd(MediaContext& context);
@@ -92,6 +95,9 @@ class Direct3DBackEnd final : public GraphicsBackEnd, public FrameSource {
     void DrawPointSprites(const Picture* texture, std::span<const TransformedVertex> points,
                           const PointSpriteStyle& style) override;
     void DrawColouredPrimitives(PrimitiveKind kind, std::span<const TransformedVertex> vertices) override;
+    // With a software renderer, a picture listed like any other: it blends as that renderer draws the
+    // shapes. Nothing with another renderer, whose geometry may blend otherwise.
+    DrawnShapes DrawShapesOnce(std::span<const ColouredShapes> shapes) override;
     void DrawOverlay(const Frame& pixels, int x, int y) override;
     void EndFrame() override;
     void ReleaseGraphics() override;
@@ -108,7 +114,10 @@ class Direct3DBackEnd final : public GraphicsBackEnd, public FrameSource {
     void BeforeGeometry();
     // After drawing with the renderer: its pixels are in the target before anything else draws there.
     void AfterGeometry();
-    // Draws the frame rect as a quad of geometry.
+    // Geometry that touches no pixel outside `bounds`: with blits, listed among them, so the frame is still
+    // drawn only where it changed; otherwise drawn at once.
+    void DrawGeometry(const SDL_Rect& bounds, std::function<void(SDL_Renderer*)> draw);
+    // Draws the frame rect as a quad of geometry, listed with the blits.
     void DrawQuad(const TexturePicture& picture, int tx, int ty, int w, int h, int x, int y);
     // A texture from the bitmap with alpha 0 exactly where the pixel is `key` (0x00RRGGBB).
     std::shared_ptr<Picture> MakeTexture(const std::string& path, uint32_t key, SDL_ScaleMode scale,
@@ -120,8 +129,7 @@ class Direct3DBackEnd final : public GraphicsBackEnd, public FrameSource {
     MediaContext& context_;
     std::shared_ptr<QuadDevice> device_;
     std::map<std::string, std::shared_ptr<Picture>> particles_;
-    std::vector<SDL_Vertex> vertices_;  // reused by every draw
-    std::vector<int> indices_;
+    std::vector<SDL_Vertex> scratch_;  // reused by every draw of coloured primitives
     bool clearPending_ = false;
     bool blits_ = false;  // frame rects are blits through `composer_`
     BlitComposer composer_{true};
