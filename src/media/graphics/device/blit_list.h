@@ -17,6 +17,7 @@ struct Blit {
     SDL_Rect source{};
     SDL_Rect destination{};
     bool opaque = false;  // the picture has no transparent pixel
+    bool blends = false;  // the picture is blended over what lies under it (set when listed)
 };
 
 bool operator==(const Blit& a, const Blit& b);
