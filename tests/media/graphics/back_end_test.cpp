@@ -339,12 +339,12 @@ TEST(GraphicsBackEnds, LoadsOfOneFileShareAPictureUntilTheFileGivesOtherPixels) 
         EXPECT_EQ(shows(*blue), kBlue);
         EXPECT_EQ(shows(*red), kRed);
         if (kind == BackEndKind::Direct3D) continue;
-        // Refilled with blue, the first picture must not pass for red when the file is red again.
-        EXPECT_EQ(backEnd->LoadPicture(path, red), red);
-        EXPECT_EQ(shows(*red), kBlue);
+        // Refilled with red, the blue picture must not pass for blue when the file is blue again.
         WriteSolidBitmap(path, 8, 8, kRed);
-        auto again = backEnd->LoadPicture(path);
-        EXPECT_EQ(shows(*again), kRed);
+        EXPECT_EQ(backEnd->LoadPicture(path, blue), blue);
+        EXPECT_EQ(shows(*blue), kRed);
+        WriteSolidBitmap(path, 8, 8, kBlue);
+        EXPECT_EQ(shows(*backEnd->LoadPicture(path)), kBlue);
     }
 }
 
