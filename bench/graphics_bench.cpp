@@ -41,9 +41,12 @@ struct Scene {
     explicit Scene(int spriteCount = kSprites) {
         std::string pattern = (std::filesystem::temp_directory_path() / "pellavan-bench-XXXXXX").string();
         folder = ::mkdtemp(pattern.data());
-        WriteBitmap(folder + "/background.bmp", kScreenWidth, kScreenHeight, [](int x, int y) {
-            return static_cast<uint32_t>(((x * 255 / 800) << 16) | ((y * 255 / 600) << 8) | 0x40);
-        });
+        // The background twice, in two files: the back-ends share the picture of files loaded twice.
+        for (const char* name : {"/background.bmp", "/background2.bmp"}) {
+            WriteBitmap(folder + name, kScreenWidth, kScreenHeight, [](int x, int y) {
+                return static_cast<uint32_t>(((x * 255 / 800) << 16) | ((y * 255 / 600) << 8) | 0x40);
+            });
+        }
         // A disc on the transparent grey, so about a fifth of each sprite is left out.
         WriteBitmap(folder + "/sprite.bmp", kSpriteSize, kSpriteSize, [](int x, int y) {
             const int dx = x - 50, dy = y - 50;
@@ -96,7 +99,7 @@ struct BackEndScene {
         backEnd = CreateBackEnd(kind, game.context);
         backEnd->SetUpGraphics();
         background = backEnd->LoadPicture(scene.folder + "/background.bmp");
-        otherBackground = backEnd->LoadPicture(scene.folder + "/background.bmp");
+        otherBackground = backEnd->LoadPicture(scene.folder + "/background2.bmp");
         sprite = backEnd->LoadPicture(scene.folder + "/sprite.bmp");
     }
     // Hands the frame's blits to the back-end; the surface back-ends draw them when the frame ends.

@@ -49,9 +49,7 @@ void AnimationState::EnumerateAllFrames(std::vector<std::string>& frameList) con
 
 std::vector<std::string> AnimationState::GetCurrAnimationPos() const {
     std::vector<std::string> names;
-    for (const auto& set : sets_) {
-        if (!set.names.empty()) names.push_back(set.names[static_cast<size_t>(set.position)]);
-    }
+    ForEachCurrentFrame([&](const std::string& name) { names.push_back(name); });
     return names;
 }
 

@@ -28,6 +28,13 @@ class AnimationState {
     void UpdateAnimationPos();
     void EnumerateAllFrames(std::vector<std::string>& frameList) const;
     std::vector<std::string> GetCurrAnimationPos() const;
+    // Calls visit(name) for the frame each set shows now, as GetCurrAnimationPos lists them.
+    template <class Visit>
+    void ForEachCurrentFrame(Visit&& visit) const {
+        for (const auto& set : sets_) {
+            if (!set.names.empty()) visit(set.names[static_cast<size_t>(set.position)]);
+        }
+    }
     // Reads the directive file (a resolved game reference): its "spline" lines give the motion path.
     void LoadFileDirective(EngineContext& context, const std::string& fileName);
     // Moves the leading frame to the motion path's next point.

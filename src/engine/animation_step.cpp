@@ -34,10 +34,7 @@ void GenericGameObject::StartAnimation(const std::string& animation) {
     // Only animations that move need a timer.
     if (state->GetNumFrames() < 2) {
         m_TimerID = 0;
-        m_ptrCurrFrames.clear();
-        for (const auto& name : state->GetCurrAnimationPos()) {
-            if (auto frame = QueryFrameState(name)) m_ptrCurrFrames.push_back(frame);
-        }
+        TakeCurrentFrames(*state);
     } else {
         StartAnimationTimer(state->Interval);
     }
@@ -45,14 +42,18 @@ void GenericGameObject::StartAnimation(const std::string& animation) {
     UpdateAnimationState();
 }
 
+void GenericGameObject::TakeCurrentFrames(const AnimationState& state) {
+    m_ptrCurrFrames.clear();
+    state.ForEachCurrentFrame([&](const std::string& name) {
+        if (auto frame = QueryFrameState(name)) m_ptrCurrFrames.push_back(std::move(frame));
+    });
+}
+
 void GenericGameObject::UpdateAnimationState() {
     // The frames of the running animation's positions.
     auto state = QueryAnimationState(m_strCurrAnimState);
     if (!state) return;
-    m_ptrCurrFrames.clear();
-    for (const auto& name : state->GetCurrAnimationPos()) {
-        if (auto frame = QueryFrameState(name)) m_ptrCurrFrames.push_back(frame);
-    }
+    TakeCurrentFrames(*state);
     // A motion path moves the leading frame.
     state->PostProcess(m_ptrCurrFrames);
     // The leading frame places and sizes the object.

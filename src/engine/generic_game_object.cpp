@@ -213,19 +213,19 @@ void GenericGameObject::StartAnimationTimer(int64_t intervalMs) {
     EngineContext& context = context_;
     m_TimerID =
         context.timers.Start(intervalMs, [&context](uint32_t id) { AnimationTimerProc(context, id); });
-    if (context.AnimationTimers) context.AnimationTimers->Add(std::to_string(m_TimerID), weak_from_this());
+    if (context.AnimationTimers) context.AnimationTimers->Add(m_TimerID, weak_from_this());
 }
 
 void GenericGameObject::StopAnimationTimer() {
     if (m_TimerID == 0) return;
     context_.timers.Kill(m_TimerID);
-    if (context_.AnimationTimers) context_.AnimationTimers->Remove(std::to_string(m_TimerID));
+    if (context_.AnimationTimers) context_.AnimationTimers->Remove(m_TimerID);
     m_TimerID = 0;
 }
 
 void GenericGameObject::AnimationTimerProc(EngineContext& context, uint32_t id) {
     if (!context.GameRunningFlag || !context.AnimationTimers) return;
-    auto object = context.AnimationTimers->Find(std::to_string(id));
+    auto object = context.AnimationTimers->Find(id);
     if (object && object->TimerID() == id) object->UpdateAnimationState();
 }
 

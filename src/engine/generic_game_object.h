@@ -116,7 +116,7 @@ class GenericGameObject : public GameObject, public std::enable_shared_from_this
     bool NoPicture() const { return m_bNoPicture; }
     const std::vector<std::string>& ReturnStates() const { return m_ptrReturnStates; }
 
-    // The animation timer: at most one per object, registered in AnimationTimers under its decimal id.
+    // The animation timer: at most one per object, registered in AnimationTimers under its id.
     void StartAnimationTimer(int64_t intervalMs);
     void StopAnimationTimer();
     static void AnimationTimerProc(EngineContext& context, uint32_t id);
@@ -170,6 +170,8 @@ class GenericGameObject : public GameObject, public std::enable_shared_from_this
     void DrawEffects();
     void DrawOverlayFrames(int16_t offsetX, int16_t offsetY);
     void StartAnimation(const std::string& animation);
+    // Shows the frames the animation's sets are at now.
+    void TakeCurrentFrames(const AnimationState& state);
     void StopPlayingSound();
     // The first child whose ObjectName is `name`, keyed or not; nullptr when none.
     GameObjectPtr ChildNamed(const std::string& name) const;

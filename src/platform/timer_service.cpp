@@ -1,7 +1,6 @@
 #include "platform/timer_service.h"
 
 #include <algorithm>
-#include <vector>
 
 namespace pellavan {
 
@@ -11,43 +10,44 @@ uint32_t TimerService::Start(int64_t intervalMs, Callback callback) {
         ++lastId_;
     } while (lastId_ == 0 || timers_.count(lastId_) != 0);
     const int64_t interval = std::max(intervalMs, kMinimumIntervalMs);
-    timers_[lastId_] = Timer{interval, clock_.NowMs() + interval, std::move(callback)};
+    const int64_t due = clock_.NowMs() + interval;
+    timers_[lastId_] = Timer{interval, due, std::move(callback)};
+    queue_.emplace(due, lastId_);
     return lastId_;
 }
 
 void TimerService::Kill(uint32_t id) {
-    timers_.erase(id);
+    const auto it = timers_.find(id);
+    if (it == timers_.end()) return;
+    queue_.erase({it->second.due, id});
+    timers_.erase(it);
 }
 
 std::optional<int64_t> TimerService::NextDue() const {
-    std::optional<int64_t> next;
-    for (const auto& [id, timer] : timers_) {
-        if (!next || timer.due < *next) next = timer.due;
-    }
-    return next;
+    if (queue_.empty()) return std::nullopt;
+    return queue_.begin()->first;
 }
 
 void TimerService::FireDue() {
     if (firing_) return;  // callbacks never nest
     firing_ = true;
     const int64_t now = clock_.NowMs();
-    std::vector<std::pair<int64_t, uint32_t>> due;
-    for (const auto& [id, timer] : timers_) {
-        if (timer.due <= now) due.emplace_back(timer.due, id);
-    }
-    std::sort(due.begin(), due.end());
     // Callbacks never nest, even when one of them throws.
     struct Firing {
         bool& firing;
         ~Firing() { firing = false; }
     } firing{firing_};
-    for (const auto& [when, id] : due) {
+    // A timer that fires is due again after `now`, and one started meanwhile is due after it too, so
+    // taking the soonest until it lies ahead fires what was due, in order, each once.
+    while (!queue_.empty() && queue_.begin()->first <= now) {
         if (Stopped()) return;
-        auto it = timers_.find(id);
-        if (it == timers_.end() || it->second.due > now) continue;  // killed or restarted meanwhile
-        Timer& timer = it->second;
+        auto next = queue_.extract(queue_.begin());
+        const uint32_t id = next.value().second;
+        Timer& timer = timers_.find(id)->second;
         timer.due += timer.interval;
         if (timer.due <= now) timer.due = now + timer.interval;
+        next.value().first = timer.due;
+        queue_.insert(std::move(next));
         Callback callback = timer.callback;  // the callback may kill its own timer
         callback(id);
     }

@@ -3,6 +3,8 @@
 #include <functional>
 #include <map>
 #include <optional>
+#include <set>
+#include <utility>
 
 #include "platform/clock.h"
 
@@ -40,6 +42,8 @@ class TimerService {
     };
     const Clock& clock_;
     std::map<uint32_t, Timer> timers_;
+    // Every running timer as (due, id), soonest first: the next one due is found without a walk.
+    std::set<std::pair<int64_t, uint32_t>> queue_;
     uint32_t lastId_ = 0;
     bool firing_ = false;
     std::function<bool()> stop_;

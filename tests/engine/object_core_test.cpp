@@ -206,7 +206,7 @@ TEST(ObjectCore, AnimationTimersStepEachObjectAtItsIntervalWhileTheGameRuns) {
     slow->StartAnimationTimer(100);
     ASSERT_NE(fast->TimerID(), 0u);
     EXPECT_NE(fast->TimerID(), slow->TimerID());
-    EXPECT_TRUE(game.context.AnimationTimers->Contains(std::to_string(slow->TimerID())));
+    EXPECT_TRUE(game.context.AnimationTimers->Contains(slow->TimerID()));
 
     game.Wait(200);
     EXPECT_EQ(fast->steps, (std::vector<int64_t>{40, 80, 120, 160, 200}));
@@ -216,7 +216,7 @@ TEST(ObjectCore, AnimationTimersStepEachObjectAtItsIntervalWhileTheGameRuns) {
     game.Wait(200);
     EXPECT_EQ(fast->steps.size(), 5u);
 
-    const std::string key = std::to_string(fast->TimerID());
+    const uint32_t key = fast->TimerID();
     fast->TurnOff();
     EXPECT_EQ(fast->TimerID(), 0u);
     EXPECT_FALSE(game.context.AnimationTimers->Contains(key));

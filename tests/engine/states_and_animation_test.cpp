@@ -77,7 +77,7 @@ TEST(Animation, SetsOfTwoAndFiveFinishAtTheFifthStep) {
     game.generic->RunTemporaryState("play");
     const uint32_t timer = game.object->TimerID();
     ASSERT_NE(timer, 0u);
-    EXPECT_TRUE(game.context.AnimationTimers->Contains(std::to_string(timer)));
+    EXPECT_TRUE(game.context.AnimationTimers->Contains(timer));
     std::vector<std::string> shown{game.Frames()};
     for (int step = 0; step < 3; ++step) {
         game.Wait(100);
@@ -88,7 +88,7 @@ TEST(Animation, SetsOfTwoAndFiveFinishAtTheFifthStep) {
     // The fifth step shows f5 and finishes the temporary state: back to "default", the timer gone.
     game.Wait(100);
     EXPECT_EQ(game.object->CurrentState(), "default");
-    EXPECT_FALSE(game.context.AnimationTimers->Contains(std::to_string(timer)));
+    EXPECT_FALSE(game.context.AnimationTimers->Contains(timer));
     EXPECT_EQ(game.Frames(), "f3");
     EXPECT_EQ(game.object->ypos(), 0);
     EXPECT_EQ(game.object->Report().anim, "still");

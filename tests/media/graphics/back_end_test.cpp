@@ -315,6 +315,39 @@ TEST(GraphicsBackEnds, PicturesKeepAHitMaskOnlyWhereTheirBackEndReadsPixels) {
     }
 }
 
+// Objects loading one file share its picture, so many of them blit from one surface; a file that gives
+// other pixels gets a picture of its own, and a picture refilled from a file (which Direct3D never does)
+// is shared no more.
+TEST(GraphicsBackEnds, LoadsOfOneFileShareAPictureUntilTheFileGivesOtherPixels) {
+    Game g;
+    for (BackEndKind kind : kAllKinds) {
+        SCOPED_TRACE(BackEndName(kind));
+        auto backEnd = g.SetUp(kind);
+        const std::string path = g.Path("a.bmp");
+        auto shows = [&](const Picture& picture) {
+            backEnd->BeginFrame();
+            backEnd->DrawFrameRect(picture, 0, 0, 8, 8, 0, 0);
+            backEnd->EndFrame();
+            return Probe(*backEnd, 1, 1);
+        };
+        WriteSolidBitmap(path, 8, 8, kRed);
+        auto red = backEnd->LoadPicture(path);
+        EXPECT_EQ(backEnd->LoadPicture(path), red);
+        WriteSolidBitmap(path, 8, 8, kBlue);
+        auto blue = backEnd->LoadPicture(path);
+        EXPECT_NE(blue, red);
+        EXPECT_EQ(shows(*blue), kBlue);
+        EXPECT_EQ(shows(*red), kRed);
+        if (kind == BackEndKind::Direct3D) continue;
+        // Refilled with red, the blue picture must not pass for blue when the file is blue again.
+        WriteSolidBitmap(path, 8, 8, kRed);
+        EXPECT_EQ(backEnd->LoadPicture(path, blue), blue);
+        EXPECT_EQ(shows(*blue), kRed);
+        WriteSolidBitmap(path, 8, 8, kBlue);
+        EXPECT_EQ(shows(*backEnd->LoadPicture(path)), kBlue);
+    }
+}
+
 TEST(GraphicsBackEnds, TheLastFrameShownOutlivesFramesBegunLaterAndItsBackEnd) {
     Game g;
     WriteSolidBitmap(g.Path("red.bmp"), kScreenWidth, kScreenHeight, kRed);

@@ -112,7 +112,8 @@ TEST(BlitList, ChangedAreasAreWhereTheListsDifferBetweenTheirCommonEnds) {
 
 // Frames drawn only where they changed come out as the same frames drawn whole on a fresh back-end, with
 // every back-end: sprites moving over each other, one taken away and brought back in another
-// order, and a picture refilled with new pixels.
+// order, a large picture with holes moving over most of the screen (then the frame is drawn whole over
+// the last one), and a picture refilled with new pixels.
 TEST(BlitList, FramesDrawnWhereTheyChangedEqualFramesDrawnWhole) {
     using testing::kBlue;
     using testing::kGrey;
@@ -126,6 +127,8 @@ TEST(BlitList, FramesDrawnWhereTheyChangedEqualFramesDrawnWhole) {
     });
     testing::WriteBitmap(g.Path("bar.bmp"), 60, 8, [&](int x, int) { return x < 40 ? kBlue : kGrey; });
     testing::WriteBitmap(g.Path("disc2.bmp"), 30, 30, [&](int x, int) { return x < 20 ? 0x00FF00u : kGrey; });
+    testing::WriteBitmap(g.Path("big.bmp"), 700, 520,
+                         [&](int x, int y) { return (x / 20 + y / 20) % 2 ? 0x804020u : kGrey; });
     struct Placed {
         const char* picture;
         int x, y;
@@ -133,12 +136,13 @@ TEST(BlitList, FramesDrawnWhereTheyChangedEqualFramesDrawnWhole) {
     const std::vector<std::vector<Placed>> frames = {
         {{"disc", 10, 10}, {"bar", 100, 100}}, {{"disc", 10, 10}, {"bar", 100, 100}},
         {{"disc", 25, 14}, {"bar", 100, 100}}, {{"disc", 25, 14}},
+        {{"big", 40, 30}, {"disc", 25, 14}},   {{"big", 60, 50}, {"disc", 25, 14}},
         {{"bar", 20, 20}, {"disc", 25, 14}},   {{"bar", 20, 20}, {"disc", 25, 14}, {"disc2", 300, 300}},
     };
     for (BackEndKind kind : testing::kAllKinds) {
         auto drawn = g.SetUp(kind);
         std::map<std::string, std::shared_ptr<Picture>> pictures;
-        for (const char* name : {"ground", "disc", "bar"})
+        for (const char* name : {"ground", "disc", "bar", "big"})
             pictures[name] = drawn->LoadPicture(g.Path(std::string(name) + ".bmp"));
         // A Direct3D picture stays as it is when loaded again: the refilled frame is for the others.
         const size_t count = frames.size() - (kind == BackEndKind::Direct3D ? 1 : 0);
@@ -260,6 +264,49 @@ TEST(BlitList, GeometryAmongTheBlitsIsDrawnAgainWithAllUnderIt) {
         Frame expected;
         whole.backEnd->CopyFrame(expected);
         ASSERT_EQ(partly.pixels, expected.pixels) << "frame " << i;
+    }
+}
+
+// A frame over the last one that changes most of the screen leaves a translucent picture it did not move
+// as the last frame showed it, blended once: drawn again over its own drawing, it would blend twice.
+TEST(BlitList, ATranslucentPictureIsBlendedOnceWhenMostOfTheScreenChanges) {
+    testing::BackEndGame g;
+    testing::WriteBitmap(g.Path("big.bmp"), 680, 540,
+                         [](int x, int y) { return (x / 16 + y / 16) % 2 ? 0x2060A0u : testing::kGrey; });
+    TransformedVertex corner[4];
+    const float xs[] = {720, 720, 790, 790}, ys[] = {595, 560, 595, 560};
+    for (int i = 0; i < 4; ++i) {
+        corner[i].x = xs[i];
+        corner[i].y = ys[i];
+        corner[i].diffuse = 0x80FF8000;
+    }
+    const std::vector<ColouredShapes> shapes{
+        {PrimitiveKind::TriangleStrip, std::vector<TransformedVertex>(corner, corner + 4)}};
+    for (BackEndKind kind : {BackEndKind::DirectDraw, BackEndKind::Gdi}) {
+        SCOPED_TRACE(BackEndName(kind));
+        auto drawn = g.SetUp(kind);
+        const DrawnShapes board = drawn->DrawShapesOnce(shapes);
+        ASSERT_TRUE(board.picture);
+        const auto big = drawn->LoadPicture(g.Path("big.bmp"));
+        // The board, then the big picture at (at, at), which moves over most of the screen but not the board.
+        auto boardPixelsWith = [&](int at) {
+            drawn->BeginFrame();
+            drawn->DrawFrameRect(*board.picture, 0, 0, board.picture->Width(), board.picture->Height(),
+                                 board.x, board.y);
+            drawn->DrawFrameRect(*big, 0, 0, big->Width(), big->Height(), at, at);
+            drawn->EndFrame();
+            Frame frame;
+            drawn->CopyFrame(frame);
+            std::vector<uint32_t> pixels;
+            for (int y = board.y; y < board.y + board.picture->Height(); ++y) {
+                for (int x = board.x; x < board.x + board.picture->Width(); ++x)
+                    pixels.push_back(frame.At(x, y));
+            }
+            return pixels;
+        };
+        const std::vector<uint32_t> first = boardPixelsWith(0);
+        EXPECT_NE(first, std::vector<uint32_t>(first.size(), 0u)) << "the board is drawn";
+        EXPECT_EQ(boardPixelsWith(10), first);
     }
 }
 

@@ -1,8 +1,18 @@
 #include "media/graphics/device/blit_composer.h"
 
+#include <algorithm>
+
 #include "media/graphics/device/shapes_picture.h"
 
 namespace pellavan {
+
+namespace {
+
+// A frame whose changed tiles make up at least this share of the screen is drawn whole: cutting every blit
+// into the changed areas then costs more than the few pixels it spares.
+constexpr int kWholeRedrawTilesPercent = 75;
+
+}  // namespace
 
 void BlitComposer::SetTarget(SDL_Surface* target) {
     target_ = target;
@@ -18,6 +28,7 @@ void BlitComposer::Begin() {
 }
 
 void BlitComposer::Add(Blit blit) {
+    blit.blends = IsShapesSurface(blit.picture.get());
     if (!drawingAsItComes_) {
         listed_.push_back(std::move(blit));
         return;
@@ -49,32 +60,16 @@ bool BlitComposer::End() {
         clearDue_ = false;
         return false;
     } else if (!composed_) {
-        if (FirstBlitCovers(SDL_Rect{0, 0, target_->w, target_->h})) clearDue_ = false;
-        ClearIfDue();
-        for (const Blit& blit : listed_) Draw(blit);
+        DrawWhole();
         composed_ = true;
     } else {
-        // Only where the blits changed: every blit that reaches there is drawn again, in order.
-        drawnWhole = false;
         changed_.Clear();
         MarkChangedAreas(shown_, listed_, changed_);
-        const std::vector<SDL_Rect>& areas = changed_.Areas();
-        if (framesStartBlack_) {
-            for (const SDL_Rect& area : areas) {
-                if (!FirstBlitCovers(area)) Fill(&area);
-            }
-        }
-        for (const Blit& blit : listed_) {
-            // A drawing, new in every frame, has all its destination among the areas: it is drawn once.
-            bool drawn = false;
-            changed_.ForEachAreaReached(blit.destination, [&](size_t area) {
-                if (!blit.drawing) {
-                    DrawWithin(blit, areas[area]);
-                } else if (!drawn) {
-                    Draw(blit);
-                    drawn = true;
-                }
-            });
+        if (WholeRedrawPays()) {
+            DrawWhole();
+        } else {
+            drawnWhole = false;
+            DrawChangedAreas();
         }
     }
     shown_.swap(listed_);
@@ -84,12 +79,50 @@ bool BlitComposer::End() {
     return true;
 }
 
+void BlitComposer::DrawWhole() {
+    if (FirstBlitCovers(SDL_Rect{0, 0, target_->w, target_->h})) clearDue_ = false;
+    ClearIfDue();
+    for (const Blit& blit : listed_) Draw(blit);
+}
+
+bool BlitComposer::WholeRedrawPays() {
+    if (changed_.MarkedCount() * 100 < DirtyTiles::kColumns * DirtyTiles::kRows * kWholeRedrawTilesPercent)
+        return false;
+    // Drawn again where nothing changed, a blit leaves its own drawing as it was; a blended picture or a
+    // drawing of geometry does not, unless the frame starts black.
+    return framesStartBlack_ || std::none_of(listed_.begin(), listed_.end(), [](const Blit& blit) {
+               return blit.blends || blit.drawing;
+           });
+}
+
+void BlitComposer::DrawChangedAreas() {
+    // Only where the blits changed: every blit that reaches there is drawn again, in order.
+    const std::vector<SDL_Rect>& areas = changed_.Areas();
+    if (framesStartBlack_) {
+        for (const SDL_Rect& area : areas) {
+            if (!FirstBlitCovers(area)) Fill(&area);
+        }
+    }
+    for (const Blit& blit : listed_) {
+        // A drawing, new in every frame, has all its destination among the areas: it is drawn once.
+        bool drawn = false;
+        changed_.ForEachAreaReached(blit.destination, [&](size_t area) {
+            if (!blit.drawing) {
+                DrawWithin(blit, areas[area]);
+            } else if (!drawn) {
+                Draw(blit);
+                drawn = true;
+            }
+        });
+    }
+}
+
 void BlitComposer::Draw(const Blit& blit) const {
     if (blit.drawing) {
         (*blit.drawing)();
         return;
     }
-    BlitOne(blit.picture.get(), blit.source, blit.destination);
+    BlitOne(blit, blit.source, blit.destination);
 }
 
 void BlitComposer::DrawWithin(const Blit& blit, const SDL_Rect& area) const {
@@ -97,18 +130,18 @@ void BlitComposer::DrawWithin(const Blit& blit, const SDL_Rect& area) const {
     if (!SDL_IntersectRect(&blit.destination, &area, &destination)) return;
     SDL_Rect source{blit.source.x + destination.x - blit.destination.x,
                     blit.source.y + destination.y - blit.destination.y, destination.w, destination.h};
-    BlitOne(blit.picture.get(), source, destination);
+    BlitOne(blit, source, destination);
 }
 
-void BlitComposer::BlitOne(SDL_Surface* picture, SDL_Rect source, SDL_Rect destination) const {
+void BlitComposer::BlitOne(const Blit& blit, SDL_Rect source, SDL_Rect destination) const {
     // A picture of translucent shapes blends as the shapes themselves would, which SDL's blit rounds
     // otherwise.
-    if (IsShapesSurface(picture)) {
-        BlendShapesSurface(picture, source, target_, destination);
+    if (blit.blends) {
+        BlendShapesSurface(blit.picture.get(), source, target_, destination);
         return;
     }
     // SDL clips the source to the picture as well, moving the destination along.
-    SDL_BlitSurface(picture, &source, target_, &destination);
+    SDL_BlitSurface(blit.picture.get(), &source, target_, &destination);
 }
 
 void BlitComposer::Fill(const SDL_Rect* area) const {

@@ -32,10 +32,16 @@ class BlitComposer {
     const std::vector<SDL_Rect>* LastChangedAreas() { return endedWhole_ ? nullptr : &changed_.Areas(); }
 
   private:
+    // Every listed blit drawn whole, after the black a frame starts with when due.
+    void DrawWhole();
+    // Whether drawing the frame whole costs less than drawing its changed areas and gives the same frame.
+    bool WholeRedrawPays();
+    // Every listed blit drawn where it reaches the changed areas.
+    void DrawChangedAreas();
     void Draw(const Blit& blit) const;
     // The part of the blit inside `area`.
     void DrawWithin(const Blit& blit, const SDL_Rect& area) const;
-    void BlitOne(SDL_Surface* picture, SDL_Rect source, SDL_Rect destination) const;
+    void BlitOne(const Blit& blit, SDL_Rect source, SDL_Rect destination) const;
     void Fill(const SDL_Rect* area) const;
     // Whether the frame's first blit hides all that lies under it in `area`: then nothing need be cleared.
     bool FirstBlitCovers(const SDL_Rect& area) const;

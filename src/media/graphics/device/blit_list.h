@@ -21,6 +21,7 @@ struct Blit {
     SDL_Rect destination{};
     bool opaque = false;  // the picture has no transparent pixel
     std::shared_ptr<const std::function<void()>> drawing = nullptr;
+    bool blends = false;  // the picture is blended over what lies under it (set when listed)
 };
 
 bool operator==(const Blit& a, const Blit& b);

@@ -161,6 +161,10 @@ const TexturePicture* Direct3DBackEnd::Own(const Picture* picture) const {
 std::shared_ptr<Picture> Direct3DBackEnd::MakeKeyedPicture(const std::string& path) {
     auto bitmap = LoadBitmapFile(context_, path);
     if (!bitmap) return nullptr;
+    const Frame& frame = bitmap->pixels;
+    const uint64_t fingerprint =
+        FingerprintOf(FramePixels{frame.pixels.data(), frame.width, frame.height, frame.width * 4});
+    if (auto loaded = keyedPictures_.Find(path, fingerprint)) return loaded;
     SurfacePtr view = ViewOfFrame(bitmap->pixels);
     SurfacePtr keyed = view ? ConvertSurface(view.get(), device_->Target()->format->format) : nullptr;
     if (!keyed) return nullptr;
@@ -169,8 +173,10 @@ std::shared_ptr<Picture> Direct3DBackEnd::MakeKeyedPicture(const std::string& pa
     SDL_SetSurfaceRLE(keyed.get(), 1);
     const auto& pixels = bitmap->pixels.pixels;
     const bool opaque = std::find(pixels.begin(), pixels.end(), kDesignerTransparent) == pixels.end();
-    return std::make_shared<TexturePicture>(path, bitmap->pixels, SwapRedAndBlue(kDesignerTransparent),
-                                            device_, std::move(keyed), opaque);
+    auto picture = std::make_shared<TexturePicture>(
+        path, bitmap->pixels, SwapRedAndBlue(kDesignerTransparent), device_, std::move(keyed), opaque);
+    keyedPictures_.Keep(path, fingerprint, picture);
+    return picture;
 }
 
 bool Direct3DBackEnd::BeginFrame() {

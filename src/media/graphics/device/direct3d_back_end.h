@@ -9,6 +9,7 @@
 
 #include "media/graphics/device/blit_composer.h"
 #include "media/graphics/device/sdl_bitmap.h"
+#include "media/graphics/device/shared_pictures.h"
 #include "media/graphics/graphics_backend.h"
 #include "platform/frame_source.h"
 
@@ -123,7 +124,8 @@ class Direct3DBackEnd final : public GraphicsBackEnd, public FrameSource {
     std::shared_ptr<Picture> MakeTexture(const std::string& path, uint32_t key, SDL_ScaleMode scale,
                                          bool quiet);
     const TexturePicture* Own(const Picture* picture) const;
-    // A picture of a software device: a colour-keyed surface in the target's format.
+    // A picture of a software device: a colour-keyed surface in the target's format, shared by the loads of
+    // one file that give the same pixels.
     std::shared_ptr<Picture> MakeKeyedPicture(const std::string& path);
 
     MediaContext& context_;
@@ -133,6 +135,7 @@ class Direct3DBackEnd final : public GraphicsBackEnd, public FrameSource {
     bool clearPending_ = false;
     bool blits_ = false;  // frame rects are blits through `composer_`
     BlitComposer composer_{true};
+    SharedPictures<TexturePicture> keyedPictures_;
 };
 
 }  // namespace pellavan

@@ -41,6 +41,10 @@ void DirtyTiles::Mark(const SDL_Rect& area) {
     }
 }
 
+int DirtyTiles::MarkedCount() const {
+    return static_cast<int>(std::count(marked_.begin(), marked_.end(), true));
+}
+
 const std::vector<SDL_Rect>& DirtyTiles::Areas() {
     if (!joined_) Join();
     return areas_;

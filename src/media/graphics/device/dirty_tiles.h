@@ -22,6 +22,8 @@ class DirtyTiles {
     void Clear();
     // Marks the tiles that the part of `area` on the screen touches.
     void Mark(const SDL_Rect& area);
+    // How many tiles are marked.
+    int MarkedCount() const;
     // The marked tiles as rectangles, top to bottom, left to right.
     const std::vector<SDL_Rect>& Areas();
     // Calls visit(index into Areas()) once for every area that `rect` reaches.

@@ -86,14 +86,22 @@ std::shared_ptr<Picture> SurfaceBackEnd::LoadPicture(const std::string& path,
     auto bitmap = LoadBitmapFile(context_, path);
     if (!bitmap) return nullptr;
     if (auto* own = dynamic_cast<SurfacePicture*>(reload.get()); own && own->Owner() == id_) {
+        shared_.Forget(own);
         if (own->Refill(*bitmap)) return reload;
     }
+    const Frame& pixels = bitmap->pixels;
+    const uint64_t fingerprint =
+        FingerprintOf(FramePixels{pixels.pixels.data(), pixels.width, pixels.height, pixels.width * 4});
+    if (auto loaded = shared_.Find(path, fingerprint)) return loaded;
     SurfacePtr view = ViewOfFrame(bitmap->pixels);
     SurfacePtr surface = view ? MakePictureSurface(view.get()) : nullptr;
     if (!surface) return nullptr;
     view.reset();
     const auto seeThrough = ReadsPicturePixels() ? std::optional(transparent_) : std::nullopt;
-    return std::make_shared<SurfacePicture>(path, bitmap->pixels, seeThrough, std::move(surface), id_);
+    auto picture =
+        std::make_shared<SurfacePicture>(path, bitmap->pixels, seeThrough, std::move(surface), id_);
+    shared_.Keep(path, fingerprint, picture);
+    return picture;
 }
 
 Frame SurfaceBackEnd::ReadPictureColours(const Picture& picture) {

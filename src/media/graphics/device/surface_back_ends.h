@@ -9,6 +9,7 @@
 #include "media/graphics/device/blit_composer.h"
 #include "media/graphics/device/blit_list.h"
 #include "media/graphics/device/sdl_bitmap.h"
+#include "media/graphics/device/shared_pictures.h"
 #include "media/graphics/graphics_backend.h"
 #include "platform/frame_source.h"
 
@@ -43,7 +44,8 @@ class SurfacePicture : public Picture {
 // DirectDraw and GDI: frames are composed by blits into an 800 x 600 surface. DirectDraw leaves out the
 // pixels of the transparent colour (an RLE colour key); GDI copies them like any other colour.
 // A frame is drawn only where it differs from the last one (BlitComposer); a frame like the last one is
-// neither drawn nor presented again. A frame with coloured shapes is drawn whole, as it comes.
+// neither drawn nor presented again. A frame with coloured shapes is drawn whole, as it comes. Loads of one
+// file that give the same pixels share one picture.
 class SurfaceBackEnd : public GraphicsBackEnd, public FrameSource {
   public:
     ~SurfaceBackEnd() override;
@@ -104,6 +106,7 @@ class SurfaceBackEnd : public GraphicsBackEnd, public FrameSource {
     uint64_t frameNumber_ = 0;  // of the frame presented last
     uint64_t frameAfter_ = 0;   // the frame it was drawn over, when drawn only where it changed
     std::vector<FrameArea> changedAreas_;
+    SharedPictures<SurfacePicture> shared_;
     BackEndKind kind_;
     std::vector<int> displayDepths_;
     uint64_t id_;
