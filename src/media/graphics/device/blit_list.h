@@ -25,8 +25,9 @@ bool operator==(const Blit& a, const Blit& b);
 uint64_t NextPictureContent();
 
 // Marks where a frame composed of `after` differs from one composed of `before` over it: the destinations
-// of the blits between the lists' common beginning and common end. Outside them both frames are the same
-// blits in the same order, and copying a picture again over its own copy changes nothing.
+// of the blits between the lists' common beginning and common end, leaving out the blits that stay the same
+// at the same place in lists of one length. Outside them both frames are the same blits in the same order,
+// and copying a picture again over its own copy changes nothing.
 void MarkChangedAreas(const std::vector<Blit>& before, const std::vector<Blit>& after, DirtyTiles& changed);
 
 }  // namespace pellavan
