@@ -237,6 +237,21 @@ std::vector<ScreenTicks> TickEveryDemoScreen(DemoRun& run, int ticks) {
     return result;
 }
 
+// The puzzle screen as a child plays it: a piece tool from the wheel held over a cell of the board, where
+// the target follows it. The mean CPU time of `ticks` whole ticks, the mouse resting in its cell.
+double MeanTickWithAPieceToolOverTheBoard(DemoRun& run, int ticks) {
+    GameLogicLayer& layer = *run.context.TheLogicLayer;
+    layer.Route(std::string("cs_") + kPuzzleScreen);
+    run.Wait(1000);
+    layer.Route("cursor_rightmirror");
+    layer.MapMouseCoords(315, 300);
+    run.Wait(1000);
+    double total = 0;
+    for (int i = 0; i < ticks; ++i) total += CpuMsOf([&] { run.Wait(GameLogicLayer::kTickMs); });
+    layer.Route("cursor_hand");
+    return total / ticks;
+}
+
 const ScreenTicks* Find(const std::vector<ScreenTicks>& ticks, const std::string& screen) {
     for (const ScreenTicks& t : ticks) {
         if (t.screen == screen) return &t;
@@ -254,14 +269,19 @@ const ScreenTicks* Busiest(const std::vector<ScreenTicks>& ticks) {
 
 // Every screen of the demo ticked in turn, DirectDraw, to find the busiest; it and the puzzle screen are
 // given against the patient room, which the earlier figures took for the busiest: the ticks that change
-// the frame, and the mean of every tick.
+// the frame, and the mean of every tick, also with a piece tool over the puzzle's board.
 void BM_EveryDemoScreenTickDirectDraw(benchmark::State& state) {
     DemoRun run("directdraw");
     std::vector<ScreenTicks> ticks;
+    double placing = 0;
     for (auto _ : state) {
-        const double ms = CpuMsOf([&] { ticks = TickEveryDemoScreen(run, kTicksPerScreen); });
+        const double ms = CpuMsOf([&] {
+            ticks = TickEveryDemoScreen(run, kTicksPerScreen);
+            placing = MeanTickWithAPieceToolOverTheBoard(run, kTicksPerScreen);
+        });
         state.SetIterationTime(ms / 1e3);
     }
+    state.counters["floor3machine_piece_tool_mean_ms"] = placing;
     for (const ScreenTicks& t : ticks) {
         state.counters[t.screen + "_ms"] = t.medianMs;
         state.counters[t.screen + "_mean_ms"] = t.meanMs;
@@ -281,6 +301,8 @@ void BM_EveryDemoScreenTickDirectDraw(benchmark::State& state) {
                "the same in the patient room", patient->medianMs, Goal::RatioAtMost(3));
     AddGoalRow("mean tick on the puzzle screen (machine), DirectDraw", "ms", puzzle->meanMs,
                "the same in the patient room", patient->meanMs, Goal::RatioAtMost(3));
+    AddGoalRow("mean tick on the puzzle screen (machine) with a piece tool over the board, DirectDraw", "ms",
+               placing, "mean tick in the patient room", patient->meanMs, Goal::RatioAtMost(3));
 }
 BENCHMARK(BM_EveryDemoScreenTickDirectDraw)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
 
