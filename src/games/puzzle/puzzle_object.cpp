@@ -261,6 +261,7 @@ void PuzzleObject::BuildCells() {
 
 void PuzzleObject::BuildBoardVertices() {
     m_boardPicture.Forget();
+    m_targetPictures.clear();
     m_boardVertices.clear();
     const int boardBottom = kBoardTop + kRows * kCellSize;
     for (int k = 1; k <= kColumns + 1; ++k) {
@@ -495,13 +496,8 @@ void PuzzleObject::DrawTarget(GraphicsBackEnd& graphics) {
     } else if (!m_bPlacing) {
         return;
     }
-    // The target follows the mouse: its picture is made again only when it moves to another cell.
-    if (place != m_targetPlace) {
-        m_targetPicture.Forget();
-        m_targetPlace = place;
-    }
     const auto strip = [&] { return Strip(place.x, place.y, place.w, place.h, kTargetColour); };
-    const bool kept = m_targetPicture.Draw(graphics, [&] {
+    const bool kept = m_targetPictures[place].Draw(graphics, [&] {
         return std::vector<ColouredShapes>{{PrimitiveKind::TriangleStrip, strip()}};
     });
     if (!kept) graphics.DrawColouredPrimitives(PrimitiveKind::TriangleStrip, strip());
@@ -516,7 +512,7 @@ void PuzzleObject::Release(bool finalRelease) {
     m_colEffects.clear();
     m_bEffectsOn = false;
     m_boardPicture.Forget();
-    m_targetPicture.Forget();
+    m_targetPictures.clear();
     ForwardingObject::Release(finalRelease);
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 #include <array>
 #include <cstdint>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -115,13 +116,13 @@ class PuzzleObject : public ForwardingObject, public AccessSpots {
     std::vector<TransformedVertex> m_boardVertices;
     std::vector<TransformedVertex> m_areaVertices;
     KeptShapes m_boardPicture;  // the grid and the area, made again when the board is built
-    // The target under a piece tool or a dragged piece, made again when it moves or changes size.
+    // The target under a piece tool or a dragged piece, a picture for each place it has been, as the mouse
+    // comes back to cells it crossed; a few kilobytes each, at most one for each cell and size.
     struct TargetPlace {
         int x = 0, y = 0, w = 0, h = 0;
-        bool operator==(const TargetPlace&) const = default;
+        auto operator<=>(const TargetPlace&) const = default;
     };
-    KeptShapes m_targetPicture;
-    TargetPlace m_targetPlace;
+    std::map<TargetPlace, KeptShapes> m_targetPictures;
     std::vector<std::shared_ptr<ParticleEffect>> m_colEffects;
     bool m_bEffectsOn = false;
 };
