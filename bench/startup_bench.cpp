@@ -10,6 +10,7 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <sstream>
 #include <vector>
 
@@ -238,14 +239,17 @@ std::vector<ScreenTicks> TickEveryDemoScreen(DemoRun& run, int ticks) {
 }
 
 // The puzzle screen as a child plays it: a piece tool from the wheel held over a cell of the board, where
-// the target follows it. The mean CPU time of `ticks` whole ticks, the mouse resting in its cell.
-double MeanTickWithAPieceToolOverTheBoard(DemoRun& run, int ticks) {
+// the target follows it. The mean CPU time of `ticks` whole ticks, the mouse resting in its cell; nothing
+// when the puzzle did not take the tool for one to place.
+std::optional<double> MeanTickWithAPieceToolOverTheBoard(DemoRun& run, int ticks) {
     GameLogicLayer& layer = *run.context.TheLogicLayer;
     layer.Route(std::string("cs_") + kPuzzleScreen);
     run.Wait(1000);
     layer.Route("cursor_rightmirror");
     layer.MapMouseCoords(315, 300);
     run.Wait(1000);
+    const auto puzzle = layer.m_ptrCurrentScreen->Children().Find("Puzzle1");
+    if (!puzzle || (*puzzle)->Report().extras.find(" placing=1") == std::string::npos) return std::nullopt;
     double total = 0;
     for (int i = 0; i < ticks; ++i) total += CpuMsOf([&] { run.Wait(GameLogicLayer::kTickMs); });
     layer.Route("cursor_hand");
@@ -273,7 +277,7 @@ const ScreenTicks* Busiest(const std::vector<ScreenTicks>& ticks) {
 void BM_EveryDemoScreenTickDirectDraw(benchmark::State& state) {
     DemoRun run("directdraw");
     std::vector<ScreenTicks> ticks;
-    double placing = 0;
+    std::optional<double> placing;
     for (auto _ : state) {
         const double ms = CpuMsOf([&] {
             ticks = TickEveryDemoScreen(run, kTicksPerScreen);
@@ -281,7 +285,6 @@ void BM_EveryDemoScreenTickDirectDraw(benchmark::State& state) {
         });
         state.SetIterationTime(ms / 1e3);
     }
-    state.counters["floor3machine_piece_tool_mean_ms"] = placing;
     for (const ScreenTicks& t : ticks) {
         state.counters[t.screen + "_ms"] = t.medianMs;
         state.counters[t.screen + "_mean_ms"] = t.meanMs;
@@ -290,10 +293,11 @@ void BM_EveryDemoScreenTickDirectDraw(benchmark::State& state) {
     const ScreenTicks* patient = Find(ticks, kPatientRoom);
     const ScreenTicks* puzzle = Find(ticks, kPuzzleScreen);
     const ScreenTicks* busiest = Busiest(ticks);
-    if (!patient || !puzzle || !busiest) {
+    if (!patient || !puzzle || !busiest || !placing) {
         state.SkipWithError("the patient room or the puzzle screen could not be ticked");
         return;
     }
+    state.counters["floor3machine_piece_tool_mean_ms"] = *placing;
     const std::string drawing = "median tick that changes the frame";
     AddGoalRow(drawing + " on the busiest demo screen, measured (" + busiest->screen + "), DirectDraw", "ms",
                busiest->medianMs, "the same in the patient room", patient->medianMs, Goal::RatioAtMost(3));
@@ -302,7 +306,7 @@ void BM_EveryDemoScreenTickDirectDraw(benchmark::State& state) {
     AddGoalRow("mean tick on the puzzle screen (machine), DirectDraw", "ms", puzzle->meanMs,
                "the same in the patient room", patient->meanMs, Goal::RatioAtMost(3));
     AddGoalRow("mean tick on the puzzle screen (machine) with a piece tool over the board, DirectDraw", "ms",
-               placing, "mean tick in the patient room", patient->meanMs, Goal::RatioAtMost(3));
+               *placing, "mean tick in the patient room", patient->meanMs, Goal::RatioAtMost(3));
 }
 BENCHMARK(BM_EveryDemoScreenTickDirectDraw)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
 
