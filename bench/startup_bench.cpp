@@ -10,6 +10,7 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <sstream>
 #include <vector>
 
@@ -19,6 +20,7 @@
 #include "logic/game_logic_layer.h"
 #include "logic/screen_keeper.h"
 #include "platform/exit_signal.h"
+#include "platform/frame_source.h"
 #include "shell/game_context.h"
 #include "shell/game_screen.h"
 #include "shell/start_game.h"
@@ -190,10 +192,16 @@ const char* const kDemoScreens[] = {"introscreen", "floor1hall1",  "patientroomd
                                     "floor3lab",   "floor3machine"};
 constexpr const char* kPatientRoom = "patientroomdoor1";
 constexpr const char* kPuzzleScreen = "floor3machine";
+// 20 s of each screen: a few dozen of its ticks change the frame.
+constexpr int kTicksPerScreen = 400;
 
+// One screen's ticks. A tick whose frame is the one shown already draws nothing, so the median is taken
+// over the ticks that changed the frame (0 when none did); the mean is of every tick.
 struct ScreenTicks {
     std::string screen;
     double medianMs = 0;
+    double meanMs = 0;
+    size_t drawingTicks = 0;
 };
 
 std::string CurrentScreen(DemoRun& run) {
@@ -201,21 +209,51 @@ std::string CurrentScreen(DemoRun& run) {
     return screen ? screen->ObjectName() : "";
 }
 
-// Each demo screen in turn, settled for a second, then `ticks` whole 50 ms ticks that draw (timers,
-// logic, composing the frame and ending it): the median CPU time of one. A screen that leaves by itself
-// before its ticks are taken is left out.
+uint64_t ShownFrame(DemoRun& run) {
+    return FingerprintOf(run.system.LastFramePixels());
+}
+
+// Each demo screen in turn, settled for a second, then `ticks` whole 50 ms ticks (timers, logic, composing
+// the frame and ending it), each one's CPU time; whether its frame changed is looked at outside the timing.
+// A screen that leaves by itself before its ticks are taken is left out.
 std::vector<ScreenTicks> TickEveryDemoScreen(DemoRun& run, int ticks) {
     std::vector<ScreenTicks> result;
     for (const char* screen : kDemoScreens) {
         run.context.TheLogicLayer->Route(std::string("cs_") + screen);
         run.Wait(1000);
         if (CurrentScreen(run) != screen) continue;
-        std::vector<double> samples;
-        for (int i = 0; i < ticks; ++i)
-            samples.push_back(CpuMsOf([&] { run.Wait(GameLogicLayer::kTickMs); }));
-        if (CurrentScreen(run) == screen) result.push_back({screen, Median(samples)});
+        std::vector<double> drawing;
+        double total = 0;
+        uint64_t shown = ShownFrame(run);
+        for (int i = 0; i < ticks; ++i) {
+            const double ms = CpuMsOf([&] { run.Wait(GameLogicLayer::kTickMs); });
+            total += ms;
+            const uint64_t frame = ShownFrame(run);
+            if (frame != shown) drawing.push_back(ms);
+            shown = frame;
+        }
+        if (CurrentScreen(run) != screen) continue;
+        result.push_back({screen, Median(drawing), total / ticks, drawing.size()});
     }
     return result;
+}
+
+// The puzzle screen as a child plays it: a piece tool from the wheel held over a cell of the board, where
+// the target follows it. The mean CPU time of `ticks` whole ticks, the mouse resting in its cell; nothing
+// when the puzzle did not take the tool for one to place.
+std::optional<double> MeanTickWithAPieceToolOverTheBoard(DemoRun& run, int ticks) {
+    GameLogicLayer& layer = *run.context.TheLogicLayer;
+    layer.Route(std::string("cs_") + kPuzzleScreen);
+    run.Wait(1000);
+    layer.Route("cursor_rightmirror");
+    layer.MapMouseCoords(315, 300);
+    run.Wait(1000);
+    const auto puzzle = layer.m_ptrCurrentScreen->Children().Find("Puzzle1");
+    if (!puzzle || (*puzzle)->Report().extras.find(" placing=1") == std::string::npos) return std::nullopt;
+    double total = 0;
+    for (int i = 0; i < ticks; ++i) total += CpuMsOf([&] { run.Wait(GameLogicLayer::kTickMs); });
+    layer.Route("cursor_hand");
+    return total / ticks;
 }
 
 const ScreenTicks* Find(const std::vector<ScreenTicks>& ticks, const std::string& screen) {
@@ -234,26 +272,41 @@ const ScreenTicks* Busiest(const std::vector<ScreenTicks>& ticks) {
 }
 
 // Every screen of the demo ticked in turn, DirectDraw, to find the busiest; it and the puzzle screen are
-// given against the patient room, which the earlier figures took for the busiest.
+// given against the patient room, which the earlier figures took for the busiest: the ticks that change
+// the frame, and the mean of every tick, also with a piece tool over the puzzle's board.
 void BM_EveryDemoScreenTickDirectDraw(benchmark::State& state) {
     DemoRun run("directdraw");
     std::vector<ScreenTicks> ticks;
+    std::optional<double> placing;
     for (auto _ : state) {
-        const double ms = CpuMsOf([&] { ticks = TickEveryDemoScreen(run, 60); });
+        const double ms = CpuMsOf([&] {
+            ticks = TickEveryDemoScreen(run, kTicksPerScreen);
+            placing = MeanTickWithAPieceToolOverTheBoard(run, kTicksPerScreen);
+        });
         state.SetIterationTime(ms / 1e3);
     }
-    for (const ScreenTicks& t : ticks) state.counters[t.screen + "_ms"] = t.medianMs;
+    for (const ScreenTicks& t : ticks) {
+        state.counters[t.screen + "_ms"] = t.medianMs;
+        state.counters[t.screen + "_mean_ms"] = t.meanMs;
+        state.counters[t.screen + "_drawing_ticks"] = static_cast<double>(t.drawingTicks);
+    }
     const ScreenTicks* patient = Find(ticks, kPatientRoom);
     const ScreenTicks* puzzle = Find(ticks, kPuzzleScreen);
     const ScreenTicks* busiest = Busiest(ticks);
-    if (!patient || !puzzle || !busiest) {
+    if (!patient || !puzzle || !busiest || !placing) {
         state.SkipWithError("the patient room or the puzzle screen could not be ticked");
         return;
     }
-    AddGoalRow("tick on the busiest demo screen, measured (" + busiest->screen + "), DirectDraw", "ms",
-               busiest->medianMs, "tick in the patient room", patient->medianMs, Goal::RatioAtMost(3));
-    AddGoalRow("tick on the puzzle screen (machine), DirectDraw", "ms", puzzle->medianMs,
-               "tick in the patient room", patient->medianMs, Goal::RatioAtMost(3));
+    state.counters["floor3machine_piece_tool_mean_ms"] = *placing;
+    const std::string drawing = "median tick that changes the frame";
+    AddGoalRow(drawing + " on the busiest demo screen, measured (" + busiest->screen + "), DirectDraw", "ms",
+               busiest->medianMs, "the same in the patient room", patient->medianMs, Goal::RatioAtMost(3));
+    AddGoalRow(drawing + " on the puzzle screen (machine), DirectDraw", "ms", puzzle->medianMs,
+               "the same in the patient room", patient->medianMs, Goal::RatioAtMost(3));
+    AddGoalRow("mean tick on the puzzle screen (machine), DirectDraw", "ms", puzzle->meanMs,
+               "the same in the patient room", patient->meanMs, Goal::RatioAtMost(3));
+    AddGoalRow("mean tick on the puzzle screen (machine) with a piece tool over the board, DirectDraw", "ms",
+               *placing, "mean tick in the patient room", patient->meanMs, Goal::RatioAtMost(3));
 }
 BENCHMARK(BM_EveryDemoScreenTickDirectDraw)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
 
@@ -262,7 +315,7 @@ BENCHMARK(BM_EveryDemoScreenTickDirectDraw)->UseManualTime()->Iterations(1)->Uni
 // one again draws nothing, so the mean and the 95th percentile are reported besides the median.
 void BM_BusiestScreenTickVsOneFrameCopy(benchmark::State& state) {
     DemoRun run;
-    const std::vector<ScreenTicks> ticks = TickEveryDemoScreen(run, 20);
+    const std::vector<ScreenTicks> ticks = TickEveryDemoScreen(run, kTicksPerScreen);
     const ScreenTicks* busiest = Busiest(ticks);
     if (!busiest) {
         state.SkipWithError("no screen of the demo could be ticked");

@@ -1,6 +1,9 @@
+#include <SDL.h>
 #include <gtest/gtest.h>
 
+#include "engine/draw_object.h"
 #include "games/puzzle_support.h"
+#include "media/graphics/device/surface_back_ends.h"
 #include "media/graphics/graphics_backend.h"
 #include "platform/frame.h"
 
@@ -85,6 +88,58 @@ TEST(PuzzleDrawing, TheBoardPictureIsDrawnOnceAndAgainOnlyWhenTheBoardIsBuiltAga
         tick();
         tick();
         EXPECT_EQ(game.puzzle->BoardPicturesDrawn(), 2);
+    }
+}
+
+// The target under a piece tool or a dragged piece is a kept picture as well: while the mouse stays in its
+// cell a tick leaves the frame as it is, and a move redraws only around the target. A grid line far from
+// the target, painted over behind the back-end's back, shows what was drawn again.
+TEST(PuzzleDrawing, ATargetThatStaysInItsCellLeavesTheFrameAsItIs) {
+    for (const char* backEnd : {"directdraw", "gdi"}) {
+        SCOPED_TRACE(backEnd);
+        PuzzleGame game(testing::BoardText{testing::PuzzleFile(
+                            {{.type = "lpipe", .column = 0, .row = 0, .movable = true}})},
+                        backEnd);
+        auto& graphics = dynamic_cast<SurfaceBackEnd&>(*game.context.Graphics);
+        const SDL_Rect line{123 + 48 * 10, 90 + 48 * 7 + 24, 1, 1};  // a vertical grid line, bottom right
+        auto tick = [&] {
+            ASSERT_TRUE(graphics.BeginFrame());
+            DrawObject(game.context, *game.object, 0, 0);
+            graphics.EndFrame();
+        };
+        auto paintLine = [&] {
+            SDL_FillRect(graphics.BackBuffer(), &line,
+                         SDL_MapRGB(graphics.BackBuffer()->format, 0x12, 0x34, 0x56));
+        };
+        auto shown = [&](int x, int y) {
+            Frame frame;
+            graphics.CopyFrame(frame);
+            return frame.At(x, y);
+        };
+        auto red = [&](int column, int row) {
+            const uint32_t pixel = shown(PuzzleGame::CellX(column), PuzzleGame::CellY(row));
+            return (pixel >> 16 & 0xFF) > 0x80 && (pixel & 0xFF) < 0x80;
+        };
+        game.Mouse(4, 2, "lpipecursormouseover");
+        tick();
+        paintLine();
+        tick();
+        EXPECT_TRUE(red(4, 2));
+        EXPECT_EQ(shown(line.x, line.y), 0x123456u) << "placing, the mouse in its cell";
+        game.Mouse(5, 2, "lpipecursormouseover");
+        tick();
+        EXPECT_TRUE(red(5, 2));
+        EXPECT_FALSE(red(4, 2));
+        EXPECT_EQ(shown(line.x, line.y), 0x123456u) << "placing, the mouse in the next cell";
+
+        game.Mouse(5, 2, "lpipecursormouseclick");  // the new piece stands on (5, 2)
+        game.Mouse(0, 0, "handmouseclick");         // the old one is picked up
+        game.Mouse(6, 3, "handmouseover");
+        ASSERT_TRUE(game.puzzle->Dragging());
+        tick();
+        paintLine();
+        tick();
+        EXPECT_EQ(shown(line.x, line.y), 0x123456u) << "dragging, the mouse in its cell";
     }
 }
 

@@ -260,7 +260,8 @@ void PuzzleObject::BuildCells() {
 }
 
 void PuzzleObject::BuildBoardVertices() {
-    m_boardPictureMaker = nullptr;
+    m_boardPicture.Forget();
+    m_targetPictures.clear();
     m_boardVertices.clear();
     const int boardBottom = kBoardTop + kRows * kCellSize;
     for (int k = 1; k <= kColumns + 1; ++k) {
@@ -472,38 +473,34 @@ void PuzzleObject::RefreshDirectX(int16_t offsetX, int16_t offsetY) {
 void PuzzleObject::DrawBoard() {
     GraphicsBackEnd* graphics = inner_->Context().Graphics.get();
     if (!graphics) return;
-    if (!DrawBoardPicture(*graphics)) {
+    // The grid lines are opaque, so they may cross each other and the translucent area.
+    const bool kept = m_boardPicture.Draw(*graphics, [&] {
+        return std::vector<ColouredShapes>{{PrimitiveKind::TriangleStrip, m_areaVertices},
+                                           {PrimitiveKind::LineList, m_boardVertices}};
+    });
+    if (!kept) {
         if (!m_areaVertices.empty())
             graphics->DrawColouredPrimitives(PrimitiveKind::TriangleStrip, m_areaVertices);
         graphics->DrawColouredPrimitives(PrimitiveKind::LineList, m_boardVertices);
     }
-    // The target follows the mouse, so it is drawn as it comes.
-    if (m_nCurrentCell < 0) return;
-    const Region& cell = m_cells[static_cast<size_t>(m_nCurrentCell)];
-    if (m_bDragging && m_ptrHeld) {
-        graphics->DrawColouredPrimitives(
-            PrimitiveKind::TriangleStrip,
-            Strip(cell.X1, cell.Y1, m_ptrHeld->width(), m_ptrHeld->height(), kTargetColour));
-    } else if (m_bPlacing) {
-        graphics->DrawColouredPrimitives(PrimitiveKind::TriangleStrip,
-                                         Strip(cell.X1, cell.Y1, kCellSize, kCellSize, kTargetColour));
-    }
+    DrawTarget(*graphics);
 }
 
-bool PuzzleObject::DrawBoardPicture(GraphicsBackEnd& graphics) {
-    if (m_boardPictureMaker != &graphics) {
-        // The grid lines are opaque, so they may cross each other and the translucent area.
-        const ColouredShapes shapes[] = {{PrimitiveKind::TriangleStrip, m_areaVertices},
-                                         {PrimitiveKind::LineList, m_boardVertices}};
-        m_boardPicture = graphics.DrawShapesOnce(shapes);
-        m_boardPictureMaker = &graphics;
-        ++m_nBoardPicturesDrawn;
+void PuzzleObject::DrawTarget(GraphicsBackEnd& graphics) {
+    if (m_nCurrentCell < 0) return;
+    const Region& cell = m_cells[static_cast<size_t>(m_nCurrentCell)];
+    TargetPlace place{cell.X1, cell.Y1, kCellSize, kCellSize};
+    if (m_bDragging && m_ptrHeld) {
+        place.w = m_ptrHeld->width();
+        place.h = m_ptrHeld->height();
+    } else if (!m_bPlacing) {
+        return;
     }
-    if (!m_boardPicture.picture) return false;
-    const Picture& picture = *m_boardPicture.picture;
-    graphics.DrawFrameRect(picture, 0, 0, picture.Width(), picture.Height(), m_boardPicture.x,
-                           m_boardPicture.y);
-    return true;
+    const auto strip = [&] { return Strip(place.x, place.y, place.w, place.h, kTargetColour); };
+    const bool kept = m_targetPictures[place].Draw(graphics, [&] {
+        return std::vector<ColouredShapes>{{PrimitiveKind::TriangleStrip, strip()}};
+    });
+    if (!kept) graphics.DrawColouredPrimitives(PrimitiveKind::TriangleStrip, strip());
 }
 
 void PuzzleObject::Release(bool finalRelease) {
@@ -514,8 +511,8 @@ void PuzzleObject::Release(bool finalRelease) {
     m_ptrHeld.reset();
     m_colEffects.clear();
     m_bEffectsOn = false;
-    m_boardPicture = DrawnShapes();
-    m_boardPictureMaker = nullptr;
+    m_boardPicture.Forget();
+    m_targetPictures.clear();
     ForwardingObject::Release(finalRelease);
 }
 

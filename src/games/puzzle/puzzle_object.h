@@ -1,6 +1,7 @@
 #pragma once
 #include <array>
 #include <cstdint>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -8,6 +9,7 @@
 #include "engine/access_spots.h"
 #include "engine/forwarding_object.h"
 #include "engine/region.h"
+#include "games/puzzle/kept_shapes.h"
 #include "media/graphics/graphics_backend.h"
 
 namespace pellavan {
@@ -61,7 +63,7 @@ class PuzzleObject : public ForwardingObject, public AccessSpots {
     const std::vector<TransformedVertex>& BoardVertices() const { return m_boardVertices; }
     const std::vector<TransformedVertex>& AreaVertices() const { return m_areaVertices; }
     // How many times the board's grid and area were drawn into a picture of their own.
-    int BoardPicturesDrawn() const { return m_nBoardPicturesDrawn; }
+    int BoardPicturesDrawn() const { return m_boardPicture.TimesMade(); }
     // The puzzle's own celebration fireworks, drawn over the board and its pieces.
     const std::vector<std::shared_ptr<ParticleEffect>>& Effects() const { return m_colEffects; }
     // Whether an item's layers satisfy a goal: the same number, and in the same order when the goal's
@@ -89,8 +91,7 @@ class PuzzleObject : public ForwardingObject, public AccessSpots {
     void NotifyUp(const std::string& message);
     void SendInner(const std::string& message);
     void DrawBoard();
-    // The grid and the area through a picture drawn when they change; false where the back-end keeps none.
-    bool DrawBoardPicture(GraphicsBackEnd& graphics);
+    void DrawTarget(GraphicsBackEnd& graphics);
 
     RuleResult ApplyRule(GameObject& item, PuzzlePieceMemento& info, GameObject& piece);
     void Celebrate(GameObject& piece);
@@ -114,9 +115,14 @@ class PuzzleObject : public ForwardingObject, public AccessSpots {
     int16_t m_nAreaRows = 0, m_nAreaColumns = 0;  // header values 3 and 4, kept on the board
     std::vector<TransformedVertex> m_boardVertices;
     std::vector<TransformedVertex> m_areaVertices;
-    DrawnShapes m_boardPicture;
-    GraphicsBackEnd* m_boardPictureMaker = nullptr;  // the back-end whose picture it is; null when stale
-    int m_nBoardPicturesDrawn = 0;
+    KeptShapes m_boardPicture;  // the grid and the area, made again when the board is built
+    // The target under a piece tool or a dragged piece, a picture for each place it has been, as the mouse
+    // comes back to cells it crossed; a few kilobytes each, at most one for each cell and size.
+    struct TargetPlace {
+        int x = 0, y = 0, w = 0, h = 0;
+        auto operator<=>(const TargetPlace&) const = default;
+    };
+    std::map<TargetPlace, KeptShapes> m_targetPictures;
     std::vector<std::shared_ptr<ParticleEffect>> m_colEffects;
     bool m_bEffectsOn = false;
 };

@@ -98,6 +98,10 @@ TEST(BlitList, ChangedAreasAreWhereTheListsDifferBetweenTheirCommonEnds) {
          {ground, blit(b, 7, 7, 1)},
          {ground, blit(b, 7, 7, 2)},
          "0,0 32x32;"},
+        {"moved at both ends, the one between kept",
+         {ground, blit(b, 0, 0), blit(a, 300, 300), blit(b, 580, 0)},
+         {ground, blit(b, 5, 0), blit(a, 300, 300), blit(b, 585, 0)},
+         "0,0 32x32;576,0 32x32;"},
         {"the background changed",
          {ground, blit(b, 7, 7)},
          {blit(a, 0, 0, 9), blit(b, 7, 7)},
@@ -113,7 +117,8 @@ TEST(BlitList, ChangedAreasAreWhereTheListsDifferBetweenTheirCommonEnds) {
 // Frames drawn only where they changed come out as the same frames drawn whole on a fresh back-end, with
 // every back-end: sprites moving over each other, one taken away and brought back in another
 // order, a large picture with holes moving over most of the screen (then the frame is drawn whole over
-// the last one), and a picture refilled with new pixels.
+// the last one), two moving on either side of one that stays under them, and a picture refilled with new
+// pixels.
 TEST(BlitList, FramesDrawnWhereTheyChangedEqualFramesDrawnWhole) {
     using testing::kBlue;
     using testing::kGrey;
@@ -134,10 +139,16 @@ TEST(BlitList, FramesDrawnWhereTheyChangedEqualFramesDrawnWhole) {
         int x, y;
     };
     const std::vector<std::vector<Placed>> frames = {
-        {{"disc", 10, 10}, {"bar", 100, 100}}, {{"disc", 10, 10}, {"bar", 100, 100}},
-        {{"disc", 25, 14}, {"bar", 100, 100}}, {{"disc", 25, 14}},
-        {{"big", 40, 30}, {"disc", 25, 14}},   {{"big", 60, 50}, {"disc", 25, 14}},
-        {{"bar", 20, 20}, {"disc", 25, 14}},   {{"bar", 20, 20}, {"disc", 25, 14}, {"disc2", 300, 300}},
+        {{"disc", 10, 10}, {"bar", 100, 100}},
+        {{"disc", 10, 10}, {"bar", 100, 100}},
+        {{"disc", 25, 14}, {"bar", 100, 100}},
+        {{"disc", 25, 14}},
+        {{"big", 40, 30}, {"disc", 25, 14}},
+        {{"big", 60, 50}, {"disc", 25, 14}},
+        {{"bar", 20, 20}, {"disc", 25, 14}},
+        {{"bar", 20, 20}, {"disc", 25, 14}, {"bar", 200, 200}},
+        {{"bar", 24, 22}, {"disc", 25, 14}, {"bar", 210, 205}},
+        {{"bar", 20, 20}, {"disc", 25, 14}, {"disc2", 300, 300}},
     };
     for (BackEndKind kind : testing::kAllKinds) {
         auto drawn = g.SetUp(kind);

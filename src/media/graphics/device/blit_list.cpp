@@ -31,18 +31,19 @@ void MarkChangedAreas(const std::vector<Blit>& before, const std::vector<Blit>& 
     size_t tail = 0;
     while (tail < shorter - head && before[before.size() - 1 - tail] == after[after.size() - 1 - tail])
         ++tail;
-    // 2. What lies between them, in either frame, changed. Where both frames have as many blits there, only
-    // a blit unlike its counterpart changed anything: elsewhere the same blits make every pixel.
-    if (before.size() == after.size()) {
-        for (size_t i = head; i < after.size() - tail; ++i) {
+    // 2. Between them, lists of one length pair off blit by blit: a blit kept between two that changed
+    // stays unmarked. Otherwise all that lies between them, in either frame, changed.
+    const size_t beforeEnd = before.size() - tail, afterEnd = after.size() - tail;
+    if (beforeEnd == afterEnd) {
+        for (size_t i = head; i < beforeEnd; ++i) {
             if (before[i] == after[i]) continue;
             changed.Mark(before[i].destination);
             changed.Mark(after[i].destination);
         }
         return;
     }
-    for (size_t i = head; i < before.size() - tail; ++i) changed.Mark(before[i].destination);
-    for (size_t i = head; i < after.size() - tail; ++i) changed.Mark(after[i].destination);
+    for (size_t i = head; i < beforeEnd; ++i) changed.Mark(before[i].destination);
+    for (size_t i = head; i < afterEnd; ++i) changed.Mark(after[i].destination);
 }
 
 }  // namespace pellavan
