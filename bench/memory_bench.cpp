@@ -144,7 +144,7 @@ BENCHMARK(BM_PeakRssWindowedAllFloors)->UseManualTime()->Iterations(1)->Unit(ben
 
 // The largest photos the wizard accepts, made once: 5792 x 5792 pixels (the most a photo may have), as a
 // progressive JPEG with its colour at half resolution (the decoder keeps every coefficient of such a file)
-// and as a 24-bit bitmap (96 MB read whole). Noise, so that the JPEG's file is as large as it gets.
+// and as 24- and 32-bit bitmaps (96 and 128 MB files). Noise, so that the JPEG's file is as large as it gets.
 void WriteProgressiveJpeg(const fs::path& path, int side) {
     std::FILE* file = std::fopen(path.c_str(), "wb");
     if (!file) return;

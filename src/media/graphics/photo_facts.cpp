@@ -29,8 +29,6 @@ bool StartsWith(const std::string& bytes, const std::string& magic) {
     return bytes.rfind(magic, 0) == 0;
 }
 
-constexpr const char* kCutShort = "is cut short: the file ends before the picture does";
-
 bool IsFrameHeader(uint32_t marker) {
     return marker >= 0xC0 && marker <= 0xCF && marker != 0xC4 && marker != 0xC8 && marker != 0xCC;
 }
@@ -44,13 +42,13 @@ std::string JpegProblem(const std::string& bytes, PhotoFacts& facts) {
     while (true) {
         while (at < bytes.size() && Byte(bytes, at) != 0xFF) ++at;
         while (at < bytes.size() && Byte(bytes, at) == 0xFF) ++at;
-        if (at >= bytes.size()) return kCutShort;
+        if (at >= bytes.size()) return kPhotoCutShort;
         const uint32_t marker = Byte(bytes, at++);
         if (marker == 0x01 || (marker >= 0xD0 && marker <= 0xD8)) continue;
         if (marker == 0xD9) return "ends before its picture starts";
-        if (at + 2 > bytes.size()) return kCutShort;
+        if (at + 2 > bytes.size()) return kPhotoCutShort;
         const size_t length = Big16(bytes, at);
-        if (length < 2 || at + length > bytes.size()) return kCutShort;
+        if (length < 2 || at + length > bytes.size()) return kPhotoCutShort;
         if (IsFrameHeader(marker) && length >= 7 && !sized) {
             facts.height = Big16(bytes, at + 3);
             facts.width = Big16(bytes, at + 5);
@@ -58,7 +56,7 @@ std::string JpegProblem(const std::string& bytes, PhotoFacts& facts) {
         }
         if (marker == 0xDA) {
             if (!sized) return "has no frame header before its picture data";
-            return bytes.find("\xFF\xD9", at + length) == std::string::npos ? kCutShort : "";
+            return bytes.find("\xFF\xD9", at + length) == std::string::npos ? kPhotoCutShort : "";
         }
         at += length;
     }
@@ -76,35 +74,35 @@ std::string PngProblem(const std::string& bytes, PhotoFacts& facts) {
         if (bytes.compare(at + 4, 4, "IEND") == 0) return "";
         at += 12 + length;
     }
-    return kCutShort;
+    return kPhotoCutShort;
 }
 
 // The photo is the GIF's first image, at that image's own size; the screen size around it is never made.
 std::string GifProblem(const std::string& bytes, PhotoFacts& facts) {
-    if (bytes.size() < 13) return kCutShort;
+    if (bytes.size() < 13) return kPhotoCutShort;
     size_t at = 13;
     if (Byte(bytes, 10) & 0x80) at += 3u << ((Byte(bytes, 10) & 7) + 1);
     while (at < bytes.size()) {
         const uint32_t block = Byte(bytes, at);
         if (block == ',') {
-            if (at + 9 > bytes.size()) return kCutShort;
+            if (at + 9 > bytes.size()) return kPhotoCutShort;
             facts.width = Little16(bytes, at + 5);
             facts.height = Little16(bytes, at + 7);
             return "";
         }
-        if (block != '!' || at + 2 >= bytes.size()) return block == ';' ? "holds no image" : kCutShort;
+        if (block != '!' || at + 2 >= bytes.size()) return block == ';' ? "holds no image" : kPhotoCutShort;
         at += 2;  // the extension's label, then its sub-blocks up to an empty one
         while (at < bytes.size() && Byte(bytes, at) != 0) at += Byte(bytes, at) + 1;
         ++at;
     }
-    return kCutShort;
+    return kPhotoCutShort;
 }
 
 // The bitmap header is judged as the game's own pictures are; its size is read only once it has passed.
-std::string BitmapProblem(const std::string& bytes, PhotoFacts& facts) {
+std::string BitmapProblem(const std::string& bytes, uint64_t fileSize, PhotoFacts& facts) {
     const auto* header = reinterpret_cast<const uint8_t*>(bytes.data());
     const std::string problem =
-        BitmapHeaderProblem(header, std::min(bytes.size(), kBitmapHeaderBytes), bytes.size());
+        BitmapHeaderProblem(header, std::min(bytes.size(), kBitmapHeaderBytes), fileSize);
     if (!problem.empty()) return "is not a usable bitmap: " + problem;
     if (Little16(bytes, 14) == 12) {
         facts.width = Little16(bytes, 18);
@@ -117,6 +115,14 @@ std::string BitmapProblem(const std::string& bytes, PhotoFacts& facts) {
 }
 
 }  // namespace
+
+std::string BitmapPhotoProblem(const std::string& head, uint64_t fileSize, PhotoFacts& facts) {
+    facts = PhotoFacts{};
+    facts.format = PhotoFormat::Bitmap;
+    if (fileSize > kLargestPhotoFileBytes) return "is larger than a photo file may be (128 MB)";
+    const std::string problem = BitmapProblem(head, fileSize, facts);
+    return problem.empty() ? PhotoSizeProblem(facts.width, facts.height) : problem;
+}
 
 std::string PhotoSizeProblem(int64_t width, int64_t height) {
     const std::string size = std::to_string(width) + " x " + std::to_string(height) + " pixels";
@@ -142,8 +148,7 @@ std::string PhotoProblem(const std::string& bytes, PhotoFacts& facts) {
         facts.format = PhotoFormat::Gif;
         problem = GifProblem(bytes, facts);
     } else if (StartsWith(bytes, "BM")) {
-        facts.format = PhotoFormat::Bitmap;
-        problem = BitmapProblem(bytes, facts);
+        return BitmapPhotoProblem(bytes, bytes.size(), facts);
     } else {
         return "is not a JPEG, bitmap, GIF or PNG picture";
     }

@@ -25,6 +25,13 @@ constexpr uint64_t kLargestPhotoFileBytes = uint64_t{128} << 20;
 // no decoder is ever asked for that memory.
 std::string PhotoProblem(const std::string& bytes, PhotoFacts& facts);
 
+// Judges a bitmap photo as PhotoProblem does, from the file's first bytes (kPlainBitmapHeaderBytes of them,
+// or the whole file when it is shorter) and its size, so that the file need not be held to be judged.
+std::string BitmapPhotoProblem(const std::string& head, uint64_t fileSize, PhotoFacts& facts);
+
+// The phrase for a photo whose file ends before its picture does.
+inline constexpr const char* kPhotoCutShort = "is cut short: the file ends before the picture does";
+
 // Why a photo of width x height pixels cannot be taken, as a phrase to follow "it", or "" when it can.
 // Each decoder asks this again of the size it read itself, before it decodes a row.
 std::string PhotoSizeProblem(int64_t width, int64_t height);

@@ -16,6 +16,15 @@ float Gain(int32_t hundredthsOfDb) {
     return static_cast<float>(std::pow(10.0, hundredthsOfDb / 2000.0));
 }
 
+// Adds `count` frames of `Channels` samples each, scaled by each side's gain; a mono frame feeds both sides.
+template <int Channels>
+void AddScaled(float* acc, const int16_t* s, size_t count, float left, float right) {
+    for (size_t i = 0; i < count; ++i) {
+        acc[2 * i] += left * s[Channels * i];
+        acc[2 * i + 1] += right * s[Channels * i + Channels - 1];
+    }
+}
+
 }  // namespace
 
 Mixer::Mixer() : accumulator_(kMaxChunkFrames * PcmBuffer::kChannels) {}
@@ -176,6 +185,8 @@ void Mixer::MixChunk(int16_t* out, size_t frames) {
         const PcmBuffer::View view = buffer->Read();
         const int16_t* samples = view.samples;
         const size_t length = view.frames;
+        const auto stride = static_cast<size_t>(view.channels);
+        const size_t rightAt = stride - 1;
         const double end = static_cast<double>(length);
 
         const float gain = Gain(v.volume);
@@ -188,11 +199,11 @@ void Mixer::MixChunk(int16_t* out, size_t frames) {
             // Normal speed from a whole frame: a plain scaled copy.
             const size_t start = static_cast<size_t>(position);
             const size_t count = std::min(frames, length - std::min(start, length));
-            const int16_t* s = samples + start * 2;
-            for (size_t i = 0; i < count; ++i) {
-                acc[2 * i] += left * s[2 * i];
-                acc[2 * i + 1] += right * s[2 * i + 1];
-            }
+            const int16_t* s = samples + start * stride;
+            if (stride == 1)
+                AddScaled<1>(acc, s, count, left, right);
+            else
+                AddScaled<2>(acc, s, count, left, right);
             n = count;
             position += static_cast<double>(count);
         } else {
@@ -201,11 +212,11 @@ void Mixer::MixChunk(int16_t* out, size_t frames) {
                 // A successor not decoded yet is waited for rather than held.
                 if (i + 1 >= length && !view.complete) break;
                 const float f = static_cast<float>(position - static_cast<double>(i));
-                const int16_t* a = samples + i * 2;
+                const int16_t* a = samples + i * stride;
                 // The last frame has no successor to lean towards; it is held.
-                const int16_t* b = i + 1 < length ? a + 2 : a;
+                const int16_t* b = i + 1 < length ? a + stride : a;
                 acc[2 * n] += left * (a[0] + f * (b[0] - a[0]));
-                acc[2 * n + 1] += right * (a[1] + f * (b[1] - a[1]));
+                acc[2 * n + 1] += right * (a[rightAt] + f * (b[rightAt] - a[rightAt]));
                 position += v.rate;
             }
         }

@@ -9,28 +9,31 @@
 
 namespace pellavan {
 
-// What is left to decode of a sound: each call appends the next decoded piece (44.1 kHz stereo S16,
-// interleaved) to `out`. Returns false once the sound is over, with `error` set when it ended on a fault.
+// What is left to decode of a sound: each call appends the next decoded piece (44.1 kHz S16, interleaved
+// when stereo) to `out`. Returns false once the sound is over, with `error` set when it ended on a fault.
 class PcmSource {
   public:
     virtual ~PcmSource() = default;
     virtual bool DecodeMore(std::vector<int16_t>& out, std::string& error) = 0;
 };
 
-// A decoded sound: 44.1 kHz, stereo, signed 16-bit, interleaved. Its content never changes, so voices and
-// the decode cache share it freely; a long sound may still be decoding, and what is decoded only grows.
-// The audio thread reads through Read() and never waits; other threads may decode more at any time.
+// A decoded sound: 44.1 kHz, signed 16-bit, stereo interleaved or mono (played alike on both sides, kept
+// once rather than twice). Its content never changes, so voices and the decode cache share it freely; a
+// long sound may still be decoding, and what is decoded only grows. The audio thread reads through Read()
+// and never waits; other threads may decode more at any time.
 class PcmBuffer {
   public:
     static constexpr int kRate = 44100;
-    static constexpr int kChannels = 2;
+    static constexpr int kChannels = 2;  // what the mixer puts out, and a sound unless it says otherwise
 
-    // A whole sound.
+    // A whole sound of `channels` (1 or 2) channels.
     PcmBuffer() : PcmBuffer(std::vector<int16_t>{}) {}
-    explicit PcmBuffer(std::vector<int16_t> samples);
-    // A sound of which `start` is decoded and `rest` gives the remainder; `expectedFrames` (a guess from
-    // the file's header, 0 when it has none) sizes the storage so it rarely moves.
-    PcmBuffer(std::vector<int16_t> start, std::unique_ptr<PcmSource> rest, size_t expectedFrames);
+    explicit PcmBuffer(std::vector<int16_t> samples, int channels = kChannels);
+    // A sound of which `start` is decoded and `rest` gives the remainder, in pieces of `channels`
+    // channels; `expectedFrames` (a guess from the file's header, 0 when it has none) sizes the storage so
+    // it rarely moves.
+    PcmBuffer(std::vector<int16_t> start, std::unique_ptr<PcmSource> rest, size_t expectedFrames,
+              int channels = kChannels);
     ~PcmBuffer();
     PcmBuffer(const PcmBuffer&) = delete;
     PcmBuffer& operator=(const PcmBuffer&) = delete;
@@ -40,8 +43,13 @@ class PcmBuffer {
         const int16_t* samples;
         size_t frames;
         bool complete;  // the whole sound: `frames` is its length
+        int channels;   // samples a frame: frame f's left is samples[f * channels], its right the last
     };
     View Read() const;
+
+    int Channels() const { return channels_; }
+    // What the decoded samples take.
+    size_t Bytes() const { return Frames() * static_cast<size_t>(channels_) * sizeof(int16_t); }
 
     size_t Frames() const { return Read().frames; }
     bool Complete() const { return Read().complete; }
@@ -63,6 +71,7 @@ class PcmBuffer {
     // holding it. Called with the decode lock held.
     void Append(const std::vector<int16_t>& samples) const;
 
+    int channels_;
     std::vector<int16_t> whole_;  // a sound made whole keeps its samples here
 
     mutable std::mutex decoding_;

@@ -2,12 +2,6 @@
 
 namespace pellavan {
 
-namespace {
-size_t BytesOf(const PcmBuffer& sound) {
-    return sound.Frames() * PcmBuffer::kChannels * sizeof(int16_t);
-}
-}  // namespace
-
 std::shared_ptr<const PcmBuffer> SoundCache::Find(const std::string& path) {
     const auto found = byPath_.find(path);
     if (found == byPath_.end()) return nullptr;
@@ -29,12 +23,12 @@ void SoundCache::Trim() {
     // Only sounds no voice holds count; the walk goes from the least recently used.
     size_t idle = 0;
     for (const Entry& entry : entries_) {
-        if (entry.sound.use_count() == 1) idle += BytesOf(*entry.sound);
+        if (entry.sound.use_count() == 1) idle += entry.sound->Bytes();
     }
     for (auto at = entries_.end(); idle > idleBudgetBytes_ && at != entries_.begin();) {
         --at;
         if (at->sound.use_count() != 1) continue;
-        idle -= BytesOf(*at->sound);
+        idle -= at->sound->Bytes();
         byPath_.erase(at->path);
         at = entries_.erase(at);
     }

@@ -60,6 +60,31 @@ TEST(PhotoDecoding, ExifOrientationSixComesOutUpright) {
     EXPECT_FALSE(problem.empty());
 }
 
+// A bitmap file, read a band of rows at a time, gives the photo its bytes give in memory, shrunk or not;
+// one shorter than its header claims is refused with the same reason before any row is read.
+TEST(PhotoDecoding, ABitmapFileGivesWhatItsBytesGive) {
+    auto colour = [](int x, int y) { return static_cast<uint32_t>(x * 0x010203 + y * 0x030100) & 0xFFFFFFu; };
+    const std::string small = testing::BitmapBytes(37, 21, 24, colour);
+    const std::pair<std::string, std::string> files[] = {
+        {"small.bmp", small},
+        {"small32.bmp", testing::BitmapBytes(37, 21, 32, colour)},
+        {"shrunk32.bmp", testing::BitmapBytes(2100, 2050, 32, colour)},
+        {"cut.bmp", small.substr(0, small.size() - 5)},
+    };
+    testing::TempFolder folder;
+    for (const auto& [name, bytes] : files) {
+        folder.Write(name, bytes);
+        std::string fromFile, fromBytes;
+        const auto loaded = LoadPhotoFile(folder.Path() + "/" + name, fromFile);
+        const auto decoded = DecodePhoto(bytes, fromBytes);
+        EXPECT_EQ(fromFile, fromBytes) << name;
+        ASSERT_EQ(loaded.has_value(), decoded.has_value()) << name;
+        if (!loaded) continue;
+        EXPECT_EQ(loaded->width, decoded->width) << name;
+        EXPECT_TRUE(loaded->pixels == decoded->pixels) << name;
+    }
+}
+
 // Files a decoder must never be given: each is refused from its own bytes with a reason a parent can read.
 TEST(PhotoFacts, RefusesUnreadableAndHugePhotosBeforeDecoding) {
     const std::string jpeg = testing::MakeJpeg(16, 16, [](int x, int y) { return (x * 16 + y) * 0x010101u; });

@@ -23,7 +23,7 @@ std::string Fixture(const std::string& name) {
 
 // The fixtures hold a 440 Hz sine at half scale, 22.05 kHz mono. The .wma keeps whole 1024-sample
 // blocks of its 1.49 s source: 32768 samples.
-TEST(FfmpegDecoder, DecodesToStereo44kWithTheFilesDurationAndPitch) {
+TEST(FfmpegDecoder, DecodesTo44kWithTheFilesDurationPitchAndChannels) {
     struct Case {
         const char* file;
         double seconds;
@@ -34,17 +34,17 @@ TEST(FfmpegDecoder, DecodesToStereo44kWithTheFilesDurationAndPitch) {
         const auto pcm = decoder->Decode(Fixture(c.file), error);
         ASSERT_TRUE(pcm) << c.file << ": " << error;
         ASSERT_TRUE(pcm->Complete());
+        EXPECT_EQ(pcm->Channels(), 1) << c.file << ": mono is kept once, not copied to two sides";
         const int16_t* samples = pcm->Read().samples;
         EXPECT_NEAR(pcm->Duration(), c.seconds, 0.003) << c.file;
 
         // Half-cycles counted with a dead band, so coding noise around zero adds none, and timed from the
         // first to the last, so the codec's silent lead-in does not count.
-        int peak = 0, sign = 0, channelsDiffer = 0, halfCycles = 0;
+        int peak = 0, sign = 0, halfCycles = 0;
         size_t first = 0, last = 0;
         for (size_t f = 0; f < pcm->Frames(); ++f) {
-            const int left = samples[2 * f], right = samples[2 * f + 1];
+            const int left = samples[f];
             peak = std::max(peak, std::abs(left));
-            channelsDiffer += std::abs(left - right) > 1;
             const int now = left > 2000 ? 1 : left < -2000 ? -1 : sign;
             if (sign != 0 && now != sign) {
                 if (halfCycles++ == 0) first = f;
@@ -53,7 +53,6 @@ TEST(FfmpegDecoder, DecodesToStereo44kWithTheFilesDurationAndPitch) {
             sign = now;
         }
         const double hz = (halfCycles - 1) / 2.0 / (static_cast<double>(last - first) / PcmBuffer::kRate);
-        EXPECT_EQ(channelsDiffer, 0) << c.file << ": mono goes to both sides alike";
         EXPECT_NEAR(peak, 16384, 1000) << c.file << ": mono keeps its full level";
         EXPECT_NEAR(hz, 440, 2) << c.file << ": the pitch survives resampling";
     }
@@ -155,7 +154,8 @@ TEST(FfmpegDecoder, ALongFileStartsAtOnceAndDecodesOnToTheWholeSound) {
     start->DecodeAll();
     ASSERT_TRUE(start->Complete());
     ASSERT_EQ(start->Frames(), whole->Frames());
-    EXPECT_TRUE(std::equal(start->Read().samples, start->Read().samples + 2 * start->Frames(),
+    ASSERT_EQ(start->Channels(), whole->Channels());
+    EXPECT_TRUE(std::equal(start->Read().samples, start->Read().samples + start->Bytes() / sizeof(int16_t),
                            whole->Read().samples));
     EXPECT_EQ(start->Error(), "");
 

@@ -78,6 +78,44 @@ TEST_F(MixerTest, PlaysSamplesUnchangedAcrossChunksAndCallsThenSilence) {
     for (size_t i = frames * 2; i < out.size(); ++i) ASSERT_EQ(out[i], 0) << "after the end, sample " << i;
 }
 
+// A mono sound sounds exactly as a stereo one with its samples on both sides, whatever the rate, the
+// balance and the chunking, to its held last frame and its end.
+TEST_F(MixerTest, AMonoSoundPlaysAsTheSameSoundOnBothSides) {
+    struct Case {
+        double rate;
+        int32_t volume, balance;
+    };
+    constexpr size_t kFrames = Mixer::kMaxChunkFrames + 321;
+    std::vector<int16_t> mono, stereo;
+    for (size_t i = 0; i < kFrames; ++i) {
+        const auto v = static_cast<int16_t>(static_cast<int>(i) * 13 % 20000 - 10000);
+        mono.push_back(v);
+        stereo.insert(stereo.end(), {v, v});
+    }
+    const auto monoSound = std::make_shared<PcmBuffer>(mono, 1);
+    const auto stereoSound = std::make_shared<PcmBuffer>(stereo);
+    ASSERT_EQ(monoSound->Frames(), kFrames);
+    for (const Case& c : {Case{1.0, 0, 0}, Case{1.0, -600, 2500}, Case{0.75, 0, -1200}, Case{1.5, -300, 0}}) {
+        auto play = [&c](std::shared_ptr<const PcmBuffer> sound) {
+            Mixer m;
+            const Mixer::VoiceId voice = m.CreateVoice();
+            m.SetBuffer(voice, std::move(sound));
+            m.SetRate(voice, c.rate);
+            m.SetVolume(voice, c.volume);
+            m.SetBalance(voice, c.balance);
+            m.Run(voice);
+            std::vector<int16_t> out = MixFrames(m, 1000);
+            const std::vector<int16_t> rest = MixFrames(m, 2 * kFrames);
+            out.insert(out.end(), rest.begin(), rest.end());
+            EXPECT_TRUE(m.ReachedEnd(voice));
+            return out;
+        };
+        const std::vector<int16_t> fromMono = play(monoSound), fromStereo = play(stereoSound);
+        EXPECT_TRUE(fromMono == fromStereo) << "rate " << c.rate << " balance " << c.balance;
+        EXPECT_NE(fromMono[2 * 500], 0) << "rate " << c.rate;
+    }
+}
+
 TEST_F(MixerTest, RateStepsThroughTheBufferWithLinearInterpolation) {
     const Mixer::VoiceId slow = Playing(Ramp(4, 100));
     mixer.SetRate(slow, 0.5);

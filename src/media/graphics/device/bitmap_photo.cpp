@@ -47,4 +47,18 @@ std::optional<Frame> DecodeBitmapPhoto(const std::string& bytes, const PhotoFact
     return plain && canvas ? canvas->Take() : DecodeWithSdl(bytes, facts, problem);
 }
 
+std::optional<Frame> ReadPlainBitmapPhoto(std::FILE* file, const std::string& head, const PhotoFacts& facts,
+                                          std::string& problem) {
+    std::optional<PhotoCanvas> canvas;
+    const auto* header = reinterpret_cast<const uint8_t*>(head.data());
+    const PlainBitmapRead read =
+        ReadPlainBitmapRows(file, header, head.size(), [&](int y, const uint32_t* row, int width) {
+            if (!canvas) canvas.emplace(static_cast<int>(facts.width), static_cast<int>(facts.height));
+            canvas->Put(y, row, width);
+        });
+    if (read == PlainBitmapRead::CutShort) problem = kPhotoCutShort;
+    if (read != PlainBitmapRead::Done || !canvas) return std::nullopt;
+    return canvas->Take();
+}
+
 }  // namespace pellavan

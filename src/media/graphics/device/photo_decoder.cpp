@@ -2,9 +2,9 @@
 
 #include <libexif/exif-data.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
-#include <fstream>
 #include <memory>
 
 #include "media/graphics/device/bitmap_photo.h"
@@ -13,6 +13,7 @@
 #include "media/graphics/device/png_photo.h"
 #include "media/graphics/photo_facts.h"
 #include "media/graphics/photo_orientation.h"
+#include "media/graphics/plain_bitmap.h"
 
 namespace pellavan {
 
@@ -80,16 +81,29 @@ std::optional<Frame> LoadPhotoFile(const std::string& diskPath, std::string& pro
         problem = "is larger than a photo file may be (128 MB)";
         return std::nullopt;
     }
+    std::unique_ptr<std::FILE, int (*)(std::FILE*)> file(std::fopen(diskPath.c_str(), "rb"), std::fclose);
+    std::string head(static_cast<size_t>(std::min<uintmax_t>(size, kPlainBitmapHeaderBytes)), '\0');
+    if (!file || std::fread(head.data(), 1, head.size(), file.get()) != head.size()) {
+        problem = "cannot be read";
+        return std::nullopt;
+    }
+    // A bitmap is judged by its header and the file's size, then its rows go straight from the file into
+    // the photo: the file and the picture are never held together.
+    if (head.starts_with("BM")) {
+        PhotoFacts facts;
+        problem = BitmapPhotoProblem(head, size, facts);
+        if (!problem.empty()) return std::nullopt;
+        auto photo = ReadPlainBitmapPhoto(file.get(), head, facts, problem);
+        if (photo || !problem.empty()) return photo;
+    }
     // Read in one go into a string of the file's size: a growing string would briefly hold it twice.
     std::string bytes(static_cast<size_t>(size), '\0');
-    {
-        std::ifstream in(diskPath, std::ios::binary);
-        in.read(bytes.data(), static_cast<std::streamsize>(size));
-        if (!in || in.gcount() != static_cast<std::streamsize>(size)) {
-            problem = "cannot be read";
-            return std::nullopt;
-        }
+    if (std::fseek(file.get(), 0, SEEK_SET) != 0 ||
+        std::fread(bytes.data(), 1, bytes.size(), file.get()) != size) {
+        problem = "cannot be read";
+        return std::nullopt;
     }
+    file.reset();
     PhotoFacts facts;
     if (PhotoProblem(bytes, facts).empty() && facts.format == PhotoFormat::Jpeg)
         return LoadJpegFile(diskPath, std::move(bytes), problem);

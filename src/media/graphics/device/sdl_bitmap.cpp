@@ -32,7 +32,7 @@ std::optional<Frame> PixelsOf(SDL_Surface* raw, std::string& reason) {
 }
 
 // Decodes the bitmap at `diskPath` after its header has passed the size checks; nothing and `reason` else.
-// The common 24-bit layout is read in one pass over the bytes its rows need; SDL decodes every other one.
+// The common layouts are read in one pass over the bytes their rows need; SDL decodes every other one.
 std::optional<Frame> DecodeCheckedBitmap(const std::string& diskPath, std::string& reason) {
     std::unique_ptr<SDL_RWops, RwCloser> file(SDL_RWFromFile(diskPath.c_str(), "rb"));
     if (!file) {

@@ -169,8 +169,12 @@ class Decoding {
         packet_.reset(av_packet_alloc());
         frame_.reset(av_frame_alloc());
         if (!packet_ || !frame_) return AVERROR(ENOMEM);
+        channels_ = OutputChannels(codec_->ch_layout.nb_channels);
         return 0;
     }
+
+    // Samples a frame of what is decoded: the decoder's first frame settles it.
+    int Channels() const { return channels_; }
 
     // Decodes one more packet into the samples, or at the file's end what the decoder and the resampler
     // still hold. Returns 0 while there is more, 1 at the end, or an FFmpeg error code.
@@ -195,7 +199,7 @@ class Decoding {
     // an FFmpeg error code.
     int DecodeFrames(size_t frames) {
         for (;;) {
-            if (samples_.size() >= frames * PcmBuffer::kChannels) return 0;
+            if (samples_.size() >= frames * static_cast<size_t>(channels_)) return 0;
             if (const int rc = Step(); rc != 0) return rc;
         }
     }
@@ -228,10 +232,13 @@ class Decoding {
     // The stream's length, where the container knows it, spares regrowing the buffer while decoding.
     void Reserve() {
         if (const size_t frames = ExpectedFrames(); frames > 0)
-            samples_.reserve((frames + 4096) * PcmBuffer::kChannels);
+            samples_.reserve((frames + 4096) * static_cast<size_t>(channels_));
     }
 
   private:
+    // A mono sound stays mono: the mixer plays it alike on both sides at its full level.
+    static int OutputChannels(int inputChannels) { return inputChannels == 1 ? 1 : PcmBuffer::kChannels; }
+
     int Drain() {
         for (;;) {
             const int rc = avcodec_receive_frame(codec_.get(), frame_.get());
@@ -251,18 +258,14 @@ class Decoding {
                      ? (av_channel_layout_default(in.get(), frame->ch_layout.nb_channels), 0)
                      : av_channel_layout_copy(in.get(), &frame->ch_layout);
         if (rc < 0) return rc;
+        channels_ = OutputChannels(in.get()->nb_channels);
         ChannelLayout out;
-        av_channel_layout_default(out.get(), PcmBuffer::kChannels);
+        av_channel_layout_default(out.get(), channels_);
         SwrContext* raw = nullptr;
         rc = swr_alloc_set_opts2(&raw, out.get(), AV_SAMPLE_FMT_S16, PcmBuffer::kRate, in.get(),
                                  static_cast<AVSampleFormat>(frame->format), frame->sample_rate, 0, nullptr);
         resampler_.reset(raw);
         if (rc < 0) return rc;
-        // A mono sound plays at full level on both sides, not 3 dB down as a centre speaker's share.
-        if (in.get()->nb_channels == 1) {
-            const double bothSides[PcmBuffer::kChannels] = {1.0, 1.0};
-            if ((rc = swr_set_matrix(resampler_.get(), bothSides, 1)) < 0) return rc;
-        }
         return swr_init(resampler_.get());
     }
 
@@ -272,10 +275,11 @@ class Decoding {
         if (room < 0) return room;
         if (room == 0) return 0;
         const size_t used = samples_.size();
-        samples_.resize(used + static_cast<size_t>(room) * PcmBuffer::kChannels);
+        const auto channels = static_cast<size_t>(channels_);
+        samples_.resize(used + static_cast<size_t>(room) * channels);
         auto* target = reinterpret_cast<uint8_t*>(samples_.data() + used);
         const int got = swr_convert(resampler_.get(), &target, room, in, inFrames);
-        samples_.resize(used + static_cast<size_t>(got > 0 ? got : 0) * PcmBuffer::kChannels);
+        samples_.resize(used + static_cast<size_t>(got > 0 ? got : 0) * channels);
         return got;
     }
 
@@ -309,6 +313,7 @@ class Decoding {
     FramePtr frame_;
     int stream_ = -1;
     int inFormat_ = -1, inRate_ = 0, inChannels_ = 0;
+    int channels_ = PcmBuffer::kChannels;
     std::vector<int16_t> samples_;
 };
 
@@ -345,7 +350,7 @@ std::shared_ptr<const PcmBuffer> FfmpegDecoder::Decode(const std::string& diskPa
     }
     std::vector<int16_t> samples;
     decoding.TakeSamples(samples);
-    return std::make_shared<PcmBuffer>(std::move(samples));
+    return std::make_shared<PcmBuffer>(std::move(samples), decoding.Channels());
 }
 
 std::shared_ptr<const PcmBuffer> FfmpegDecoder::DecodeStart(const std::string& diskPath, size_t firstFrames,
@@ -363,9 +368,10 @@ std::shared_ptr<const PcmBuffer> FfmpegDecoder::DecodeStart(const std::string& d
     }
     std::vector<int16_t> start;
     decoding->TakeSamples(start);
-    if (rc == 1) return std::make_shared<PcmBuffer>(std::move(start));
-    return std::make_shared<PcmBuffer>(std::move(start),
-                                       std::make_unique<DecodingSource>(std::move(decoding)), expected);
+    const int channels = decoding->Channels();
+    if (rc == 1) return std::make_shared<PcmBuffer>(std::move(start), channels);
+    return std::make_shared<PcmBuffer>(
+        std::move(start), std::make_unique<DecodingSource>(std::move(decoding)), expected, channels);
 }
 
 }  // namespace pellavan
