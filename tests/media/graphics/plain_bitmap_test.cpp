@@ -3,6 +3,7 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -70,6 +71,52 @@ TEST(PlainBitmap, ReadsTheCommonLayoutExactlyAsTheGeneralDecoder) {
     }
 }
 
+TEST(PlainBitmap, RowsReadFromTheFileAFewAtATimeLandWhereTheGeneralDecoderPutsThem) {
+    // Rows wide enough that the reads take a few rows each and the last read fewer; both row orders.
+    for (const Layout& l :
+         {Layout{10001, 7, false, 40}, Layout{10001, 7, true, 40}, Layout{3, 4, false, 108}}) {
+        const auto bytes = MakeFile(l);
+        const auto layout = ReadPlainBitmapLayout(bytes.data(), bytes.size());
+        ASSERT_TRUE(layout);
+        size_t at = layout->start, reads = 0;
+        const auto read = [&](uint8_t* into, size_t size) {
+            ++reads;
+            if (at + size > bytes.size()) return false;
+            std::copy_n(bytes.begin() + static_cast<std::ptrdiff_t>(at), size, into);
+            at += size;
+            return true;
+        };
+        // Rows farther apart than the picture is wide, as a surface's may be; the gaps stay untouched.
+        const size_t pitch = static_cast<size_t>(l.width) + 3;
+        std::vector<uint32_t> pixels(pitch * static_cast<size_t>(l.height), 0xAB000000u);
+        ASSERT_TRUE(ReadPlainBitmapRows(*layout, read, pixels.data(), pitch));
+        EXPECT_EQ(at, bytes.size()) << "every row read once";
+        EXPECT_EQ(reads > 1, l.width > 1000) << "wide rows take a few reads";
+        const Frame general = DecodedBySdl(bytes);
+        for (int y = 0; y < l.height; ++y) {
+            const uint32_t* row = pixels.data() + static_cast<size_t>(y) * pitch;
+            ASSERT_TRUE(std::equal(row, row + l.width,
+                                   general.pixels.begin() + static_cast<std::ptrdiff_t>(y) * l.width))
+                << "width " << l.width << " top-down " << l.topDown << " row " << y;
+            EXPECT_EQ(row[l.width], 0xAB000000u);
+        }
+    }
+}
+
+TEST(PlainBitmap, AFileEndingBeforeItsLastRowIsNotRead) {
+    const auto bytes = MakeFile({10001, 7, false, 40});
+    const auto layout = ReadPlainBitmapLayout(bytes.data(), bytes.size());
+    ASSERT_TRUE(layout);
+    size_t left = bytes.size() - layout->start - 1;
+    const auto read = [&](uint8_t*, size_t size) {
+        if (size > left) return false;
+        left -= size;
+        return true;
+    };
+    std::vector<uint32_t> pixels(static_cast<size_t>(10001) * 7);
+    EXPECT_FALSE(ReadPlainBitmapRows(*layout, read, pixels.data(), 10001));
+}
+
 TEST(PlainBitmap, LeavesEveryOtherLayoutToTheGeneralDecoder) {
     auto cut = MakeFile({4, 4, false, 40});
     cut.pop_back();
@@ -86,6 +133,7 @@ TEST(PlainBitmap, LeavesEveryOtherLayoutToTheGeneralDecoder) {
     for (size_t i = 0; i < others.size(); ++i)
         EXPECT_FALSE(DecodePlainBitmap(others[i].data(), others[i].size())) << "case " << i;
     EXPECT_EQ(PlainBitmapExtent(others[0].data(), others[0].size()), 0u);
+    EXPECT_FALSE(ReadPlainBitmapLayout(others[0].data(), others[0].size()));
     EXPECT_EQ(PlainBitmapExtent(cut.data(), 20), 0u) << "too little of the header to judge";
 }
 
