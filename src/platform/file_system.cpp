@@ -224,6 +224,10 @@ std::string Normalized(const std::string& path) {
     return text;
 }
 
+bool IsListed(const std::vector<std::string>& names, const std::string& name) {
+    return std::find(names.begin(), names.end(), name) != names.end();
+}
+
 bool Holds(const std::string& folder, const std::string& path) {
     return folder == "/" || (path.compare(0, folder.size(), folder) == 0 &&
                              (path.size() == folder.size() || path[folder.size()] == '/'));
@@ -278,11 +282,14 @@ std::string FileSystem::MatchOnDisk(const std::string& unified) const {
         pos = next + 1;
         if (name.empty()) continue;
         // The result grows in place rather than being copied for every component.
-        const std::string matched = exists ? MatchComponent(result.empty() ? "." : result, name) : name;
+        const std::string folder = result.empty() ? "." : result;
+        const std::string matched = exists ? MatchComponent(folder, name) : name;
+        // A name its folder lists is there; only another one needs asking the disk.
+        const bool listed = exists && IsListed(Listing(folder, false), matched);
         if (!result.empty() && result.back() != '/') result += '/';
         result += matched;
         struct stat info {};
-        if (exists && ::stat(result.c_str(), &info) != 0) exists = false;
+        if (exists && !listed && ::stat(result.c_str(), &info) != 0) exists = false;
     }
     return result.empty() ? unified : result;
 }

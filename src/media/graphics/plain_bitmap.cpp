@@ -133,16 +133,24 @@ bool ForEachPlainBitmapRow(const uint8_t* data, size_t size, const PlainBitmapRo
 
 PlainBitmapRead ReadPlainBitmapRows(std::FILE* file, const uint8_t* header, size_t count,
                                     const PlainBitmapRowTaker& take) {
+    const PlainBitmapFile calls{
+        [file](uint64_t offset) { return fseeko(file, static_cast<off_t>(offset), SEEK_SET) == 0; },
+        [file](uint8_t* into, size_t size) { return std::fread(into, 1, size, file) == size; }};
+    return ReadPlainBitmapRows(calls, header, count, take);
+}
+
+PlainBitmapRead ReadPlainBitmapRows(const PlainBitmapFile& file, const uint8_t* header, size_t count,
+                                    const PlainBitmapRowTaker& take) {
     const auto layout = ReadLayout(header, count);
     if (!layout) return PlainBitmapRead::OtherLayout;
-    if (fseeko(file, static_cast<off_t>(layout->start), SEEK_SET) != 0) return PlainBitmapRead::CutShort;
-    // About a megabyte of rows at a time.
-    const auto bandRows = static_cast<int64_t>(std::max<uint64_t>(1, (uint64_t{1} << 20) / layout->rowBytes));
+    if (!file.seek(layout->start)) return PlainBitmapRead::CutShort;
+    // About 64 KB of rows at a time: few reads, and a band that stays in the cache.
+    const auto bandRows = static_cast<int64_t>(std::max<uint64_t>(1, (uint64_t{1} << 16) / layout->rowBytes));
     std::vector<uint8_t> band(static_cast<size_t>(std::min(bandRows, layout->height) * layout->rowBytes));
     std::vector<uint32_t> row(static_cast<size_t>(layout->width));
     for (int64_t first = 0; first < layout->height; first += bandRows) {
         const auto rows = static_cast<size_t>(std::min(bandRows, layout->height - first));
-        if (std::fread(band.data(), layout->rowBytes, rows, file) != rows) return PlainBitmapRead::CutShort;
+        if (!file.read(band.data(), rows * layout->rowBytes)) return PlainBitmapRead::CutShort;
         for (size_t i = 0; i < rows; ++i) {
             ConvertRow(*layout, band.data() + i * layout->rowBytes, row.data());
             // The file's rows, bottom to top unless it says otherwise, are the picture's in that order.
@@ -151,6 +159,12 @@ PlainBitmapRead ReadPlainBitmapRows(std::FILE* file, const uint8_t* header, size
         }
     }
     return PlainBitmapRead::Done;
+}
+
+std::optional<PlainBitmapSize> PlainBitmapSizeOf(const uint8_t* header, size_t count) {
+    const auto layout = ReadLayout(header, count);
+    if (!layout) return std::nullopt;
+    return PlainBitmapSize{static_cast<int>(layout->width), static_cast<int>(layout->height)};
 }
 
 }  // namespace pellavan

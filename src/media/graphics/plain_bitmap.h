@@ -38,4 +38,20 @@ enum class PlainBitmapRead { OtherLayout, Done, CutShort };
 PlainBitmapRead ReadPlainBitmapRows(std::FILE* file, const uint8_t* header, size_t count,
                                     const PlainBitmapRowTaker& take);
 
+// A file read through callers' own calls: `seek` goes to a byte offset, `read` fills its buffer with the
+// bytes that follow; each says false when it cannot.
+struct PlainBitmapFile {
+    std::function<bool(uint64_t offset)> seek;
+    std::function<bool(uint8_t* into, size_t size)> read;
+};
+PlainBitmapRead ReadPlainBitmapRows(const PlainBitmapFile& file, const uint8_t* header, size_t count,
+                                    const PlainBitmapRowTaker& take);
+
+// The width and height of a bitmap whose first `count` bytes are `header`, when it has a layout
+// ReadPlainBitmapRows reads.
+struct PlainBitmapSize {
+    int width = 0, height = 0;
+};
+std::optional<PlainBitmapSize> PlainBitmapSizeOf(const uint8_t* header, size_t count);
+
 }  // namespace pellavan

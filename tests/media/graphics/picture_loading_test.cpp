@@ -6,6 +6,7 @@
 #include "media/graphics/bitmap_fixtures.h"
 #include "media/graphics/bitmap_object.h"
 #include "media/graphics/device/graphics_devices.h"
+#include "media/graphics/device/sdl_bitmap.h"
 #include "media/graphics/picture_reference.h"
 #include "shell/progress_window.h"
 #include "support/test_game.h"
@@ -116,6 +117,32 @@ TEST(PictureLoading, PalettedAndAlphaBitmapsGiveTheirPlainColours) {
                     << SDL_GetPixelFormatName(format);
         }
     }
+}
+
+TEST(PictureLoading, ABitmapReadStraightIntoASurfaceHasTheColoursOfItsFrame) {
+    Game g;
+    const auto colour = [](int x, int y) { return static_cast<uint32_t>(0x10305 * (x + 1) + 0x70b00 * y); };
+    WriteBitmap(g.Path("plain.bmp"), 5, 3, colour);
+    // Padded rows, read in several bands.
+    WriteBitmap(g.Path("tall.bmp"), 7, 6000, colour);
+    SDL_Surface* paletted = SDL_CreateRGBSurfaceWithFormat(0, 3, 2, 0, SDL_PIXELFORMAT_INDEX8);
+    ASSERT_TRUE(paletted);
+    const SDL_Color palette[] = {{255, 0, 0, 255}, {0, 0, 255, 255}};
+    SDL_SetPaletteColors(paletted->format->palette, palette, 0, 2);
+    static_cast<uint8_t*>(paletted->pixels)[1] = 1;
+    SDL_SaveBMP(paletted, g.Path("paletted.bmp").c_str());
+    SDL_FreeSurface(paletted);
+    for (const char* name : {"plain.bmp", "tall.bmp", "paletted.bmp"}) {
+        const auto bitmap = LoadBitmapFile(g.game.context, g.Path(name));
+        SurfacePtr surface = LoadBitmapSurface(g.game.context, g.Path(name));
+        ASSERT_TRUE(bitmap && surface) << name;
+        EXPECT_EQ(surface->format->format, SDL_PIXELFORMAT_XRGB8888);
+        Frame read;
+        SurfaceToFrame(surface.get(), read);
+        EXPECT_EQ(read.width, bitmap->pixels.width) << name;
+        EXPECT_EQ(read.pixels, bitmap->pixels.pixels) << name;
+    }
+    EXPECT_FALSE(LoadBitmapSurface(g.game.context, g.Path("missing.bmp"), true));
 }
 
 TEST(PictureLoading, GlobalPicturesFileFillsTheRegistry) {

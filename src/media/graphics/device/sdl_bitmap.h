@@ -29,6 +29,10 @@ struct LoadedBitmap {
 std::optional<LoadedBitmap> LoadBitmapFile(MediaContext& context, const std::string& path,
                                            bool quiet = false);
 
+// The same bitmap read straight into a surface of SDL_PIXELFORMAT_XRGB8888, 0x00RRGGBB per pixel, without
+// a copy of its pixels on the way; nothing, and the warning, as LoadBitmapFile.
+SurfacePtr LoadBitmapSurface(MediaContext& context, const std::string& path, bool quiet = false);
+
 // The surface's pixels as 0x00RRGGBB into `frame`, resized to the surface.
 void SurfaceToFrame(SDL_Surface* surface, Frame& frame);
 // The same for `areas` of the surface alone, into a frame of its size that holds the rest already; a

@@ -83,12 +83,26 @@ void SurfaceBackEnd::DrawOverlay(const Frame& pixels, int x, int y) {
 std::shared_ptr<Picture> SurfaceBackEnd::LoadPicture(const std::string& path,
                                                      const std::shared_ptr<Picture>& reload) {
     if (!backBuffer_) return nullptr;
+    auto* own = dynamic_cast<SurfacePicture*>(reload.get());
+    const bool refill = own && own->Owner() == id_;
+    if (refill) shared_.Forget(own);
+    // A picture whose pixels are neither read nor converted is decoded straight into its own surface.
+    if (!refill && !ReadsPicturePixels() && backBuffer_->format->format == SDL_PIXELFORMAT_XRGB8888) {
+        SurfacePtr surface = LoadBitmapSurface(context_, path);
+        if (!surface) return nullptr;
+        const uint64_t fingerprint =
+            FingerprintOf(FramePixels{surface->pixels, surface->w, surface->h, surface->pitch});
+        if (auto loaded = shared_.Find(path, fingerprint)) return loaded;
+        KeepAsPicture(surface.get());
+        Frame size;
+        size.width = surface->w, size.height = surface->h;
+        auto picture = std::make_shared<SurfacePicture>(path, size, std::nullopt, std::move(surface), id_);
+        shared_.Keep(path, fingerprint, picture);
+        return picture;
+    }
     auto bitmap = LoadBitmapFile(context_, path);
     if (!bitmap) return nullptr;
-    if (auto* own = dynamic_cast<SurfacePicture*>(reload.get()); own && own->Owner() == id_) {
-        shared_.Forget(own);
-        if (own->Refill(*bitmap)) return reload;
-    }
+    if (refill && own->Refill(*bitmap)) return reload;
     const Frame& pixels = bitmap->pixels;
     const uint64_t fingerprint =
         FingerprintOf(FramePixels{pixels.pixels.data(), pixels.width, pixels.height, pixels.width * 4});
@@ -192,12 +206,15 @@ bool DirectDrawBackEnd::SetUpGraphics() {
     return true;
 }
 
-SurfacePtr DirectDrawBackEnd::MakePictureSurface(SDL_Surface* bitmap) const {
+SurfacePtr SurfaceBackEnd::MakePictureSurface(SDL_Surface* bitmap) const {
     SurfacePtr surface = ConvertSurface(bitmap, backBuffer_->format->format);
-    if (!surface) return nullptr;
-    SDL_SetColorKey(surface.get(), SDL_TRUE, transparent_);
-    SDL_SetSurfaceRLE(surface.get(), 1);
+    if (surface) KeepAsPicture(surface.get());
     return surface;
+}
+
+void DirectDrawBackEnd::KeepAsPicture(SDL_Surface* surface) const {
+    SDL_SetColorKey(surface, SDL_TRUE, transparent_);
+    SDL_SetSurfaceRLE(surface, 1);
 }
 
 bool GdiBackEnd::SetUpGraphics() {
@@ -210,10 +227,8 @@ bool GdiBackEnd::SetUpGraphics() {
     return true;
 }
 
-SurfacePtr GdiBackEnd::MakePictureSurface(SDL_Surface* bitmap) const {
-    SurfacePtr surface = ConvertSurface(bitmap, backBuffer_->format->format);
-    if (surface) SDL_SetSurfaceBlendMode(surface.get(), SDL_BLENDMODE_NONE);
-    return surface;
+void GdiBackEnd::KeepAsPicture(SDL_Surface* surface) const {
+    SDL_SetSurfaceBlendMode(surface, SDL_BLENDMODE_NONE);
 }
 
 }  // namespace pellavan

@@ -87,7 +87,10 @@ class SurfaceBackEnd : public GraphicsBackEnd, public FrameSource {
     bool DisplayOffers(int depth) const;
     bool MakeBackBuffer(uint32_t format);
     // Makes the picture's surface from the loaded bitmap; nothing on failure.
-    virtual SurfacePtr MakePictureSurface(SDL_Surface* bitmap) const = 0;
+    SurfacePtr MakePictureSurface(SDL_Surface* bitmap) const;
+    // Gives a surface in the back buffer's format what this back-end's pictures carry (colour key,
+    // blending).
+    virtual void KeepAsPicture(SDL_Surface* surface) const = 0;
     // Whether the game reads the pixels of this back-end's pictures (hit tests, bitmaps).
     virtual bool ReadsPicturePixels() const = 0;
 
@@ -122,7 +125,7 @@ class DirectDrawBackEnd final : public SurfaceBackEnd {
     bool SetUpGraphics() override;
 
   protected:
-    SurfacePtr MakePictureSurface(SDL_Surface* bitmap) const override;
+    void KeepAsPicture(SDL_Surface* surface) const override;
     bool ReadsPicturePixels() const override { return false; }
 };
 
@@ -134,7 +137,7 @@ class GdiBackEnd final : public SurfaceBackEnd {
     bool SetUpGraphics() override;
 
   protected:
-    SurfacePtr MakePictureSurface(SDL_Surface* bitmap) const override;
+    void KeepAsPicture(SDL_Surface* surface) const override;
     bool ReadsPicturePixels() const override { return true; }
 };
 
