@@ -18,8 +18,10 @@ all: build
 deps:
 	@scripts/install-deps.sh
 
+# Optimised as the program ships, with line tables only: full debug information made its sources a third
+# slower to compile, and a backtrace needs no more.
 $(BUILD)/build.ninja: | deps
-	cmake -S . -B $(BUILD) -G Ninja
+	cmake -S . -B $(BUILD) -G Ninja -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O2 -g1 -DNDEBUG"
 
 # The demo game must pass the content checker: an error fails the build.
 build: deps $(BUILD)/build.ninja

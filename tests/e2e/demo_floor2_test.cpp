@@ -13,14 +13,14 @@ namespace pellavan {
 namespace {
 
 // One headless run of the demo game over `game`, with its output kept in `work`.
-struct RunResult {
+struct FloorRun {
     int status = -1;
     std::string out;
     std::string err;
 };
 
-RunResult RunScriptFile(const testing::TempFolder& game, const testing::TempFolder& work,
-                        const std::string& path) {
+FloorRun RunScriptFile(const testing::TempFolder& game, const testing::TempFolder& work,
+                       const std::string& path) {
     const std::string command = "cd " + work.Path() + " && " + PELLAVAN_BINARY +
                                 " --headless --skip-dialogs --seed 1 --game-dir " + game.Path() +
                                 " --script " + path + " >out.txt 2>err.txt";
@@ -28,8 +28,8 @@ RunResult RunScriptFile(const testing::TempFolder& game, const testing::TempFold
     return {WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, work.Read("out.txt"), work.Read("err.txt")};
 }
 
-RunResult RunScript(const testing::TempFolder& game, const testing::TempFolder& work,
-                    const std::string& script) {
+FloorRun RunScript(const testing::TempFolder& game, const testing::TempFolder& work,
+                   const std::string& script) {
     work.Write("script.txt", script);
     return RunScriptFile(game, work, work.Path() + "/script.txt");
 }
@@ -75,7 +75,7 @@ TEST(DemoFloor2, TheTourVisitsEveryScreenCleanly) {
     testing::TempFolder game;
     game.CopyDemoGame();
     testing::TempFolder work;
-    const RunResult run = RunScriptFile(game, work, kScript);
+    const FloorRun run = RunScriptFile(game, work, kScript);
     EXPECT_EQ(run.status, 0);
     EXPECT_EQ(run.err, "");
     const std::string& out = run.out;
@@ -121,9 +121,9 @@ TEST(DemoFloor2, EachPatientIsHealedByWinningItsGame) {
         testing::TempFolder work;
         const std::string enter = "wait 300\nclick 400 300\nwait 300\nsend cs_" + c.room + "\nwait 300\n";
         const std::string play = "click 100 340\nwait 300\ndump\n";
-        const RunResult first = RunScript(game, work,
-                                          enter + play + "send subgame_lost\nwait 300\ndump\n" + play +
-                                              "send subgame_won\nwait 300\ndump\nsend exitgame\n");
+        const FloorRun first = RunScript(game, work,
+                                         enter + play + "send subgame_lost\nwait 300\ndump\n" + play +
+                                             "send subgame_won\nwait 300\ndump\nsend exitgame\n");
         EXPECT_EQ(first.status, 0);
         EXPECT_EQ(first.err, "");
         const std::vector<Dump> dumps = Dumps(first.out);
@@ -137,7 +137,7 @@ TEST(DemoFloor2, EachPatientIsHealedByWinningItsGame) {
         EXPECT_EQ(dumps[3].patient, c.patient + ":better");
         EXPECT_EQ(dumps[3].goldstar, "visible=1");
 
-        const RunResult again = RunScript(game, work, enter + "dump\n");
+        const FloorRun again = RunScript(game, work, enter + "dump\n");
         const std::vector<Dump> restarted = Dumps(again.out);
         ASSERT_EQ(restarted.size(), 1u) << again.out;
         EXPECT_EQ(restarted[0].patient, c.patient + ":better");

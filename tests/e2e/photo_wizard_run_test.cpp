@@ -16,7 +16,7 @@ constexpr uint32_t kKey = 0xC8C8C8;  // the see-through colour the wizard writes
 constexpr uint32_t kRed = 0xE02020, kGreen = 0x20C020;
 
 // Close enough for a colour that went through JPEG compression.
-bool Near(uint32_t a, uint32_t b) {
+bool RoughlyNear(uint32_t a, uint32_t b) {
     for (int shift : {16, 8, 0})
         if (std::abs(static_cast<int>(a >> shift & 0xFF) - static_cast<int>(b >> shift & 0xFF)) > 48)
             return false;
@@ -98,7 +98,7 @@ TEST(PhotoWizardRun, APhonePhotoBecomesTheDoctorTheGameShows) {
     ASSERT_EQ(face.height, 32);
     int red = 0;
     for (uint32_t pixel : face.pixels) {
-        ASSERT_TRUE(pixel == kKey || Near(pixel, kRed)) << std::hex << pixel;
+        ASSERT_TRUE(pixel == kKey || RoughlyNear(pixel, kRed)) << std::hex << pixel;
         red += pixel != kKey;
     }
     EXPECT_GT(red, 32 * 32 * 3 / 4);

@@ -8,7 +8,10 @@
 namespace pellavan {
 namespace {
 
-constexpr uint32_t kBlue = 0x0000FF, kRed = 0xFF0000, kGreen = 0x00FF00, kGrey = 0xC8C8C8;
+using testing::kBlue;
+using testing::kGreen;
+using testing::kGrey;
+using testing::kRed;
 
 // A game whose intro screen is a blue background with sprite children described by children-file lines.
 struct Scene : testing::TestGame {

@@ -14,7 +14,7 @@
 namespace pellavan {
 namespace {
 
-const std::vector<FileFilter> kFilters = {
+const std::vector<FileFilter> kChooserFilters = {
     {"All Image Files (*.jpg, *.jpeg, *.bmp, *.gif)", "*.jpg;*.jpeg;*.bmp;*.gif"},
     {"JPEG Files (*.jpg, *.jpeg)", "*.jp*g"}};
 
@@ -47,7 +47,7 @@ FileChoice Answer(DesktopFileChooser& chooser) {
 // arguments, patterns also match capitals, and the window it belongs to is named for it to stay above.
 TEST(FileChooser, ZenityGetsTheTitleAndFiltersAsWholeArguments) {
     EXPECT_EQ(
-        ZenityCommand("Personalize Pellavan", kFilters),
+        ZenityCommand("Personalize Pellavan", kChooserFilters),
         (std::vector<std::string>{
             "zenity", "--file-selection", "--title=Personalize Pellavan",
             "--file-filter=All Image Files (*.jpg, *.jpeg, *.bmp, *.gif) | *.jpg *.JPG *.jpeg *.JPEG *.bmp "
@@ -56,7 +56,7 @@ TEST(FileChooser, ZenityGetsTheTitleAndFiltersAsWholeArguments) {
     EXPECT_EQ(ZenityCommand("t", {}, 4242),
               (std::vector<std::string>{"zenity", "--file-selection", "--title=t", "--attach=4242"}));
     EXPECT_EQ(
-        KdialogCommand("Personalize Pellavan", kFilters).back(),
+        KdialogCommand("Personalize Pellavan", kChooserFilters).back(),
         "*.jpg *.JPG *.jpeg *.JPEG *.bmp *.BMP *.gif *.GIF|All Image Files (*.jpg, *.jpeg, *.bmp, *.gif)\n"
         "*.jp*g *.JP*G|JPEG Files (*.jpg, *.jpeg)");
     EXPECT_EQ(KdialogCommand("t", {}, 4242),
@@ -68,7 +68,7 @@ TEST(FileChooser, ZenityGetsTheTitleAndFiltersAsWholeArguments) {
     WriteScript(folder, "zenity",
                 "printf '%s\\n' \"$@\" > \"${0%/*}/args\"\necho '" + folder.Path() + "/my $(photo).jpg'\n");
     OnlyOnPath path(folder.Path());
-    DesktopFileChooser chooser("Personalize Pellavan", kFilters);
+    DesktopFileChooser chooser("Personalize Pellavan", kChooserFilters);
     const FileChoice choice = Answer(chooser);
     ASSERT_TRUE(choice.path);
     EXPECT_EQ(*choice.path, folder.Path() + "/my $(photo).jpg");
@@ -116,7 +116,7 @@ TEST(FileChooser, AChooserThatCannotShowItsWindowMakesWayACancelDoesNot) {
         if (!c.zenity.empty()) WriteScript(folder, "zenity", c.zenity);
         if (!c.kdialog.empty()) WriteScript(folder, "kdialog", c.kdialog);
         OnlyOnPath path(folder.Path());
-        DesktopFileChooser chooser("t", kFilters);
+        DesktopFileChooser chooser("t", kChooserFilters);
         const FileChoice choice = Answer(chooser);
         EXPECT_EQ(folder.Exists("kdialog-ran"), c.kdialogRuns);
         const std::string answer = choice.path              ? choice.path->substr(folder.Path().size() + 1)
@@ -135,7 +135,7 @@ TEST(FileChooser, AnOpenChooserHoldsUpNobodyAndIsClosedWhenGivenUp) {
     testing::TempFolder folder;
     WriteScript(folder, "zenity", "echo $$ > \"${0%/*}/pid\"\nexec /bin/sleep 30\n");
     OnlyOnPath path(folder.Path());
-    auto chooser = std::make_unique<DesktopFileChooser>("t", kFilters);
+    auto chooser = std::make_unique<DesktopFileChooser>("t", kChooserFilters);
     const auto start = std::chrono::steady_clock::now();
     while (folder.Read("pid").find('\n') == std::string::npos)
         std::this_thread::sleep_for(std::chrono::milliseconds(10));

@@ -13,7 +13,7 @@ namespace pellavan {
 namespace {
 
 // Every frame different, so a skipped, repeated or misplaced frame shows.
-std::vector<int16_t> Ramp(size_t frames) {
+std::vector<int16_t> RampSamples(size_t frames) {
     std::vector<int16_t> samples;
     for (size_t i = 0; i < frames; ++i) {
         const auto v = static_cast<int16_t>(static_cast<int>(i) * 7 % 30000);
@@ -45,7 +45,7 @@ class PiecesSource final : public PcmSource {
 
 // A sound of `frames` frames of which `first` are decoded; the header's guess of its length is `guess`.
 std::shared_ptr<const PcmBuffer> Progressive(size_t frames, size_t first, size_t pieceFrames, size_t guess) {
-    std::vector<int16_t> all = Ramp(frames);
+    std::vector<int16_t> all = RampSamples(frames);
     std::vector<int16_t> start(all.begin(), all.begin() + 2 * first);
     return std::make_shared<PcmBuffer>(
         std::move(start), std::make_unique<PiecesSource>(std::move(all), first, pieceFrames), guess);
@@ -89,7 +89,7 @@ TEST(ProgressiveSound, MixesExactlyAsTheWholeSoundWhateverThePiecesAndTheGuess) 
     for (const Case& c : {Case{1.0, 0, 3000, 4096, kFrames}, Case{0.75, 0, 100, 333, kFrames},
                           Case{1.5, 0, 1, 1000, 10},  // the guess is far short: the storage moves
                           Case{1.0, 0.3, 0, 777, 0}, Case{1.25, 0.2, 50, 7, kFrames * 3}}) {
-        const Played whole = Play(std::make_shared<PcmBuffer>(Ramp(kFrames)), c.rate, c.from, 30000);
+        const Played whole = Play(std::make_shared<PcmBuffer>(RampSamples(kFrames)), c.rate, c.from, 30000);
         const Played progressive =
             Play(Progressive(kFrames, c.first, c.piece, c.guess), c.rate, c.from, 30000);
         const std::string name = "rate " + std::to_string(c.rate) + " from " + std::to_string(c.from);
@@ -111,7 +111,7 @@ TEST(ProgressiveSound, AMixerThatMayNotWaitHoldsTheVoiceAtTheDecodedEdgeUntilMor
     mixer.Mix(out.data(), 1000);
     mixer.Mix(out.data(), 1000);
     EXPECT_DOUBLE_EQ(mixer.Position(voice) * PcmBuffer::kRate, 1500);
-    EXPECT_EQ(out[2 * 499], Ramp(1500)[2 * 1499]) << "the decoded part plays";
+    EXPECT_EQ(out[2 * 499], RampSamples(1500)[2 * 1499]) << "the decoded part plays";
     EXPECT_EQ(out[2 * 500], 0) << "then silence, not a jump";
     EXPECT_TRUE(mixer.Running(voice));
     EXPECT_FALSE(mixer.ReachedEnd(voice));
@@ -119,13 +119,13 @@ TEST(ProgressiveSound, AMixerThatMayNotWaitHoldsTheVoiceAtTheDecodedEdgeUntilMor
 
     sound->DecodeAll();
     mixer.Mix(out.data(), 1000);
-    EXPECT_EQ(out[0], Ramp(1501)[2 * 1500]) << "it plays on from where it waited";
+    EXPECT_EQ(out[0], RampSamples(1501)[2 * 1500]) << "it plays on from where it waited";
     for (int i = 0; i < 3; ++i) mixer.Mix(out.data(), 1000);
     EXPECT_TRUE(mixer.ReachedEnd(voice));
 }
 
 TEST(ProgressiveSound, AFaultAfterTheStartEndsTheSoundThereAndIsKept) {
-    std::vector<int16_t> all = Ramp(4000);
+    std::vector<int16_t> all = RampSamples(4000);
     const auto sound = std::make_shared<PcmBuffer>(std::vector<int16_t>(all.begin(), all.begin() + 200),
                                                    std::make_unique<PiecesSource>(all, 100, 500, 2600), 4000);
     EXPECT_EQ(sound->Error(), "");

@@ -25,9 +25,12 @@ TEST(LeakCheck, SdlObjectsAreNotSuppressed) {
     GTEST_SKIP() << "needs the sanitizer build";
 #else
     testing::TempFolder work;
+    // The child runs its one test whichever share of the suite this process was given.
+    const std::string environment =
+        "env -u GTEST_TOTAL_SHARDS -u GTEST_SHARD_INDEX PELLAVAN_LEAK_A_SURFACE=1 "
+        "ASAN_OPTIONS=detect_leaks=1 LSAN_OPTIONS=suppressions=";
     const std::string command =
-        std::string("PELLAVAN_LEAK_A_SURFACE=1 ASAN_OPTIONS=detect_leaks=1 LSAN_OPTIONS=suppressions=") +
-        PELLAVAN_FIXTURES + "/../lsan.supp /proc/" + std::to_string(::getpid()) +
+        environment + PELLAVAN_FIXTURES + "/../lsan.supp /proc/" + std::to_string(::getpid()) +
         "/exe --gtest_filter=LeakCheck.ForgottenSurface >" + work.Path() + "/out.txt 2>&1";
     const int raw = std::system(command.c_str());
     ASSERT_TRUE(WIFEXITED(raw));
