@@ -298,9 +298,10 @@ void BM_DemoScreenTickDirect3DVsDirectDraw(benchmark::State& state) {
     static double worst = 0;
     if (blitMs > 0 && quadMs / blitMs > worst) {
         worst = quadMs / blitMs;
-        AddGoalRow("mean whole tick on the demo screen without effects where Direct3D costs most against "
-                   "DirectDraw",
-                   "ms", quadMs, "DirectDraw, same screen (" + screen + ")", blitMs, Goal::RatioAtMost(1.3));
+        AddGoalRow(
+            "mean whole tick on the demo screen without effects where Direct3D costs most against "
+            "DirectDraw",
+            "ms", quadMs, "DirectDraw, same screen (" + screen + ")", blitMs, Goal::RatioAtMost(1.3));
     }
 }
 BENCHMARK(BM_DemoScreenTickDirect3DVsDirectDraw)

@@ -90,9 +90,8 @@ bool BlitComposer::WholeRedrawPays() {
         return false;
     // Drawn again where nothing changed, a blit leaves its own drawing as it was; a blended picture or a
     // drawing of geometry does not, unless the frame starts black.
-    return framesStartBlack_ || std::none_of(listed_.begin(), listed_.end(), [](const Blit& blit) {
-               return blit.blends || blit.drawing;
-           });
+    return framesStartBlack_ || std::none_of(listed_.begin(), listed_.end(),
+                                             [](const Blit& blit) { return blit.blends || blit.drawing; });
 }
 
 void BlitComposer::DrawChangedAreas() {
