@@ -121,7 +121,10 @@ TEST(PictureLoading, PalettedAndAlphaBitmapsGiveTheirPlainColours) {
 
 TEST(PictureLoading, ABitmapReadStraightIntoASurfaceHasTheColoursOfItsFrame) {
     Game g;
-    const auto colour = [](int x, int y) { return static_cast<uint32_t>(0x10305 * (x + 1) + 0x70b00 * y); };
+    const auto colour = [](int x, int y) {
+        return static_cast<uint32_t>(0x10305u * static_cast<uint32_t>(x + 1) +
+                                     0x70b00u * static_cast<uint32_t>(y));
+    };
     WriteBitmap(g.Path("plain.bmp"), 5, 3, colour);
     // Padded rows, read in several bands.
     WriteBitmap(g.Path("tall.bmp"), 7, 6000, colour);
