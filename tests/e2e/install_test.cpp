@@ -55,9 +55,10 @@ struct Installed {
 TEST(Install, PutsTheProgramTheGameAMenuEntryAndTheIconWhereTheDesktopLooks) {
     Installed installed;
     for (const char* file :
-         {"usr/bin/pellavan", "usr/lib/pellavan/pellavan-sound-decoder.so",
-          "usr/lib/pellavan/pellavan-png-writer.so", "usr/share/pellavan/demo/Info/screens.txt",
-          "usr/share/applications/pellavan.desktop", "usr/share/icons/hicolor/scalable/apps/pellavan.svg",
+         {"usr/bin/pellavan", "usr/lib/pellavan/pellavan-sound-codecs.so",
+          "usr/lib/pellavan/pellavan-sound-decoder.so", "usr/lib/pellavan/pellavan-png-writer.so",
+          "usr/share/pellavan/demo/Info/screens.txt", "usr/share/applications/pellavan.desktop",
+          "usr/share/icons/hicolor/scalable/apps/pellavan.svg",
           "usr/share/icons/hicolor/256x256/apps/pellavan.png"}) {
         EXPECT_TRUE(installed.stage.Exists(file)) << file;
     }

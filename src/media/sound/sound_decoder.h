@@ -1,10 +1,14 @@
 #pragma once
+#include <cstddef>
 #include <memory>
 #include <string>
 
 #include "media/sound/pcm_buffer.h"
 
 namespace pellavan {
+
+// Sounds a file's header says are at least this long are decoded as they are played.
+inline constexpr size_t kLongSoundSeconds = 20;
 
 // Turns a sound file into PCM. On failure returns nothing and `error` holds the decoder's own description.
 class SoundDecoder {

@@ -8,8 +8,10 @@
 
 namespace pellavan {
 
-// The decoder of the sound module, opened at the first sound decoded, so that a run that plays no sound
-// never loads FFmpeg. Without the module every decode fails with a message naming it.
+// The decoders of the sound modules, each opened when first needed, so that a run that plays no sound
+// never loads FFmpeg, and one that plays only the game's usual files never loads its demuxers. A file goes
+// to the codec module first; what it declines, or everything when it cannot be opened, goes to the decoder
+// module. Without that module those decodes fail with a message naming it.
 class ModuleSoundDecoder final : public SoundDecoder {
   public:
     std::shared_ptr<const PcmBuffer> Decode(const std::string& diskPath, std::string& error) override;
@@ -17,13 +19,23 @@ class ModuleSoundDecoder final : public SoundDecoder {
                                                  std::string& error) override;
 
   private:
-    // The module's decoder, or null with `error` saying why; the module is opened once, on any thread.
-    SoundDecoder* Loaded(std::string& error);
+    // One module's decoder, opened once, on any thread.
+    class Opened {
+      public:
+        // The decoder, or null with `error` saying why.
+        SoundDecoder* Get(const char* fileName, std::string& error);
 
-    std::once_flag opening_;
-    std::unique_ptr<ProgramModule> module_;
-    std::unique_ptr<SoundDecoder> decoder_;
-    std::string failure_;
+      private:
+        std::once_flag opening_;
+        std::unique_ptr<ProgramModule> module_;
+        std::unique_ptr<SoundDecoder> decoder_;
+        std::string failure_;
+    };
+
+    template <typename Call>
+    std::shared_ptr<const PcmBuffer> WithModules(std::string& error, const Call& call);
+
+    Opened codecs_, demuxers_;
 };
 
 }  // namespace pellavan

@@ -1,33 +1,18 @@
-#include "media/sound/ffmpeg/ffmpeg_decoder.h"
+#include "media/sound/ffmpeg/sample_decoding.h"
 
 extern "C" {
-#include <libavcodec/avcodec.h>
-#include <libavformat/avformat.h>
-#include <libavutil/avstring.h>
 #include <libavutil/channel_layout.h>
 #include <libavutil/error.h>
-#include <libavutil/log.h>
 #include <libswresample/swresample.h>
 }
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
-#include <cerrno>
 #include <cmath>
-#include <memory>
-#include <string>
+#include <cstdint>
 #include <vector>
-
-#include "media/sound/sound_decoder_module.h"
 
 namespace pellavan {
 namespace {
 
-struct FormatCloser {
-    void operator()(AVFormatContext* p) const { avformat_close_input(&p); }
-};
 struct CodecFreer {
     void operator()(AVCodecContext* p) const { avcodec_free_context(&p); }
 };
@@ -40,7 +25,6 @@ struct PacketFreer {
 struct FrameFreer {
     void operator()(AVFrame* p) const { av_frame_free(&p); }
 };
-using FormatPtr = std::unique_ptr<AVFormatContext, FormatCloser>;
 using CodecPtr = std::unique_ptr<AVCodecContext, CodecFreer>;
 using SwrPtr = std::unique_ptr<SwrContext, SwrFreer>;
 using PacketPtr = std::unique_ptr<AVPacket, PacketFreer>;
@@ -60,110 +44,19 @@ class ChannelLayout {
 
 constexpr size_t kAllFrames = SIZE_MAX / PcmBuffer::kChannels;
 
-std::string AvError(int code) {
-    char text[AV_ERROR_MAX_STRING_SIZE] = {};
-    av_strerror(code, text, sizeof text);
-    return text;
-}
-
-// The containers the game's sounds come in. No other is opened: a playlist or a concatenation script saved
-// under a sound's name would have FFmpeg open the files it names.
-constexpr const char* kSoundFormats = "wav,asf";
-
-// A sound file opened here and handed to FFmpeg as a stream of bytes, so that no protocol is involved and
-// nothing in the file can make FFmpeg open another one.
-class FileInput {
-  public:
-    FileInput() = default;
-    FileInput(const FileInput&) = delete;
-    FileInput& operator=(const FileInput&) = delete;
-    ~FileInput() {
-        if (io_) av_freep(&io_->buffer);
-        avio_context_free(&io_);
-        if (fd_ >= 0) close(fd_);
-    }
-
-    // Returns 0 or an FFmpeg error code. Only a regular file is read: a named pipe could block for ever.
-    int Open(const std::string& path) {
-        fd_ = open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
-        if (fd_ < 0) return AVERROR(errno);
-        struct stat info {};
-        if (fstat(fd_, &info) != 0) return AVERROR(errno);
-        if (!S_ISREG(info.st_mode)) return AVERROR(S_ISDIR(info.st_mode) ? EISDIR : EINVAL);
-        constexpr int kBufferBytes = 32 * 1024;
-        auto* buffer = static_cast<unsigned char*>(av_malloc(kBufferBytes));
-        if (buffer) io_ = avio_alloc_context(buffer, kBufferBytes, 0, this, Read, nullptr, Seek);
-        if (!io_) {
-            av_free(buffer);
-            return AVERROR(ENOMEM);
-        }
-        return 0;
-    }
-
-    AVIOContext* Context() const { return io_; }
-
-  private:
-    static int Read(void* opaque, uint8_t* into, int size) {
-        const int fd = static_cast<FileInput*>(opaque)->fd_;
-        for (;;) {
-            const ssize_t got = read(fd, into, static_cast<size_t>(size));
-            if (got > 0) return static_cast<int>(got);
-            if (got == 0) return AVERROR_EOF;
-            if (errno != EINTR) return AVERROR(errno);
-        }
-    }
-
-    static int64_t Seek(void* opaque, int64_t offset, int whence) {
-        const int fd = static_cast<FileInput*>(opaque)->fd_;
-        if (whence & AVSEEK_SIZE) {
-            struct stat info {};
-            return fstat(fd, &info) == 0 ? static_cast<int64_t>(info.st_size) : AVERROR(errno);
-        }
-        const off_t at = lseek(fd, static_cast<off_t>(offset), whence & ~AVSEEK_FORCE);
-        return at < 0 ? AVERROR(errno) : static_cast<int64_t>(at);
-    }
-
-    int fd_ = -1;
-    AVIOContext* io_ = nullptr;
-};
-
-// Another file asked for by the one being read (a playlist's entries) is never opened.
-int RefuseNestedOpen(AVFormatContext*, AVIOContext**, const char*, int, AVDictionary**) {
-    return AVERROR(EPERM);
-}
-
-// One file's decode: the contexts live exactly as long as this object, whichever way it ends.
+// One stream's decode: the contexts live exactly as long as this object, whichever way it ends.
 class Decoding {
   public:
-    // Opens the file and its decoder. Returns 0 or the FFmpeg error code of the first call that failed.
-    int Open(const std::string& path) {
-        if (int rc = input_.Open(path); rc < 0) return rc;
-        const AVInputFormat* container = nullptr;
-        if (int rc = av_probe_input_buffer2(input_.Context(), &container, path.c_str(), nullptr, 0, 0);
-            rc < 0)
-            return rc;
-        if (!av_match_name(container->name, kSoundFormats)) return AVERROR_INVALIDDATA;
-        AVFormatContext* rawFormat = avformat_alloc_context();
-        if (!rawFormat) return AVERROR(ENOMEM);
-        rawFormat->pb = input_.Context();
-        rawFormat->flags |= AVFMT_FLAG_CUSTOM_IO;
-        rawFormat->io_open = RefuseNestedOpen;
-        // FFmpeg frees the context it was given when it fails to open.
-        if (int rc = avformat_open_input(&rawFormat, path.c_str(), container, nullptr); rc < 0) return rc;
-        format_.reset(rawFormat);
+    explicit Decoding(std::unique_ptr<PacketFeed> feed) : feed_(std::move(feed)) {}
 
-        if (int rc = avformat_find_stream_info(format_.get(), nullptr); rc < 0) return rc;
-
-        const AVCodec* codec = nullptr;
-        const int stream = av_find_best_stream(format_.get(), AVMEDIA_TYPE_AUDIO, -1, -1, &codec, 0);
-        if (stream < 0) return stream;
+    // Opens the stream's decoder. Returns 0 or the FFmpeg error code of the first call that failed.
+    int Open() {
+        const AVCodecParameters& parameters = feed_->Parameters();
+        const AVCodec* codec = avcodec_find_decoder(parameters.codec_id);
         if (!codec) return AVERROR_DECODER_NOT_FOUND;
-        stream_ = stream;
-
         codec_.reset(avcodec_alloc_context3(codec));
         if (!codec_) return AVERROR(ENOMEM);
-        if (int rc = avcodec_parameters_to_context(codec_.get(), format_->streams[stream_]->codecpar); rc < 0)
-            return rc;
+        if (int rc = avcodec_parameters_to_context(codec_.get(), &parameters); rc < 0) return rc;
         if (int rc = avcodec_open2(codec_.get(), codec, nullptr); rc < 0) return rc;
 
         packet_.reset(av_packet_alloc());
@@ -176,10 +69,10 @@ class Decoding {
     // Samples a frame of what is decoded: the decoder's first frame settles it.
     int Channels() const { return channels_; }
 
-    // Decodes one more packet into the samples, or at the file's end what the decoder and the resampler
+    // Decodes one more packet into the samples, or at the stream's end what the decoder and the resampler
     // still hold. Returns 0 while there is more, 1 at the end, or an FFmpeg error code.
     int Step() {
-        const int rc = av_read_frame(format_.get(), packet_.get());
+        const int rc = feed_->Next(packet_.get());
         if (rc == AVERROR_EOF) {
             if (int sent = avcodec_send_packet(codec_.get(), nullptr); sent < 0) return sent;
             if (int drained = Drain(); drained < 0) return drained;
@@ -187,15 +80,14 @@ class Decoding {
             return flushed < 0 ? flushed : 1;
         }
         if (rc < 0) return rc;
-        int sent = 0;
-        if (packet_->stream_index == stream_) sent = avcodec_send_packet(codec_.get(), packet_.get());
+        const int sent = avcodec_send_packet(codec_.get(), packet_.get());
         av_packet_unref(packet_.get());
         if (sent < 0) return sent;
         const int drained = Drain();
         return drained < 0 ? drained : 0;
     }
 
-    // Decodes until `frames` frames are held or the file is over: 0 with more to come, 1 at the end, or
+    // Decodes until `frames` frames are held or the stream is over: 0 with more to come, 1 at the end, or
     // an FFmpeg error code.
     int DecodeFrames(size_t frames) {
         for (;;) {
@@ -204,24 +96,11 @@ class Decoding {
         }
     }
 
-    // The whole file. Returns 0 or the FFmpeg error code of the first call that failed.
-    int Run(const std::string& path) {
-        if (int rc = Open(path); rc < 0) return rc;
-        Reserve();
-        const int rc = DecodeFrames(kAllFrames);
-        return rc < 0 ? rc : 0;
-    }
-
     // The sound's length as the file's header gives it, in frames of the mixer's rate; 0 when it does not
     // or the figure is implausible (a broken header must not reserve gigabytes).
     size_t ExpectedFrames() const {
         constexpr double kLongestTrusted = 15 * 60;
-        const AVStream* s = format_->streams[stream_];
-        double seconds = 0;
-        if (s->duration > 0)
-            seconds = static_cast<double>(s->duration) * av_q2d(s->time_base);
-        else if (format_->duration > 0)
-            seconds = static_cast<double>(format_->duration) / AV_TIME_BASE;
+        const double seconds = feed_->Seconds();
         if (!(seconds > 0 && seconds <= kLongestTrusted)) return 0;
         return static_cast<size_t>(std::ceil(seconds * PcmBuffer::kRate));
     }
@@ -305,13 +184,11 @@ class Decoding {
         }
     }
 
-    FileInput input_;  // outlives the format context, which reads through it
-    FormatPtr format_;
+    std::unique_ptr<PacketFeed> feed_;
     CodecPtr codec_;
     SwrPtr resampler_;
     PacketPtr packet_;
     FramePtr frame_;
-    int stream_ = -1;
     int inFormat_ = -1, inRate_ = 0, inChannels_ = 0;
     int channels_ = PcmBuffer::kChannels;
     std::vector<int16_t> samples_;
@@ -337,14 +214,20 @@ class DecodingSource final : public PcmSource {
 
 }  // namespace
 
-FfmpegDecoder::FfmpegDecoder() {
-    // Failures reach the player as error texts; FFmpeg's own chatter on stderr would only repeat them.
-    av_log_set_level(AV_LOG_FATAL);
+std::string AvError(int code) {
+    char text[AV_ERROR_MAX_STRING_SIZE] = {};
+    av_strerror(code, text, sizeof text);
+    return text;
 }
 
-std::shared_ptr<const PcmBuffer> FfmpegDecoder::Decode(const std::string& diskPath, std::string& error) {
-    Decoding decoding;
-    if (int rc = decoding.Run(diskPath); rc < 0) {
+std::shared_ptr<const PcmBuffer> DecodeWhole(std::unique_ptr<PacketFeed> feed, std::string& error) {
+    Decoding decoding(std::move(feed));
+    int rc = decoding.Open();
+    if (rc >= 0) {
+        decoding.Reserve();
+        rc = decoding.DecodeFrames(kAllFrames);
+    }
+    if (rc < 0) {
         error = AvError(rc);
         return nullptr;
     }
@@ -353,12 +236,11 @@ std::shared_ptr<const PcmBuffer> FfmpegDecoder::Decode(const std::string& diskPa
     return std::make_shared<PcmBuffer>(std::move(samples), decoding.Channels());
 }
 
-std::shared_ptr<const PcmBuffer> FfmpegDecoder::DecodeStart(const std::string& diskPath, size_t firstFrames,
-                                                            std::string& error) {
-    auto decoding = std::make_unique<Decoding>();
-    int rc = decoding->Open(diskPath);
+std::shared_ptr<const PcmBuffer> DecodeStartOf(std::unique_ptr<PacketFeed> feed, size_t firstFrames,
+                                               std::string& error) {
+    auto decoding = std::make_unique<Decoding>(std::move(feed));
+    int rc = decoding->Open();
     const size_t expected = rc < 0 ? 0 : decoding->ExpectedFrames();
-    // A file whose header gives no length, or a short one, is decoded whole, as Decode does.
     const bool whole = expected < kLongSoundSeconds * PcmBuffer::kRate;
     if (rc >= 0 && whole) decoding->Reserve();
     if (rc >= 0) rc = decoding->DecodeFrames(whole ? kAllFrames : firstFrames);
@@ -375,7 +257,3 @@ std::shared_ptr<const PcmBuffer> FfmpegDecoder::DecodeStart(const std::string& d
 }
 
 }  // namespace pellavan
-
-extern "C" __attribute__((visibility("default"))) pellavan::SoundDecoder* PellavanNewSoundDecoder() {
-    return new pellavan::FfmpegDecoder();
-}
