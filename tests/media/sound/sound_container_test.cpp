@@ -134,6 +134,7 @@ TEST(SoundContainers, WhatTheCodecModuleDoesNotTakeTheDecoderModuleDecodes) {
 constexpr size_t kWmaFlags = 30 + 24 + 64;       // file properties: flags
 constexpr size_t kWmaMaxPacket = kWmaFlags + 8;  // its largest packet size
 constexpr size_t kWmaFileSize = 30 + 24 + 16;    // the file size it states
+constexpr size_t kWmaSpan = 280 + 78 + 28;       // the stream's audio spread: its span
 constexpr size_t kWaveTag = 20, kWaveBits = 34;  // the format chunk's tag and sample width
 constexpr size_t kWaveDataTag = 36;
 
@@ -143,6 +144,7 @@ TEST(SoundContainers, LayoutsReadOtherwiseByFfmpegAreDeclined) {
     const std::vector<uint8_t> wav = FileContent(SoundFixture("tone.wav"));
     ASSERT_EQ(std::memcmp(wav.data() + kWaveDataTag, "data", 4), 0) << "the fixture's layout changed";
     ASSERT_EQ(wma[kWmaMaxPacket - 4], wma[kWmaMaxPacket]) << "the fixture's layout changed";
+    ASSERT_EQ(wma[kWmaSpan], 1) << "the fixture's layout changed";
     struct Case {
         const char* what;
         bool wave;
@@ -150,6 +152,7 @@ TEST(SoundContainers, LayoutsReadOtherwiseByFfmpegAreDeclined) {
     };
     const std::vector<Case> cases = {
         {"a broadcast file", false, [](auto& b) { b[kWmaFlags] |= 1; }},
+        {"scrambled audio", false, [](auto& b) { b[kWmaSpan] = 2; }},
         {"packets of two sizes", false, [](auto& b) { b[kWmaMaxPacket] += 1; }},
         {"a stated size 10% off", false,
          [](auto& b) { b[kWmaFileSize + 1] = static_cast<uint8_t>(b[kWmaFileSize + 1] + b.size() / 2560); }},
@@ -175,6 +178,88 @@ TEST(SoundContainers, LayoutsReadOtherwiseByFfmpegAreDeclined) {
         MemoryBytes changed(bytes);
         EXPECT_FALSE(OpenSoundContainer(changed)) << c.what;
     }
+}
+
+// An ASF file of one WMA stream with packets of `packetBytes`, each holding what `packets` gives.
+std::vector<uint8_t> AsfFile(uint32_t packetBytes, const std::vector<std::vector<uint8_t>>& packets) {
+    std::vector<uint8_t> f;
+    auto put = [&f](uint64_t value, int bytes) {
+        for (int i = 0; i < bytes; ++i) f.push_back(static_cast<uint8_t>(value >> (8 * i)));
+    };
+    auto add = [&f](std::initializer_list<uint8_t> bytes) { f.insert(f.end(), bytes); };
+    const uint64_t headerBytes = 30 + 104 + 78 + 18, dataBytes = 50 + uint64_t{packetBytes} * packets.size();
+    add({0x30, 0x26, 0xB2, 0x75, 0x8E, 0x66, 0xCF, 0x11, 0xA6, 0xD9, 0x00, 0xAA, 0x00, 0x62, 0xCE, 0x6C});
+    put(headerBytes, 8), put(2, 4), put(0x0201, 2);
+    add({0xA1, 0xDC, 0xAB, 0x8C, 0x47, 0xA9, 0xCF, 0x11, 0x8E, 0xE4, 0x00, 0xC0, 0x0C, 0x20, 0x53, 0x65});
+    put(104, 8), put(0, 8), put(0, 8), put(headerBytes + dataBytes, 8), put(0, 16);
+    put((1000 + 3000) * 10000ull, 8), put(0, 8), put(3000, 8), put(2, 4);  // play time, preroll, seekable
+    put(packetBytes, 4), put(packetBytes, 4), put(0, 4);
+    add({0x91, 0x07, 0xDC, 0xB7, 0xB7, 0xA9, 0xCF, 0x11, 0x8E, 0xE6, 0x00, 0xC0, 0x0C, 0x20, 0x53, 0x65});
+    put(24 + 54 + 18, 8);
+    add({0x40, 0x9E, 0x69, 0xF8, 0x4D, 0x5B, 0xCF, 0x11, 0xA8, 0xFD, 0x00, 0x80, 0x5F, 0x5C, 0x44, 0x2B});
+    put(0, 16), put(0, 8), put(18, 4), put(0, 4), put(1, 2), put(0, 4);
+    put(0x161, 2), put(1, 2), put(22050, 4), put(2000, 4), put(64, 2), put(16, 2), put(0, 2);
+    add({0x36, 0x26, 0xB2, 0x75, 0x8E, 0x66, 0xCF, 0x11, 0xA6, 0xD9, 0x00, 0xAA, 0x00, 0x62, 0xCE, 0x6C});
+    put(dataBytes, 8), put(0, 16), put(packets.size(), 8), put(0x0101, 2);
+    for (const auto& packet : packets) {
+        f.insert(f.end(), packet.begin(), packet.end());
+        f.resize(f.size() + packetBytes - packet.size());
+    }
+    return f;
+}
+
+std::vector<uint8_t> Joined(std::initializer_list<std::vector<uint8_t>> parts) {
+    std::vector<uint8_t> all;
+    for (const auto& part : parts) all.insert(all.end(), part.begin(), part.end());
+    return all;
+}
+
+constexpr uint32_t kTestPacketBytes = 96;
+
+// A packet of kTestPacketBytes holding one payload of stream `stream`: bytes [offset, offset + n) of
+// `object`, behind error correction data when asked, then as much padding as the packet has left, its length
+// given as a byte. Property 0x5D: stream, object number and replicated length as bytes, the offset as a
+// dword.
+std::vector<uint8_t> SinglePayload(uint8_t stream, const std::vector<uint8_t>& object, uint32_t offset,
+                                   size_t n, bool ecc) {
+    std::vector<uint8_t> p;
+    if (ecc) p = {0x82, 0x00, 0x00};
+    const auto padding = static_cast<uint8_t>(kTestPacketBytes - (p.size() + 9 + 15 + n));
+    p.insert(p.end(), {0x08, 0x5D, padding, 0, 0, 0, 0, 0, 0});
+    p.insert(p.end(), {stream, 0, static_cast<uint8_t>(offset), static_cast<uint8_t>(offset >> 8), 0, 0, 8,
+                       static_cast<uint8_t>(object.size()), 0, 0, 0, 0, 0, 0, 0});
+    p.insert(p.end(), object.begin() + offset, object.begin() + offset + static_cast<ptrdiff_t>(n));
+    return p;
+}
+
+// The media objects reassembled from payloads laid out in each way a packet may hold them: one payload
+// and explicit padding, several with their lengths, small objects grouped behind their length bytes, and
+// fragments spread over packets, with and without error correction data; another stream's payloads and a
+// fragment whose start was never seen are left out.
+TEST(SoundContainers, MediaObjectsAreReassembledFromEveryPayloadLayout) {
+    const std::vector<uint8_t> a(40, 0xA1), b(25, 0xB2), c(7, 0xC3), d(9, 0xD4);
+    const auto sizeOf = [](const std::vector<uint8_t>& v) { return static_cast<uint8_t>(v.size()); };
+    // Several payloads (flags 0x81: error correction absent, multiple payloads with word lengths): a whole
+    // object, then a group of two small ones (replicated length 1, the offset field a presentation time).
+    const std::vector<uint8_t> several = Joined({
+        {0x01, 0x5D, 0, 0, 0, 0, 0, 0, 0x82},
+        {1, 1, 0, 0, 0, 0, 8, sizeOf(b), 0, 0, 0, 0, 0, 0, 0, sizeOf(b), 0},
+        b,
+        {1, 2, 0x10, 0, 0, 0, 1, 5, static_cast<uint8_t>(c.size() + d.size() + 2), 0, sizeOf(c)},
+        c,
+        {sizeOf(d)},
+        d,
+    });
+    const std::vector<std::vector<uint8_t>> packets = {
+        SinglePayload(1, a, 0, 30, true), SinglePayload(1, a, 30, 10, false),
+        SinglePayload(2, b, 0, 25, true), SinglePayload(1, d, 4, 5, false), several};
+    MemoryBytes bytes(AsfFile(kTestPacketBytes, packets));
+    auto container = OpenSoundContainer(bytes);
+    ASSERT_TRUE(container);
+    EXPECT_EQ(container->Format().duration, 1000) << "the play time less the preroll, in ms";
+    std::vector<std::vector<uint8_t>> objects;
+    for (std::vector<uint8_t> object; container->NextPacket(object);) objects.push_back(object);
+    EXPECT_EQ(objects, (std::vector<std::vector<uint8_t>>{a, b, c, d}));
 }
 
 // Whatever a broken or hostile file holds, reading it ends, and no packet is larger than its container

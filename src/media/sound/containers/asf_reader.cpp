@@ -216,16 +216,21 @@ class AsfReader final : public SoundContainer {
         uint32_t flags, property, lengthTypes, left, padding;
     };
 
-    bool ReadPayload(Payloads& p) {
+    struct Payload {
+        uint32_t stream = 0, offset = 0, size = 0;
+        bool grouped = false;  // small objects, each behind its length byte
+    };
+
+    // A payload's header: its stream, offset, replicated data and length; false when it does not fit.
+    bool ReadPayloadHeader(Payloads& p, Payload& payload) {
         ByteCursor& c = p.c;
         const size_t start = c.Position();
-        const uint32_t stream = c.U8() & 0x7f;
+        payload.stream = c.U8() & 0x7f;
         c.Sized(p.property >> 4);  // media object number
-        const uint32_t offset = c.Sized(p.property >> 2);
+        payload.offset = c.Sized(p.property >> 2);
         const uint32_t replicated = c.Sized(p.property);
-        auto headerBytes = static_cast<uint32_t>(c.Position() - start);
-        if (c.Overrun() || uint64_t{headerBytes} + replicated > p.left) return false;
-        const bool grouped = replicated == 1;  // small objects, each behind its length byte
+        if (c.Overrun() || c.Position() - start + uint64_t{replicated} > p.left) return false;
+        payload.grouped = replicated == 1;
         if (replicated >= 8) {
             objectSize_ = c.U32();
             if (objectSize_ >= kLargestObject) {
@@ -233,34 +238,38 @@ class AsfReader final : public SoundContainer {
                 return false;
             }
             c.Skip(replicated - 4);
-            headerBytes += replicated;
-        } else if (grouped) {
+        } else if (payload.grouped) {
             c.Skip(1);  // presentation time delta
-            headerBytes += 1;
         } else if (replicated != 0) {
             return false;
         }
-        uint32_t size = p.left - headerBytes;
-        if (p.flags & 1) {
-            size = c.Sized(p.lengthTypes >> 6);
-            if (headerBytes > p.left) return false;
-            if (size > p.left - headerBytes) {
-                if (size > p.left - headerBytes + p.padding) return false;
-                const uint32_t borrowed = size - (p.left - headerBytes);
-                p.left += borrowed;
-                p.padding -= borrowed;
-            }
+        const bool stated = p.flags & 1;
+        if (stated) payload.size = c.Sized(p.lengthTypes >> 6);
+        const auto header = static_cast<uint32_t>(c.Position() - start);
+        if (c.Overrun() || header > p.left) return false;
+        p.left -= header;
+        if (!stated) payload.size = p.left;
+        // A stated length that runs into the padding takes what it needs of it.
+        if (payload.size > p.left) {
+            if (payload.size - p.left > p.padding) return false;
+            p.padding -= payload.size - p.left;
+            p.left = payload.size;
         }
-        if (c.Overrun() || size > p.left - headerBytes) return false;
-        p.left -= headerBytes + size;
-        const uint8_t* data = c.Take(size);
+        return true;
+    }
+
+    bool ReadPayload(Payloads& p) {
+        Payload payload;
+        if (!ReadPayloadHeader(p, payload)) return false;
+        const uint8_t* data = p.c.Take(payload.size);
         if (!data) return false;
-        if (stream != stream_) return true;
-        if (!grouped) {
-            Assemble(objectSize_, offset, data, size);
+        p.left -= payload.size;
+        if (payload.stream != stream_) return true;
+        if (!payload.grouped) {
+            Assemble(objectSize_, payload.offset, data, payload.size);
             return true;
         }
-        ByteCursor group(data, size);
+        ByteCursor group(data, payload.size);
         while (group.Left() > 0) {
             const uint32_t objectBytes = group.U8();
             const uint8_t* object = group.Take(objectBytes);
