@@ -164,7 +164,7 @@ TEST(SoundContainers, LayoutsReadOtherwiseByFfmpegAreDeclined) {
         {"an extensible format", true, [](auto& b) { b[kWaveTag] = 0xFE, b[kWaveTag + 1] = 0xFF; }},
         {"a data chunk of open length", true,
          [](auto& b) { std::memset(b.data() + kWaveDataTag + 4, 0, 4); }},
-        {"a data chunk past the file", true, [](auto& b) { b.resize(b.size() - 2); }},
+        {"a data chunk past the file", true, [](auto& b) { b.erase(b.end() - 2, b.end()); }},
         {"a second data chunk", true,
          [](auto& b) {
              const char more[] = "data\4\0\0\0abcd";
@@ -185,7 +185,7 @@ TEST(SoundContainers, LayoutsReadOtherwiseByFfmpegAreDeclined) {
 std::vector<uint8_t> AsfFile(uint32_t packetBytes, const std::vector<std::vector<uint8_t>>& packets) {
     std::vector<uint8_t> f;
     auto put = [&f](uint64_t value, int bytes) {
-        for (int i = 0; i < bytes; ++i) f.push_back(static_cast<uint8_t>(value >> (8 * i)));
+        for (int i = 0; i < bytes; ++i) f.push_back(i < 8 ? static_cast<uint8_t>(value >> (8 * i)) : 0);
     };
     auto add = [&f](std::initializer_list<uint8_t> bytes) { f.insert(f.end(), bytes); };
     const uint64_t headerBytes = 30 + 104 + 78 + 18, dataBytes = 50 + uint64_t{packetBytes} * packets.size();
