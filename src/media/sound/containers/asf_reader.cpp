@@ -70,20 +70,10 @@ void ReadFileProperties(ByteCursor c, AsfHeader& header) {
     if (!header.fileProperties) header.declined = true;
 }
 
-// A WAVEFORMATEX of at least 18 bytes; its extra bytes are as many as it says and it holds.
-bool ReadWaveFormat(ByteCursor c, SoundStreamFormat& format) {
-    if (c.Left() < 18) return false;
-    format.formatTag = static_cast<uint16_t>(c.U16());
-    format.channels = static_cast<uint16_t>(c.U16());
-    format.sampleRate = c.U32();
-    format.bytesPerSecond = c.U32();
-    format.blockAlign = static_cast<uint16_t>(c.U16());
-    format.bitsPerSample = static_cast<uint16_t>(c.U16());
-    const size_t stated = c.U16();
-    const size_t extra = std::min(stated, c.Left());
-    const uint8_t* bytes = c.Take(extra);
-    format.extra.assign(bytes, bytes + extra);
-    return format.channels > 0 && format.sampleRate > 0 && format.sampleRate <= INT32_MAX;
+// A WAVEFORMATEX of at least 18 bytes, of a sound.
+bool ReadAudioFormat(ByteCursor c, SoundStreamFormat& format) {
+    return c.Left() >= 18 && ReadWaveFormat(c, format) && format.channels > 0 && format.sampleRate > 0 &&
+           format.sampleRate <= INT32_MAX;
 }
 
 void ReadStreamProperties(ByteCursor c, AsfHeader& header) {
@@ -96,7 +86,7 @@ void ReadStreamProperties(ByteCursor c, AsfHeader& header) {
     c.Skip(4);
     const uint8_t* specific = c.Take(specificBytes);
     if (c.Overrun() || !Is(type, kAudioMedia) || (flags & 0x8000) ||
-        !ReadWaveFormat(ByteCursor(specific, specificBytes), header.format) ||
+        !ReadAudioFormat(ByteCursor(specific, specificBytes), header.format) ||
         !IsWmaTag(header.format.formatTag)) {
         header.declined = true;
         return;

@@ -24,6 +24,10 @@ struct SoundStreamFormat {
     int timeBaseDen = 1;
 };
 
+// A WAVEFORMATEX (or the 16-byte WAVEFORMAT before it) from `c`: its fields, and the extra bytes it says
+// it has, as many as it holds. False when it is shorter than 16 bytes.
+bool ReadWaveFormat(ByteCursor c, SoundStreamFormat& format);
+
 // A container's coded packets of its one sound stream, in order.
 class SoundContainer {
   public:

@@ -63,19 +63,7 @@ bool ReadFormat(SoundBytes& bytes, uint64_t at, uint32_t size, SoundStreamFormat
     if (size < 16 || size > 64) return false;
     uint8_t body[64];
     if (bytes.ReadAt(at, body, size) != size) return false;
-    ByteCursor c(body, size);
-    format.formatTag = static_cast<uint16_t>(c.U16());
-    format.channels = static_cast<uint16_t>(c.U16());
-    format.sampleRate = c.U32();
-    format.bytesPerSecond = c.U32();
-    format.blockAlign = static_cast<uint16_t>(c.U16());
-    format.bitsPerSample = static_cast<uint16_t>(c.U16());
-    if (size >= 18) {
-        const size_t stated = c.U16();
-        const size_t extra = std::min(stated, c.Left());
-        const uint8_t* data = c.Take(extra);
-        format.extra.assign(data, data + extra);
-    }
+    if (!ReadWaveFormat(ByteCursor(body, size), format)) return false;
     if (format.formatTag == kWaveExtensible && !ReadExtensible(format)) return false;
     return IsPlain(format);
 }

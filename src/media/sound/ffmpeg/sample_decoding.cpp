@@ -3,6 +3,7 @@
 extern "C" {
 #include <libavutil/channel_layout.h>
 #include <libavutil/error.h>
+#include <libavutil/log.h>
 #include <libswresample/swresample.h>
 }
 
@@ -254,6 +255,22 @@ std::shared_ptr<const PcmBuffer> DecodeStartOf(std::unique_ptr<PacketFeed> feed,
     if (rc == 1) return std::make_shared<PcmBuffer>(std::move(start), channels);
     return std::make_shared<PcmBuffer>(
         std::move(start), std::make_unique<DecodingSource>(std::move(decoding)), expected, channels);
+}
+
+FeedDecoder::FeedDecoder() {
+    // Failures reach the player as error texts; FFmpeg's own chatter on stderr would only repeat them.
+    av_log_set_level(AV_LOG_FATAL);
+}
+
+std::shared_ptr<const PcmBuffer> FeedDecoder::Decode(const std::string& diskPath, std::string& error) {
+    auto feed = OpenFeed(diskPath, error);
+    return feed ? DecodeWhole(std::move(feed), error) : nullptr;
+}
+
+std::shared_ptr<const PcmBuffer> FeedDecoder::DecodeStart(const std::string& diskPath, size_t firstFrames,
+                                                          std::string& error) {
+    auto feed = OpenFeed(diskPath, error);
+    return feed ? DecodeStartOf(std::move(feed), firstFrames, error) : nullptr;
 }
 
 }  // namespace pellavan

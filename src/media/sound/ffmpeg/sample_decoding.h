@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 
+#include "media/sound/ffmpeg/feed_decoder.h"
 #include "media/sound/ffmpeg/packet_feed.h"
 #include "media/sound/pcm_buffer.h"
 #include "media/sound/sound_decoder.h"

@@ -2,7 +2,6 @@
 
 extern "C" {
 #include <libavutil/channel_layout.h>
-#include <libavutil/log.h>
 #include <libavutil/mem.h>
 }
 
@@ -110,7 +109,9 @@ class ContainerFeed final : public PacketFeed {
     std::vector<uint8_t> bytes_;
 };
 
-std::unique_ptr<PacketFeed> OpenFeed(const std::string& path, std::string& error) {
+}  // namespace
+
+std::unique_ptr<PacketFeed> CodecDecoder::OpenFeed(const std::string& path, std::string& error) {
     auto file = std::make_unique<FileBytes>();
     std::unique_ptr<SoundContainer> container;
     if (file->Open(path) == 0) container = OpenSoundContainer(*file);
@@ -124,23 +125,6 @@ std::unique_ptr<PacketFeed> OpenFeed(const std::string& path, std::string& error
         return nullptr;
     }
     return feed;
-}
-
-}  // namespace
-
-CodecDecoder::CodecDecoder() {
-    av_log_set_level(AV_LOG_FATAL);
-}
-
-std::shared_ptr<const PcmBuffer> CodecDecoder::Decode(const std::string& diskPath, std::string& error) {
-    auto feed = OpenFeed(diskPath, error);
-    return feed ? DecodeWhole(std::move(feed), error) : nullptr;
-}
-
-std::shared_ptr<const PcmBuffer> CodecDecoder::DecodeStart(const std::string& diskPath, size_t firstFrames,
-                                                           std::string& error) {
-    auto feed = OpenFeed(diskPath, error);
-    return feed ? DecodeStartOf(std::move(feed), firstFrames, error) : nullptr;
 }
 
 }  // namespace pellavan

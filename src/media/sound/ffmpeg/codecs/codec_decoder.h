@@ -2,7 +2,7 @@
 #include <memory>
 #include <string>
 
-#include "media/sound/sound_decoder.h"
+#include "media/sound/ffmpeg/feed_decoder.h"
 
 namespace pellavan {
 
@@ -10,12 +10,9 @@ namespace pellavan {
 // the engine's own readers, so that the first sound of a run need not load FFmpeg's demuxers and their
 // network and disc libraries. A file it does not read fails with kDeclinedSoundContainer, for the decoder
 // with FFmpeg's demuxers to take.
-class CodecDecoder final : public SoundDecoder {
-  public:
-    CodecDecoder();
-    std::shared_ptr<const PcmBuffer> Decode(const std::string& diskPath, std::string& error) override;
-    std::shared_ptr<const PcmBuffer> DecodeStart(const std::string& diskPath, size_t firstFrames,
-                                                 std::string& error) override;
+class CodecDecoder final : public FeedDecoder {
+  protected:
+    std::unique_ptr<PacketFeed> OpenFeed(const std::string& diskPath, std::string& error) override;
 };
 
 }  // namespace pellavan

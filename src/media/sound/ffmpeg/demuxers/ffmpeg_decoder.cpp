@@ -3,7 +3,6 @@
 extern "C" {
 #include <libavformat/avformat.h>
 #include <libavutil/avstring.h>
-#include <libavutil/log.h>
 }
 
 #include <fcntl.h>
@@ -142,31 +141,15 @@ class FormatFeed final : public PacketFeed {
     int stream_ = -1;
 };
 
-std::unique_ptr<PacketFeed> OpenFeed(const std::string& path, std::string& error) {
+}  // namespace
+
+std::unique_ptr<PacketFeed> FfmpegDecoder::OpenFeed(const std::string& path, std::string& error) {
     auto feed = std::make_unique<FormatFeed>();
     if (const int rc = feed->Open(path); rc < 0) {
         error = AvError(rc);
         return nullptr;
     }
     return feed;
-}
-
-}  // namespace
-
-FfmpegDecoder::FfmpegDecoder() {
-    // Failures reach the player as error texts; FFmpeg's own chatter on stderr would only repeat them.
-    av_log_set_level(AV_LOG_FATAL);
-}
-
-std::shared_ptr<const PcmBuffer> FfmpegDecoder::Decode(const std::string& diskPath, std::string& error) {
-    auto feed = OpenFeed(diskPath, error);
-    return feed ? DecodeWhole(std::move(feed), error) : nullptr;
-}
-
-std::shared_ptr<const PcmBuffer> FfmpegDecoder::DecodeStart(const std::string& diskPath, size_t firstFrames,
-                                                            std::string& error) {
-    auto feed = OpenFeed(diskPath, error);
-    return feed ? DecodeStartOf(std::move(feed), firstFrames, error) : nullptr;
 }
 
 }  // namespace pellavan
