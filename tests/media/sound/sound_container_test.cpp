@@ -235,10 +235,10 @@ std::vector<uint8_t> SinglePayload(uint8_t stream, const std::vector<uint8_t>& o
 
 // The media objects reassembled from payloads laid out in each way a packet may hold them: one payload
 // and explicit padding, several with their lengths, small objects grouped behind their length bytes, and
-// fragments spread over packets, with and without error correction data; another stream's payloads and an
-// object whose first fragment came after a later one are left out.
+// fragments spread over packets, with and without error correction data; another stream's payloads, an
+// object whose first fragment came after a later one and one whose fragments overlap are left out.
 TEST(SoundContainers, MediaObjectsAreReassembledFromEveryPayloadLayout) {
-    const std::vector<uint8_t> a(40, 0xA1), b(25, 0xB2), c(7, 0xC3), d(9, 0xD4), e(9, 0xE5);
+    const std::vector<uint8_t> a(40, 0xA1), b(25, 0xB2), c(7, 0xC3), d(9, 0xD4), e(9, 0xE5), f(9, 0xF6);
     const auto sizeOf = [](const std::vector<uint8_t>& v) { return static_cast<uint8_t>(v.size()); };
     // Several payloads (flags 0x81: error correction absent, multiple payloads with word lengths): a whole
     // object, then a group of two small ones (replicated length 1, the offset field a presentation time).
@@ -254,7 +254,8 @@ TEST(SoundContainers, MediaObjectsAreReassembledFromEveryPayloadLayout) {
     const std::vector<std::vector<uint8_t>> packets = {
         SinglePayload(1, a, 0, 30, true), SinglePayload(1, a, 30, 10, false),
         SinglePayload(2, b, 0, 25, true), SinglePayload(1, e, 4, 5, false),
-        SinglePayload(1, e, 0, 4, false), several};
+        SinglePayload(1, e, 0, 4, false), SinglePayload(1, f, 0, 5, false),
+        SinglePayload(1, f, 4, 4, false), several};
     MemoryBytes bytes(AsfFile(kTestPacketBytes, packets));
     auto container = OpenSoundContainer(bytes);
     ASSERT_TRUE(container);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <deque>
 #include <optional>
 
 namespace pellavan {
@@ -145,7 +146,6 @@ class AsfReader final : public SoundContainer {
           format_(header.format),
           stream_(header.streamNumber),
           packetBytes_(header.maxPacket),
-          minPacket_(header.minPacket),
           next_(firstPacket),
           end_(end),
           buffer_(header.maxPacket) {}
@@ -157,7 +157,7 @@ class AsfReader final : public SoundContainer {
             if (!ReadDataPacket()) return false;
         }
         packet = std::move(ready_.front());
-        ready_.erase(ready_.begin());
+        ready_.pop_front();
         return true;
     }
 
@@ -194,7 +194,7 @@ class AsfReader final : public SoundContainer {
             headerBytes > length - padding)
             return;
         uint32_t left = length - padding - headerBytes;
-        if (length < minPacket_) padding += minPacket_ - length;
+        padding += packetBytes_ - length;  // a shorter packet is padded to the fixed size
         Payloads payloads{c, flags, property, lengthTypes, left, padding};
         for (; segments > 0 && payloads.left >= kPayloadHeaderBytes; --segments) {
             if (!ReadPayload(payloads)) return;
@@ -269,31 +269,36 @@ class AsfReader final : public SoundContainer {
         return true;
     }
 
-    // A fragment of a media object; the object is ready once as many bytes as it holds have come.
+    // A fragment of a media object. Fragments come in order, so an object holds only the bytes that came
+    // (a file cannot make it fill megabytes it never sends); one out of order drops the object, whose
+    // bytes before it are lost anyway. The object is ready once it holds as many bytes as it says.
     void Assemble(uint32_t objectSize, uint32_t offset, const uint8_t* data, uint32_t size) {
-        if (received_ == 0 && offset != 0) return;  // its start was never seen
-        if (object_.size() != objectSize || received_ + size > object_.size()) {
-            object_.assign(objectSize, 0);
-            received_ = 0;
+        if (offset == 0) {
+            object_.clear();
+            objectBytes_ = objectSize;
+        } else if (offset != object_.size() || objectSize != objectBytes_) {
+            object_.clear();  // out of order, or its start never came
+            return;
         }
-        if (offset >= object_.size() || size > object_.size() - offset) return;
-        std::copy(data, data + size, object_.begin() + offset);
-        received_ += size;
-        if (received_ < object_.size()) return;
+        if (size > objectBytes_ - object_.size()) {
+            object_.clear();
+            return;
+        }
+        object_.insert(object_.end(), data, data + size);
+        if (object_.empty() || object_.size() < objectBytes_) return;
         ready_.push_back(std::move(object_));
         object_.clear();
-        received_ = 0;
     }
 
     SoundBytes& bytes_;
     SoundStreamFormat format_;
-    uint32_t stream_, packetBytes_, minPacket_;
+    uint32_t stream_, packetBytes_;
     uint64_t next_, end_;
     std::vector<uint8_t> buffer_;
     uint32_t objectSize_ = 0;
-    std::vector<uint8_t> object_;
-    uint32_t received_ = 0;
-    std::vector<std::vector<uint8_t>> ready_;
+    std::vector<uint8_t> object_;  // the object being assembled
+    uint32_t objectBytes_ = 0;     // the size it says it has
+    std::deque<std::vector<uint8_t>> ready_;
 };
 
 }  // namespace
