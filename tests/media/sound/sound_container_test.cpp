@@ -218,17 +218,17 @@ std::vector<uint8_t> Joined(std::initializer_list<std::vector<uint8_t>> parts) {
 constexpr uint32_t kTestPacketBytes = 96;
 
 // A packet of kTestPacketBytes holding one payload of stream `stream`: bytes [offset, offset + n) of
-// `object`, behind error correction data when asked, then as much padding as the packet has left, its length
-// given as a byte. Property 0x5D: stream, object number and replicated length as bytes, the offset as a
-// dword.
+// `object` (said to be of `claimed` bytes when that is given), behind error correction data when asked, then
+// as much padding as the packet has left, its length given as a byte. Property 0x5D: stream, object number
+// and replicated length as bytes, the offset as a dword.
 std::vector<uint8_t> SinglePayload(uint8_t stream, const std::vector<uint8_t>& object, uint32_t offset,
-                                   size_t n, bool ecc) {
+                                   size_t n, bool ecc, size_t claimed = 0) {
     std::vector<uint8_t> p;
     if (ecc) p = {0x82, 0x00, 0x00};
     const auto padding = static_cast<uint8_t>(kTestPacketBytes - (p.size() + 9 + 15 + n));
     p.insert(p.end(), {0x08, 0x5D, padding, 0, 0, 0, 0, 0, 0});
     p.insert(p.end(), {stream, 0, static_cast<uint8_t>(offset), static_cast<uint8_t>(offset >> 8), 0, 0, 8,
-                       static_cast<uint8_t>(object.size()), 0, 0, 0, 0, 0, 0, 0});
+                       static_cast<uint8_t>(claimed ? claimed : object.size()), 0, 0, 0, 0, 0, 0, 0});
     p.insert(p.end(), object.begin() + offset, object.begin() + offset + static_cast<ptrdiff_t>(n));
     return p;
 }
@@ -236,9 +236,11 @@ std::vector<uint8_t> SinglePayload(uint8_t stream, const std::vector<uint8_t>& o
 // The media objects reassembled from payloads laid out in each way a packet may hold them: one payload
 // and explicit padding, several with their lengths, small objects grouped behind their length bytes, and
 // fragments spread over packets, with and without error correction data; another stream's payloads, an
-// object whose first fragment came after a later one and one whose fragments overlap are left out.
+// object whose first fragment came after a later one, one whose fragments overlap and one larger than it
+// says are left out; a payload may run into the padding of a packet shorter than the fixed size.
 TEST(SoundContainers, MediaObjectsAreReassembledFromEveryPayloadLayout) {
-    const std::vector<uint8_t> a(40, 0xA1), b(25, 0xB2), c(7, 0xC3), d(9, 0xD4), e(9, 0xE5), f(9, 0xF6);
+    const std::vector<uint8_t> a(40, 0xA1), b(25, 0xB2), c(7, 0xC3), d(9, 0xD4), e(9, 0xE5), f(9, 0xF6),
+        g(20, 0xA7), h(12, 0xB8);
     const auto sizeOf = [](const std::vector<uint8_t>& v) { return static_cast<uint8_t>(v.size()); };
     // Several payloads (flags 0x81: error correction absent, multiple payloads with word lengths): a whole
     // object, then a group of two small ones (replicated length 1, the offset field a presentation time).
@@ -251,18 +253,30 @@ TEST(SoundContainers, MediaObjectsAreReassembledFromEveryPayloadLayout) {
         {sizeOf(d)},
         d,
     });
-    const std::vector<std::vector<uint8_t>> packets = {
-        SinglePayload(1, a, 0, 30, true), SinglePayload(1, a, 30, 10, false),
-        SinglePayload(2, b, 0, 25, true), SinglePayload(1, e, 4, 5, false),
-        SinglePayload(1, e, 0, 4, false), SinglePayload(1, f, 0, 5, false),
-        SinglePayload(1, f, 4, 4, false), several};
+    // A packet that says it is 40 bytes (flags 0x21: its length as a byte) is padded to the fixed size;
+    // its one payload's stated length runs 7 bytes into that padding.
+    const std::vector<uint8_t> shortened = Joined({
+        {0x21, 0x5D, 40, 0, 0, 0, 0, 0, 0, 0x81},
+        {1, 3, 0, 0, 0, 0, 8, sizeOf(g), 0, 0, 0, 0, 0, 0, 0, sizeOf(g), 0},
+        g,
+    });
+    const std::vector<std::vector<uint8_t>> packets = {SinglePayload(1, a, 0, 30, true),
+                                                       SinglePayload(1, a, 30, 10, false),
+                                                       SinglePayload(2, b, 0, 25, true),
+                                                       SinglePayload(1, e, 4, 5, false),
+                                                       SinglePayload(1, e, 0, 4, false),
+                                                       SinglePayload(1, f, 0, 5, false),
+                                                       SinglePayload(1, f, 4, 4, false),
+                                                       SinglePayload(1, h, 0, 12, false, 9),
+                                                       several,
+                                                       shortened};
     MemoryBytes bytes(AsfFile(kTestPacketBytes, packets));
     auto container = OpenSoundContainer(bytes);
     ASSERT_TRUE(container);
     EXPECT_EQ(container->Format().duration, 1000) << "the play time less the preroll, in ms";
     std::vector<std::vector<uint8_t>> objects;
     for (std::vector<uint8_t> object; container->NextPacket(object);) objects.push_back(object);
-    EXPECT_EQ(objects, (std::vector<std::vector<uint8_t>>{a, b, c, d}));
+    EXPECT_EQ(objects, (std::vector<std::vector<uint8_t>>{a, b, c, d, g}));
 }
 
 // Whatever a broken or hostile file holds, reading it ends, and no packet is larger than its container
