@@ -7,6 +7,7 @@
 #include <sstream>
 #include <vector>
 
+#include "e2e/real_window.h"
 #include "support/test_game.h"
 
 namespace pellavan {
@@ -81,8 +82,9 @@ TEST(DialogWindows, TheStartWindowsGoOnWhileTheFileChooserIsOpen) {
                                  "/photo.bmp\n");
     const std::string geometry = "eval $(xdotool getwindowgeometry --shell $id); echo $X $Y $WIDTH $HEIGHT";
     auto find = [&](const char* name, const char* file) {
-        return std::string(
-                   "id=''; until [ -n \"$id\" ]; do sleep 0.2; id=$(xdotool search --onlyvisible --name '^") +
+        return std::string("echo waiting for ") + name +
+               " >>steps.txt; id=''; until [ -n \"$id\" ]; do sleep 0.2; id=$(xdotool search --onlyvisible "
+               "--name '^" +
                name + "$' | head -1); done; sleep 1; " + geometry + " >" + file + "\n";
     };
     work.Write(
@@ -102,19 +104,20 @@ TEST(DialogWindows, TheStartWindowsGoOnWhileTheFileChooserIsOpen) {
             find("RoleModel", "role.txt") +
             "import -window root before.png\n"
             "set -- $(cat stage.txt); xdotool mousemove $(($1 + 190)) $(($2 + 110)) click 1\n"
-            "until [ -e started ]; do sleep 0.1; done; sleep 0.5\n"
+            "echo waiting for started >>steps.txt; until [ -e started ]; do sleep 0.1; done; sleep 0.5\n"
             "for i in $(seq " +
             std::to_string(kOpenShots) +
             "); do import -window root open$i.png; sleep 0.4; done\n"
             "xdotool mousemove $(($1 + 110)) $(($2 + 310)) click 1; sleep 0.5\n"
             "xdotool windowunmap --sync $(cat stageid.txt); xdotool windowmap --sync $(cat stageid.txt)\n"
             "sleep 1; import -window root back.png; : >release\n"
-            "until [ -e answered ]; do sleep 0.1; done; sleep 2; import -window root answered.png\n"
+            "echo waiting for answered >>steps.txt; until [ -e answered ]; do sleep 0.1; done; sleep 2; "
+            "import -window root answered.png\n"
             "xdotool search --onlyvisible --name '^frmSelectPicture$' >stage-after.txt\n"
             "xdotool search --onlyvisible --name '^PellavanPrompt$' >prompt-after.txt\n"
             ") ; kill -TERM $p; wait $p; echo $? >status.txt; kill $x 2>/dev/null; wait\n");
     Shell("timeout -s KILL 150 sh " + w + "/run.sh");
-    ASSERT_EQ(work.Read("status.txt"), "0\n") << work.Read("err.txt");
+    ASSERT_EQ(work.Read("status.txt"), "0\n") << "stopped " << work.Read("steps.txt") << work.Read("err.txt");
 
     const std::string stageId = work.Read("stageid.txt").substr(0, work.Read("stageid.txt").find('\n'));
     EXPECT_NE(work.Read("args.txt").find("\n--attach=" + stageId + "\n"), std::string::npos)
@@ -141,6 +144,36 @@ TEST(DialogWindows, TheStartWindowsGoOnWhileTheFileChooserIsOpen) {
     EXPECT_NE(work.Read("stage-after.txt"), "") << "the click on back went through";
     EXPECT_EQ(work.Read("prompt-after.txt"), "");
     EXPECT_TRUE(Near(PixelAt(w + "/answered.png", stage.x + 190, stage.y + 220), 255, 0, 0)) << "the preview";
+}
+
+// The photo button acts on the press, so the prompt is gone before the button comes up again. Released over
+// the bare desktop, that release reaches no window of the game; the stage's first click must still count.
+TEST(DialogWindows, APressThatHidesItsWindowLeavesTheNextClickWhole) {
+    if (!testing::HaveXvfbAndXdotool()) GTEST_SKIP() << "Xvfb or xdotool is not installed";
+    testing::TempFolder game;
+    game.CopyDemoGame();
+    testing::TempFolder work;
+    work.Write("run.sh",
+               "cd " + work.Path() +
+                   " && export ASAN_OPTIONS=detect_leaks=0; unset SDL_VIDEODRIVER\n"
+                   "Xvfb -displayfd 3 -nolisten tcp -screen 0 1280x1024x24 3>display.txt 2>/dev/null & x=$!\n"
+                   "while [ ! -s display.txt ]; do sleep 0.1; done; export DISPLAY=:$(cat display.txt)\n"
+                   "timeout -s KILL 60 " +
+                   PELLAVAN_BINARY + " --game-dir " + game.Path() +
+                   " >out.txt 2>err.txt & p=$!\n"
+                   "win() { echo waiting for $1 >>steps.txt; id=''; until [ -n \"$id\" ]; do sleep 0.2; "
+                   "id=$(xdotool search --onlyvisible --name \"^$1\\$\" | head -1); done; sleep 1; "
+                   "eval $(xdotool getwindowgeometry --shell $id); }\n"
+                   "(\n"
+                   "win PellavanPrompt; xdotool mousemove $((X + 200)) $((Y + 360)) mousedown 1\n"
+                   "win frmSelectPicture; xdotool mousemove 2 2 sleep 0.5 mouseup 1 sleep 1\n"
+                   "xdotool mousemove $((X + 100)) $((Y + 310)) click 1\n"
+                   "for i in $(seq 50); do xdotool search --onlyvisible --name '^PellavanPrompt$' && break; "
+                   "sleep 0.2; done >prompt-back.txt\n"
+                   ") ; kill -TERM $p; wait $p; echo $? >status.txt; kill $x 2>/dev/null; wait\n");
+    Shell("timeout -s KILL 90 sh " + work.Path() + "/run.sh");
+    ASSERT_EQ(work.Read("status.txt"), "0\n") << "stopped " << work.Read("steps.txt") << work.Read("err.txt");
+    EXPECT_NE(work.Read("prompt-back.txt"), "") << "the click on back was lost";
 }
 
 // The start windows on a virtual X display: the prompt is shot as it opens, with the mouse over play, and

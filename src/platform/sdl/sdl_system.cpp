@@ -94,6 +94,7 @@ class SdlForm final : public FormWindow {
             SDL_RaiseWindow(window_);
             Repaint();
         } else if (window_) {
+            if (SDL_GetMouseState(nullptr, nullptr) != 0) shared_->ExpectLostRelease();
             SDL_HideWindow(window_);
             SDL_PumpEvents();  // flushes the request, so a modal box that follows does not show it still
         }
@@ -190,6 +191,23 @@ SdlShared::SdlShared() = default;
 SdlShared::~SdlShared() {
     fonts_.reset();
     if (VideoReady()) SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+void SdlShared::MendLostRelease(SDL_Window* shown) {
+    if (!releaseMayBeLost_ || !VideoReady()) return;
+    const Uint32 heldBySdl =
+        SDL_GetMouseState(nullptr, nullptr) & (SDL_BUTTON_LMASK | SDL_BUTTON_MMASK | SDL_BUTTON_RMASK);
+    SDL_Window* window = SDL_GetMouseFocus() ? SDL_GetMouseFocus() : SDL_GetKeyboardFocus();
+    if (!window) window = shown;
+    const std::optional<Uint32> held = heldBySdl ? X11HeldButtons(window) : std::nullopt;
+    if (!held) {
+        releaseMayBeLost_ = false;
+        return;
+    }
+    for (int button = SDL_BUTTON_LEFT; button <= SDL_BUTTON_RIGHT; ++button) {
+        if ((heldBySdl & SDL_BUTTON(button)) && !(*held & SDL_BUTTON(button)))
+            SendX11ButtonRelease(window, button);
+    }
 }
 
 bool SdlShared::EnsureVideo() {
@@ -509,6 +527,8 @@ std::vector<InputEvent> SdlSystem::WaitForInput(int64_t timeoutMs) {
         Translate(event, events);
         got = SDL_PollEvent(&event);
     }
+    RepaintExposedForms();
+    shared_->MendLostRelease(TopWindow());
     openFileDialog_.Step(events);
     // Only where the focus ends up counts, not how it passed through the windows on its way.
     ReportFocus(events);
@@ -537,10 +557,11 @@ bool SdlSystem::EndWanted() {
                 if (event.window.windowID == mainId) {
                     ShowLastFrame();
                 } else {
-                    RepaintForm(event.window.windowID);
+                    NoteExposedForm(event.window.windowID);
                 }
             }
         }
+        RepaintExposedForms();
     }
     return EndSignalled();
 }
@@ -589,7 +610,7 @@ void SdlSystem::Translate(const SDL_Event& event, std::vector<InputEvent>& out) 
             break;
         case SDL_WINDOWEVENT:
             if (event.window.windowID != mainId) {
-                if (event.window.event == SDL_WINDOWEVENT_EXPOSED) RepaintForm(event.window.windowID);
+                if (event.window.event == SDL_WINDOWEVENT_EXPOSED) NoteExposedForm(event.window.windowID);
                 if (event.window.event == SDL_WINDOWEVENT_CLOSE)
                     EmitFormInput(InputEvent::Kind::Close, event.window.windowID, 0, 0, 0, out);
                 FormWindowEvent(event.window);
@@ -811,11 +832,20 @@ void SdlSystem::DesktopSize(int& width, int& height) const {
     }
 }
 
-void SdlSystem::RepaintForm(Uint32 windowId) {
+void SdlSystem::NoteExposedForm(Uint32 windowId) {
+    if (std::find(exposedForms_.begin(), exposedForms_.end(), windowId) == exposedForms_.end())
+        exposedForms_.push_back(windowId);
+}
+
+void SdlSystem::RepaintExposedForms() {
+    // A shaped window is exposed in many pieces each time its shape changes: it is painted once for all.
     for (const auto& form : Forms()) {
         auto* sdlForm = dynamic_cast<SdlForm*>(form.get());
-        if (sdlForm && sdlForm->WindowId() == windowId) sdlForm->Repaint();
+        if (sdlForm &&
+            std::find(exposedForms_.begin(), exposedForms_.end(), sdlForm->WindowId()) != exposedForms_.end())
+            sdlForm->Repaint();
     }
+    exposedForms_.clear();
 }
 
 std::unique_ptr<FormWindow> SdlSystem::CreateForm(const std::string& name) {

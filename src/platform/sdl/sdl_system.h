@@ -32,11 +32,18 @@ class SdlShared {
     void LoseDisplay() { displayLost_ = true; }
     bool DisplayLost() const { return displayLost_; }
     FontCache& Fonts();
+    // A window hid while a mouse button was held: the button's release may reach no window of ours.
+    void ExpectLostRelease() { releaseMayBeLost_ = true; }
+    // Once the pointer holds no button though SDL thinks it does, SDL is sent the release it missed, or it
+    // would drop the next press as a repeat. The release goes to the window under the pointer, else to
+    // the one with the keyboard, else to `shown`.
+    void MendLostRelease(SDL_Window* shown);
 
   private:
     enum class VideoState { NotStarted, Ready, Failed };
     VideoState videoState_ = VideoState::NotStarted;
     bool displayLost_ = false;
+    bool releaseMayBeLost_ = false;
     std::unique_ptr<FontCache> fonts_;
 };
 
@@ -95,7 +102,8 @@ class SdlSystem final : public System {
     // A mouse position in the main window as frame coordinates; false on the bars around the frame.
     bool ToFrame(int& x, int& y) const;
     void Translate(const SDL_Event& event, std::vector<InputEvent>& out);
-    void RepaintForm(Uint32 windowId);
+    void NoteExposedForm(Uint32 windowId);
+    void RepaintExposedForms();
     // Input of a small window goes to it by its name, while it is shown and enabled.
     void EmitFormInput(InputEvent::Kind kind, Uint32 windowId, int x, int y, int button,
                        std::vector<InputEvent>& out) const;
@@ -142,6 +150,8 @@ class SdlSystem final : public System {
     bool cursorShown_ = true;
     bool closeRequested_ = false;
     std::vector<pid_t> children_;
+    // Form windows exposed during one round of events, painted once at its end.
+    std::vector<Uint32> exposedForms_;
     OpenFileDialog openFileDialog_;
     GamePads pads_;
 };

@@ -39,44 +39,104 @@ bool WindowManagerRuns(Display* display) {
     return runs;
 }
 
-}  // namespace
-
-bool CoverX11ScreenWithoutWindowManager(SDL_Window* window) {
+// The display and X11 window of an SDL window; false when it is no X11 window.
+bool X11Parts(SDL_Window* window, Display*& display, Window& xwindow) {
     SDL_SysWMinfo info;
     SDL_VERSION(&info.version);
     if (!window || !SDL_GetWindowWMInfo(window, &info) || info.subsystem != SDL_SYSWM_X11) return false;
-    Display* display = info.info.x11.display;
+    display = info.info.x11.display;
+    xwindow = info.info.x11.window;
+    return true;
+}
+
+}  // namespace
+
+std::optional<Uint32> X11HeldButtons(SDL_Window* window) {
+    Display* display = nullptr;
+    Window xwindow = 0;
+    if (!X11Parts(window, display, xwindow)) return std::nullopt;
+    Window root = 0, child = 0;
+    int rootX = 0, rootY = 0, x = 0, y = 0;
+    unsigned int mask = 0;
+    if (!XQueryPointer(display, xwindow, &root, &child, &rootX, &rootY, &x, &y, &mask)) return std::nullopt;
+    return ((mask & Button1Mask) ? SDL_BUTTON_LMASK : 0u) | ((mask & Button2Mask) ? SDL_BUTTON_MMASK : 0u) |
+           ((mask & Button3Mask) ? SDL_BUTTON_RMASK : 0u);
+}
+
+void SendX11ButtonRelease(SDL_Window* window, int button) {
+    Display* display = nullptr;
+    Window xwindow = 0;
+    if (!X11Parts(window, display, xwindow)) return;
+    XEvent event{};
+    event.xbutton.type = ButtonRelease;
+    event.xbutton.display = display;
+    event.xbutton.window = xwindow;
+    event.xbutton.root = DefaultRootWindow(display);
+    event.xbutton.time = CurrentTime;
+    event.xbutton.button = static_cast<unsigned>(button);
+    event.xbutton.same_screen = True;
+    // With no event mask the event goes to the window's own client, this program, and to no other.
+    XSendEvent(display, xwindow, False, 0, &event);
+    // A release makes the window the pointer's if SDL's stale position lies in it; where the pointer is in
+    // truth elsewhere, the window is told it has left, so its next real entry counts as one.
+    Window root = 0, child = 0;
+    int rootX = 0, rootY = 0, x = 0, y = 0;
+    unsigned int mask = 0;
+    XWindowAttributes attributes{};
+    if (XQueryPointer(display, xwindow, &root, &child, &rootX, &rootY, &x, &y, &mask) &&
+        XGetWindowAttributes(display, xwindow, &attributes) &&
+        (x < 0 || y < 0 || x >= attributes.width || y >= attributes.height ||
+         attributes.map_state != IsViewable)) {
+        XEvent leave{};
+        leave.xcrossing.type = LeaveNotify;
+        leave.xcrossing.display = display;
+        leave.xcrossing.window = xwindow;
+        leave.xcrossing.root = root;
+        leave.xcrossing.time = CurrentTime;
+        leave.xcrossing.x = x;
+        leave.xcrossing.y = y;
+        leave.xcrossing.x_root = rootX;
+        leave.xcrossing.y_root = rootY;
+        leave.xcrossing.mode = NotifyNormal;
+        leave.xcrossing.detail = NotifyAncestor;
+        leave.xcrossing.same_screen = True;
+        XSendEvent(display, xwindow, False, 0, &leave);
+    }
+    XFlush(display);
+}
+
+bool CoverX11ScreenWithoutWindowManager(SDL_Window* window) {
+    Display* display = nullptr;
+    Window xwindow = 0;
+    if (!X11Parts(window, display, xwindow)) return false;
     if (WindowManagerRuns(display)) return false;
     const int screen = DefaultScreen(display);
-    XMoveResizeWindow(display, info.info.x11.window, 0, 0,
-                      static_cast<unsigned>(DisplayWidth(display, screen)),
+    XMoveResizeWindow(display, xwindow, 0, 0, static_cast<unsigned>(DisplayWidth(display, screen)),
                       static_cast<unsigned>(DisplayHeight(display, screen)));
-    XRaiseWindow(display, info.info.x11.window);
+    XRaiseWindow(display, xwindow);
     XFlush(display);
     return true;
 }
 
 void WatchDisplayLoss(SDL_Window* window, void (*lost)(void*), void* data) {
-    SDL_SysWMinfo info;
-    SDL_VERSION(&info.version);
-    if (!window || !SDL_GetWindowWMInfo(window, &info) || info.subsystem != SDL_SYSWM_X11) return;
+    Display* display = nullptr;
+    Window xwindow = 0;
+    if (!X11Parts(window, display, xwindow)) return;
     watch = Watch{lost, data};
     XSetIOErrorHandler(OnIoError);
-    XSetIOErrorExitHandler(info.info.x11.display, OnIoErrorExit, nullptr);
+    XSetIOErrorExitHandler(display, OnIoErrorExit, nullptr);
 }
 
 unsigned long X11WindowId(SDL_Window* window) {
-    SDL_SysWMinfo info;
-    SDL_VERSION(&info.version);
-    if (!window || !SDL_GetWindowWMInfo(window, &info) || info.subsystem != SDL_SYSWM_X11) return 0;
-    return info.info.x11.window;
+    Display* display = nullptr;
+    Window xwindow = 0;
+    return X11Parts(window, display, xwindow) ? xwindow : 0;
 }
 
 bool ShapeX11Window(SDL_Window* window, const Frame& image, uint32_t seeThrough) {
-    SDL_SysWMinfo info;
-    SDL_VERSION(&info.version);
-    if (!window || !SDL_GetWindowWMInfo(window, &info) || info.subsystem != SDL_SYSWM_X11) return false;
-    Display* display = info.info.x11.display;
+    Display* display = nullptr;
+    Window xwindow = 0;
+    if (!X11Parts(window, display, xwindow)) return false;
     int event = 0, error = 0;
     if (image.width <= 0 || image.height <= 0 || !XShapeQueryExtension(display, &event, &error)) return false;
     // An X bitmap: rows of whole bytes, the leftmost pixel in the lowest bit.
@@ -88,7 +148,6 @@ bool ShapeX11Window(SDL_Window* window, const Frame& image, uint32_t seeThrough)
                 bits[static_cast<size_t>(y) * rowBytes + x / 8] |= char(1 << (x % 8));
         }
     }
-    const Window xwindow = info.info.x11.window;
     Pixmap mask = XCreateBitmapFromData(display, xwindow, bits.data(), static_cast<unsigned>(image.width),
                                         static_cast<unsigned>(image.height));
     if (!mask) return false;

@@ -2,6 +2,7 @@
 #include <SDL.h>
 
 #include <cstdint>
+#include <optional>
 
 #include "platform/frame.h"
 
@@ -15,6 +16,13 @@ unsigned long X11WindowId(SDL_Window* window);
 // Makes only the pixels of `image` (the window's size) that are not `seeThrough` (0xRRGGBB) part of an X11
 // window, through the X shape extension; false where there is no such display.
 bool ShapeX11Window(SDL_Window* window, const Frame& image, uint32_t seeThrough);
+
+// The left, middle and right buttons (as SDL_BUTTON masks) the pointer holds down now, as the display server
+// has it; nullopt where the display is no X11 one.
+std::optional<Uint32> X11HeldButtons(SDL_Window* window);
+// Puts the release of `button` (1 left, 2 middle, 3 right) among `window`'s events, as the display server
+// would have sent it.
+void SendX11ButtonRelease(SDL_Window* window, int button);
 
 // Where no window manager runs (which would carry out a full-screen request), puts an X11 window over the
 // whole screen itself; false when a window manager does it or the display is no X11 one.
