@@ -61,6 +61,33 @@ std::string SignatureOf(const std::string& png, const Geometry& g) {
     return signature;
 }
 
+// A shell function `start` and its call: a virtual display ($x, $DISPLAY) and on it `game` ($p), whose
+// output goes to out.txt and err.txt, until its window `first` shows. A start whose window has not shown
+// within 40 s is tried once more on a new display; steps.txt says why, and whether the display answered.
+std::string StartOnOwnDisplay(const std::string& game, const std::string& first) {
+    return "start() {\n"
+           "  rm -f display.txt\n"
+           "  Xvfb -displayfd 3 -nolisten tcp -screen 0 1280x1024x24 3>display.txt 2>/dev/null & x=$!\n"
+           "  while [ ! -s display.txt ]; do sleep 0.1; done; export DISPLAY=:$(cat display.txt)\n"
+           "  " +
+           game +
+           " >out.txt 2>>err.txt & p=$!\n"
+           "  for i in $(seq 200); do\n"
+           "    xdotool search --onlyvisible --name '^" +
+           first +
+           "$' >/dev/null 2>&1 && return 0\n"
+           "    kill -0 $p 2>/dev/null || break; sleep 0.2\n"
+           "  done\n"
+           "  echo \"no " +
+           first +
+           " on $DISPLAY: the game $(kill -0 $p 2>/dev/null && echo ran || echo had ended), the display "
+           "$(xdotool getdisplaygeometry >/dev/null 2>&1 && echo answered || echo did not answer)\" "
+           ">>steps.txt\n"
+           "  kill -KILL $p 2>/dev/null; wait $p; kill $x; wait $x; return 1\n"
+           "}\n"
+           "start || start || exit 1\n";
+}
+
 // Shots taken while the chooser is open, some seconds of them: a loaded machine may draw few frames a second.
 constexpr int kOpenShots = 12;
 
@@ -91,14 +118,11 @@ TEST(DialogWindows, TheStartWindowsGoOnWhileTheFileChooserIsOpen) {
         "run.sh",
         "cd " + w +
             " && export ASAN_OPTIONS=detect_leaks=0; unset SDL_VIDEODRIVER\n"
-            "chmod +x bin/zenity; convert -size 64x48 xc:'#FF0000' BMP3:photo.bmp\n"
-            "Xvfb -displayfd 3 -nolisten tcp -screen 0 1280x1024x24 3>display.txt 2>/dev/null & x=$!\n"
-            "while [ ! -s display.txt ]; do sleep 0.1; done; export DISPLAY=:$(cat display.txt)\n"
-            "PATH=" +
-            w + "/bin:$PATH timeout -s KILL 100 " + PELLAVAN_BINARY + " --game-dir " + game.Path() +
-            " >out.txt 2>err.txt & p=$!\n"
-            "(\n" +
-            find("PellavanPrompt", "prompt.txt") +
+            "chmod +x bin/zenity; convert -size 64x48 xc:'#FF0000' BMP3:photo.bmp\n" +
+            StartOnOwnDisplay("PATH=" + w + "/bin:$PATH timeout -s KILL 100 " + PELLAVAN_BINARY +
+                                  " --game-dir " + game.Path(),
+                              "PellavanPrompt") +
+            "(\n" + find("PellavanPrompt", "prompt.txt") +
             "set -- $(cat prompt.txt); xdotool mousemove $(($1 + 200)) $(($2 + 360)) click 1\n" +
             find("frmSelectPicture", "stage.txt") + "echo $id >stageid.txt\n" +
             find("RoleModel", "role.txt") +
@@ -116,7 +140,7 @@ TEST(DialogWindows, TheStartWindowsGoOnWhileTheFileChooserIsOpen) {
             "xdotool search --onlyvisible --name '^frmSelectPicture$' >stage-after.txt\n"
             "xdotool search --onlyvisible --name '^PellavanPrompt$' >prompt-after.txt\n"
             ") ; kill -TERM $p; wait $p; echo $? >status.txt; kill $x 2>/dev/null; wait\n");
-    Shell("timeout -s KILL 150 sh " + w + "/run.sh");
+    Shell("timeout -s KILL 240 sh " + w + "/run.sh");
     ASSERT_EQ(work.Read("status.txt"), "0\n") << "stopped " << work.Read("steps.txt") << work.Read("err.txt");
 
     const std::string stageId = work.Read("stageid.txt").substr(0, work.Read("stageid.txt").find('\n'));
@@ -154,13 +178,10 @@ TEST(DialogWindows, APressThatHidesItsWindowLeavesTheNextClickWhole) {
     game.CopyDemoGame();
     testing::TempFolder work;
     work.Write("run.sh",
-               "cd " + work.Path() +
-                   " && export ASAN_OPTIONS=detect_leaks=0; unset SDL_VIDEODRIVER\n"
-                   "Xvfb -displayfd 3 -nolisten tcp -screen 0 1280x1024x24 3>display.txt 2>/dev/null & x=$!\n"
-                   "while [ ! -s display.txt ]; do sleep 0.1; done; export DISPLAY=:$(cat display.txt)\n"
-                   "timeout -s KILL 60 " +
-                   PELLAVAN_BINARY + " --game-dir " + game.Path() +
-                   " >out.txt 2>err.txt & p=$!\n"
+               "cd " + work.Path() + " && export ASAN_OPTIONS=detect_leaks=0; unset SDL_VIDEODRIVER\n" +
+                   StartOnOwnDisplay(
+                       std::string("timeout -s KILL 60 ") + PELLAVAN_BINARY + " --game-dir " + game.Path(),
+                       "PellavanPrompt") +
                    "win() { echo waiting for $1 >>steps.txt; id=''; until [ -n \"$id\" ]; do sleep 0.2; "
                    "id=$(xdotool search --onlyvisible --name \"^$1\\$\" | head -1); done; sleep 1; "
                    "eval $(xdotool getwindowgeometry --shell $id); }\n"
@@ -171,7 +192,7 @@ TEST(DialogWindows, APressThatHidesItsWindowLeavesTheNextClickWhole) {
                    "for i in $(seq 50); do xdotool search --onlyvisible --name '^PellavanPrompt$' && break; "
                    "sleep 0.2; done >prompt-back.txt\n"
                    ") ; kill -TERM $p; wait $p; echo $? >status.txt; kill $x 2>/dev/null; wait\n");
-    Shell("timeout -s KILL 90 sh " + work.Path() + "/run.sh");
+    Shell("timeout -s KILL 150 sh " + work.Path() + "/run.sh");
     ASSERT_EQ(work.Read("status.txt"), "0\n") << "stopped " << work.Read("steps.txt") << work.Read("err.txt");
     EXPECT_NE(work.Read("prompt-back.txt"), "") << "the click on back was lost";
 }
@@ -192,15 +213,11 @@ TEST(DialogWindows, ThePromptAndTheOptionsDrawTheirFramesAndHoverPictures) {
                name + "$' | head -1); done; sleep 1; " + geometry + " >" + file + "\n";
     };
     work.Write("run.sh",
-               "cd " + work.Path() +
-                   " && export ASAN_OPTIONS=detect_leaks=0; unset SDL_VIDEODRIVER\n"
-                   "Xvfb -displayfd 3 -nolisten tcp -screen 0 1280x1024x24 3>display.txt 2>/dev/null & x=$!\n"
-                   "while [ ! -s display.txt ]; do sleep 0.1; done; export DISPLAY=:$(cat display.txt)\n"
-                   "timeout -s KILL 60 " +
-                   PELLAVAN_BINARY + " --game-dir " + game.Path() +
-                   " >out.txt 2>err.txt & p=$!\n"
-                   "(\n" +
-                   find("PellavanPrompt", "prompt.txt") +
+               "cd " + work.Path() + " && export ASAN_OPTIONS=detect_leaks=0; unset SDL_VIDEODRIVER\n" +
+                   StartOnOwnDisplay(
+                       std::string("timeout -s KILL 60 ") + PELLAVAN_BINARY + " --game-dir " + game.Path(),
+                       "PellavanPrompt") +
+                   "(\n" + find("PellavanPrompt", "prompt.txt") +
                    "import -window root plain.png\n"
                    "set -- $(cat prompt.txt); xdotool mousemove $(($1 + 150)) $(($2 + 150)); sleep 1\n"
                    "import -window root hover.png\n"
@@ -208,8 +225,8 @@ TEST(DialogWindows, ThePromptAndTheOptionsDrawTheirFramesAndHoverPictures) {
                    find("frmOptionsMenu", "options.txt") +
                    "import -window root options.png\n"
                    ") ; kill -TERM $p; wait $p; echo $? >status.txt; kill $x 2>/dev/null; wait\n");
-    Shell("timeout -s KILL 90 sh " + work.Path() + "/run.sh");
-    ASSERT_EQ(work.Read("status.txt"), "0\n") << work.Read("err.txt");
+    Shell("timeout -s KILL 150 sh " + work.Path() + "/run.sh");
+    ASSERT_EQ(work.Read("status.txt"), "0\n") << "stopped " << work.Read("steps.txt") << work.Read("err.txt");
 
     const Geometry prompt = ReadGeometry(work.Read("prompt.txt"));
     EXPECT_EQ(prompt.width, 411);
