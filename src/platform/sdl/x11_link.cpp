@@ -49,16 +49,35 @@ bool X11Parts(SDL_Window* window, Display*& display, Window& xwindow) {
     return true;
 }
 
+// Where the pointer is, relative to `xwindow`, and which buttons and keys it holds.
+struct Pointer {
+    int x = 0, y = 0;
+    unsigned mask = 0;
+    bool inside = false;  // over the window's shown area
+};
+std::optional<Pointer> PointerOver(Display* display, Window xwindow) {
+    Window root = 0, child = 0;
+    int rootX = 0, rootY = 0;
+    Pointer pointer;
+    XWindowAttributes attributes{};
+    if (!XQueryPointer(display, xwindow, &root, &child, &rootX, &rootY, &pointer.x, &pointer.y,
+                       &pointer.mask) ||
+        !XGetWindowAttributes(display, xwindow, &attributes))
+        return std::nullopt;
+    pointer.inside = attributes.map_state == IsViewable && pointer.x >= 0 && pointer.y >= 0 &&
+                     pointer.x < attributes.width && pointer.y < attributes.height;
+    return pointer;
+}
+
 }  // namespace
 
 std::optional<Uint32> X11HeldButtons(SDL_Window* window) {
     Display* display = nullptr;
     Window xwindow = 0;
     if (!X11Parts(window, display, xwindow)) return std::nullopt;
-    Window root = 0, child = 0;
-    int rootX = 0, rootY = 0, x = 0, y = 0;
-    unsigned int mask = 0;
-    if (!XQueryPointer(display, xwindow, &root, &child, &rootX, &rootY, &x, &y, &mask)) return std::nullopt;
+    const std::optional<Pointer> pointer = PointerOver(display, xwindow);
+    if (!pointer) return std::nullopt;
+    const unsigned mask = pointer->mask;
     return ((mask & Button1Mask) ? SDL_BUTTON_LMASK : 0u) | ((mask & Button2Mask) ? SDL_BUTTON_MMASK : 0u) |
            ((mask & Button3Mask) ? SDL_BUTTON_RMASK : 0u);
 }
@@ -79,24 +98,15 @@ void SendX11ButtonRelease(SDL_Window* window, int button) {
     XSendEvent(display, xwindow, False, 0, &event);
     // A release makes the window the pointer's if SDL's stale position lies in it; where the pointer is in
     // truth elsewhere, the window is told it has left, so its next real entry counts as one.
-    Window root = 0, child = 0;
-    int rootX = 0, rootY = 0, x = 0, y = 0;
-    unsigned int mask = 0;
-    XWindowAttributes attributes{};
-    if (XQueryPointer(display, xwindow, &root, &child, &rootX, &rootY, &x, &y, &mask) &&
-        XGetWindowAttributes(display, xwindow, &attributes) &&
-        (x < 0 || y < 0 || x >= attributes.width || y >= attributes.height ||
-         attributes.map_state != IsViewable)) {
+    if (const std::optional<Pointer> pointer = PointerOver(display, xwindow); pointer && !pointer->inside) {
         XEvent leave{};
         leave.xcrossing.type = LeaveNotify;
         leave.xcrossing.display = display;
         leave.xcrossing.window = xwindow;
-        leave.xcrossing.root = root;
+        leave.xcrossing.root = DefaultRootWindow(display);
         leave.xcrossing.time = CurrentTime;
-        leave.xcrossing.x = x;
-        leave.xcrossing.y = y;
-        leave.xcrossing.x_root = rootX;
-        leave.xcrossing.y_root = rootY;
+        leave.xcrossing.x = pointer->x;
+        leave.xcrossing.y = pointer->y;
         leave.xcrossing.mode = NotifyNormal;
         leave.xcrossing.detail = NotifyAncestor;
         leave.xcrossing.same_screen = True;
