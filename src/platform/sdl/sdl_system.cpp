@@ -839,6 +839,7 @@ void SdlSystem::NoteExposedForm(Uint32 windowId) {
 
 void SdlSystem::RepaintExposedForms() {
     // A shaped window is exposed in many pieces each time its shape changes: it is painted once for all.
+    if (exposedForms_.empty()) return;
     for (const auto& form : Forms()) {
         auto* sdlForm = dynamic_cast<SdlForm*>(form.get());
         if (sdlForm &&

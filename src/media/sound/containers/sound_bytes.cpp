@@ -20,13 +20,13 @@ FileBytes::~FileBytes() {
     if (fd_ >= 0) ::close(fd_);
 }
 
-int FileBytes::Open(const std::string& path) {
-    fd_ = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
-    if (fd_ < 0) return errno;
+int OpenRegularFile(const std::string& path, int& fd, uint64_t& size) {
+    fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+    if (fd < 0) return errno;
     struct stat info {};
-    if (::fstat(fd_, &info) != 0) return errno;
+    if (::fstat(fd, &info) != 0) return errno;
     if (!S_ISREG(info.st_mode)) return S_ISDIR(info.st_mode) ? EISDIR : EINVAL;
-    size_ = static_cast<uint64_t>(info.st_size);
+    size = static_cast<uint64_t>(info.st_size);
     return 0;
 }
 

@@ -6,6 +6,10 @@
 
 namespace pellavan {
 
+// Opens a regular file for reading into `fd`, without blocking (a named pipe would never end): 0, or the
+// errno of the failure (EISDIR, or EINVAL for what is no regular file). `size` is its size then.
+int OpenRegularFile(const std::string& path, int& fd, uint64_t& size);
+
 // The bytes of a sound file, read where a reader asks.
 class SoundBytes {
   public:
@@ -26,15 +30,15 @@ class MemoryBytes final : public SoundBytes {
     std::vector<uint8_t> bytes_;
 };
 
-// A regular file, opened without blocking (a named pipe would never end) and sized once.
+// A regular file, sized once.
 class FileBytes final : public SoundBytes {
   public:
     FileBytes() = default;
     ~FileBytes() override;
     FileBytes(const FileBytes&) = delete;
     FileBytes& operator=(const FileBytes&) = delete;
-    // 0 when open, else the errno of the failure (EISDIR, or EINVAL for what is no regular file).
-    int Open(const std::string& path);
+    // 0 when open, else the errno of the failure, as OpenRegularFile gives it.
+    int Open(const std::string& path) { return OpenRegularFile(path, fd_, size_); }
     uint64_t Size() const override { return size_; }
     size_t ReadAt(uint64_t offset, uint8_t* into, size_t size) override;
 

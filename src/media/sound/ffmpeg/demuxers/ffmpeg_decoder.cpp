@@ -5,7 +5,6 @@ extern "C" {
 #include <libavutil/avstring.h>
 }
 
-#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -13,6 +12,7 @@ extern "C" {
 #include <memory>
 #include <string>
 
+#include "media/sound/containers/sound_bytes.h"
 #include "media/sound/ffmpeg/sample_decoding.h"
 #include "media/sound/sound_decoder_module.h"
 
@@ -41,13 +41,10 @@ class FileInput {
         if (fd_ >= 0) close(fd_);
     }
 
-    // Returns 0 or an FFmpeg error code. Only a regular file is read: a named pipe could block for ever.
+    // Returns 0 or an FFmpeg error code.
     int Open(const std::string& path) {
-        fd_ = open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
-        if (fd_ < 0) return AVERROR(errno);
-        struct stat info {};
-        if (fstat(fd_, &info) != 0) return AVERROR(errno);
-        if (!S_ISREG(info.st_mode)) return AVERROR(S_ISDIR(info.st_mode) ? EISDIR : EINVAL);
+        uint64_t size = 0;
+        if (const int failure = OpenRegularFile(path, fd_, size); failure != 0) return AVERROR(failure);
         constexpr int kBufferBytes = 32 * 1024;
         auto* buffer = static_cast<unsigned char*>(av_malloc(kBufferBytes));
         if (buffer) io_ = avio_alloc_context(buffer, kBufferBytes, 0, this, Read, nullptr, Seek);
